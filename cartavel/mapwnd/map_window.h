@@ -1,0 +1,95 @@
+#pragma once
+
+#include "cartavel/mapwnd/display_settings.h"
+#include "cartavel/mapwnd/view/view_state.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <memory>
+
+namespace cartavel {
+
+class CMapEngine;
+
+/// The panes of the control's status bar, from the left.
+enum class StatusPane { activity, value, latitude, longitude };
+
+/// What the `LocationID` of an event identifies.
+enum LocationType : short { atNothing, atPlace, atJunction, atUserObject, atTruckStop, atRoad };
+
+/// The map as a widget. It can be set up, moved and exported before it is ever shown; until then its view is
+/// 800 x 600 pixels. Positions in signals are millionths of a degree.
+class CMapWnd : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    /// The engine holds the trips that are drawn and must outlive the window.
+    explicit CMapWnd(CMapEngine& engine, QWidget* parent = nullptr);
+    ~CMapWnd() override;
+
+    DisplaySettings& settings();
+    const DisplaySettings& settings() const;
+    /// Drops the cached picture, so that the next paint renders the map anew.
+    void Refresh();
+
+    const ViewState& view() const;
+    /// The centre is only stored; the rest of the view follows at the next render.
+    void SetMapLatitude(int latitude);
+    void SetMapLongitude(int longitude);
+    int ScaleFactor() const;
+    void SetScaleFactor(int factor);
+    short ScaleUnits() const;
+    /// False, and nothing changes, for a number that is no ScaleUnit.
+    bool SetScaleUnits(short units);
+    /// That of the last render or ZoomToRect: 0 (streets) to 9 (the continent).
+    short DisplayLevel() const;
+    /// Multiplies the view's width. Like SetScaleFactor it does not repaint.
+    void Zoom(float factor);
+    /// False when the rectangle is too small to zoom to. Only a rectangle of pixels repaints.
+    bool ZoomToRect(ViewRect rect, RectUnits units);
+    /// Moves by a fraction of the view and repaints.
+    void Pan(Compass direction, float fraction);
+    void ShowScrollBars(bool shown);
+
+    /// The trip that is drawn in front, from 0.
+    int CurrentTripIndex() const;
+    void SetCurrentTripIndex(int index);
+    /// The keys held at the last button press: shift 1, control 2, alt 4.
+    int LastClickFlags() const;
+
+    /// False when all eight slots are taken.
+    bool AddCustomMenuItem(const QString& text, int userId);
+    void DeleteCustomMenuItem(const QString& text, int userId);
+    void EnableCustomMenuItem(const QString& text, int userId, bool enabled);
+
+    /// Scales the window's view onto a rectangle of a printer or another device; a negative width or height is the
+    /// device's own. The painter is one that is active on that device.
+    bool PrintMap(QPainter& painter, int top, int left, int height, int width, bool blackWhite);
+    /// The same ground width at that pixel size; a size below 1 is the view's own. Null on failure.
+    QImage GetBMP(int width, int height);
+    bool CopyToClipboard(int width, int height);
+    /// The path "CLIPBOARD", in any case, copies the picture instead.
+    bool SaveBMP(const QString& path, int width, int height, bool showLegend);
+    bool SaveJPG(const QString& path, int width, int height, bool showLegend, int quality);
+    /// False until a legend has been drawn.
+    bool SaveLegendBMP(const QString& path) const;
+    bool SaveLegendJPG(const QString& path) const;
+
+signals:
+    void ClickOnMap(short LastBtn, int Lat, int Lon, int ScreenX, int ScreenY, short LocationType, int LocationID);
+    void CustomMenu(const QString& val, int UserID, short ObjType, int ObjID);
+    void CustomMenuEx(const QString& val, int UserID, short ObjType, int ObjID, int Lat, int Lon);
+    void MapRedraw();
+    /// A receiver refuses the move by setting `DoIt` to 0.
+    void DragDone(int ID, int OldLat, int OldLon, int newLat, int newLon, const QString& Description, short& DoIt);
+    void EnterHover(int Lat, int Lon, int ScreenX, int ScreenY, short LocationType, int LocationID);
+    void UserDrawDone();
+    void statusChanged(cartavel::StatusPane pane, const QString& text);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace cartavel
