@@ -6,8 +6,6 @@ namespace cartavel {
 namespace {
 
 constexpr int stepsPerPass = 50;
-constexpr int working = 1;
-constexpr int done = 0;
 constexpr int unknownTotal = -1;
 
 } // namespace

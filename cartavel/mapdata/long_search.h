@@ -17,6 +17,10 @@ using DrawnObjectTest = std::function<bool(MapPoint point, int toleranceMetres)>
 /// The events of one pass, or of several, over `count` items: a start, about fifty steps a pass, and an end.
 class ProgressReport {
 public:
+    /// The message types.
+    static constexpr int working = 1;
+    static constexpr int done = 0;
+
     ProgressReport(ProgressSink sink, int count, const QString& startText);
 
     /// Whether the item, counted from 1, is one of those that are reported.

@@ -30,6 +30,8 @@ public:
 
     /// The location ids that the last search found.
     const std::vector<int>& hits() const { return hits_; }
+    /// For a caller that sorts the hits; the walk goes on at the same position of the new list.
+    void replaceHits(std::vector<int> ids) { hits_ = std::move(ids); }
     /// The next hit, attached to its road unless a postal-code search found it; nothing at the end of the list.
     std::optional<LocationRecord> NextSearchResult();
 
@@ -37,8 +39,8 @@ private:
     void restart();
     bool searchJunctions(const QString& text, int capacity);
     bool searchZips(const QString& city, int jurisdiction, const QString& zip, int capacity);
+    bool addNamedPlaces(const QString& city, int jurisdiction, bool severalZipsOnly, int capacity);
     void addPlaces(const std::vector<int>& records, int capacity);
-    void addCanadianPlaces(const QString& name, int jurisdiction, int capacity);
 
     const CLocationDatabase& locations_;
     std::vector<int> hits_;

@@ -35,6 +35,9 @@ QByteArray encodeCountyFile(const QStringList& names);
 /// The names in mixed case.
 QStringList decodeCountyFile(Bytes file);
 
+/// The fields of a legacy place record, Canadian ones too, from its name to its distance from the road.
+LocationRecord readLegacyPlaceHead(ByteReader& in);
+
 /// The place file, `dataw1` or `dataw1.bin`: records numbered from 1, and sorted indexes that give record numbers.
 class PlaceFile {
 public:
@@ -80,6 +83,9 @@ private:
     bool readHeader();
     bool isLegacy() const;
     ByteReader entryOf(const Table& table, int entry) const;
+    ByteReader placeFields(int record) const;
+    int legacyFirstEntry(const Table& prefixTable, int prefix) const;
+    int legacyEndEntry(const Table& prefixTable, int prefix, int entryCount) const;
     PlaceIndexEntry ReadJurisdictionNameEntry(int entry) const;
     PlaceIndexEntry ReadNameEntry(int entry) const;
     PlaceIndexEntry ReadZipEntry(int entry) const;
@@ -91,6 +97,10 @@ private:
     Table jurisdictionIndex_;
     Table nameIndex_;
     Table zipIndex_;
+    /// Data type 0 only: where each jurisdiction, each first two symbols of a name and digits of a zip begin.
+    Table jurisdictionStarts_;
+    Table nameStarts_;
+    Table zipStarts_;
 };
 
 } // namespace cartavel

@@ -13,6 +13,10 @@ QString NormalizePlaceName(const QString& name);
 /// hyphens, commas or apostrophes. "HILLSBORO" becomes "HILSBORO".
 QString SquashPlaceText(QStringView name);
 
+inline constexpr int zipDigits = 5;
+/// A digit, "#" or "-".
+bool isZipCharacter(QChar character);
+
 struct LocationText {
     QString city;
     /// A jurisdiction's code, or empty.

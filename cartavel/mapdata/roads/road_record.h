@@ -61,6 +61,8 @@ inline constexpr int cachedRoadBytes = 95;
 RoadRecord readCachedRoad(ByteReader& in);
 void writeCachedRoad(ByteWriter& out, const RoadRecord& road);
 
+inline constexpr int nodeNameBytes = 14;
+
 struct NodeName {
     /// Up to 21 characters (24 in data type 0).
     QString name;

@@ -61,6 +61,9 @@ private:
 /// The tile `number` of a whole `dataw4` or `dataw4.bin`; an empty one when the file has none or points outside itself.
 Tile readTile(Bytes file, int dataType, int number);
 
+/// Whether every tile that the file's directory names lies within the file.
+bool tilesAreWhole(Bytes file, int dataType);
+
 /// What a tile is to hold, each layer in the order in which it is to be stored.
 struct TileContent {
     std::vector<AreaRecord> areas;

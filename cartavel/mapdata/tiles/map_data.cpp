@@ -1,0 +1,78 @@
+#include "cartavel/mapdata/tiles/map_data.h"
+
+#include "cartavel/mapdata/geometry/plane.h"
+#include "cartavel/mapdata/map_data_set.h"
+
+#include <set>
+
+namespace cartavel {
+namespace {
+
+/// Moves the roads that a tile holds from `wanted` into `shapes`.
+void takeShapes(const Tile& tile, std::set<int>& wanted, RoadShapeSet& shapes) {
+    RoadShapeRecord piece;
+    for (TileLayer layer : tile.roadLayers())
+        while (!wanted.empty() && layer.next(piece))
+            if (wanted.erase(piece.roadId))
+                shapes[RoadKey::national(piece.roadId)] = {float(polylineLength(piece.points)), piece.points};
+}
+
+} // namespace
+
+bool CMapData::Initialize(const QString& folder) {
+    dataFolder_ = folder;
+    if (IsOpen())
+        return true;
+    const int dataType = data_.MapDataType;
+    const auto nodeFile = readFileOfType(folder, "dataw6", dataType);
+    auto nodes = nodeFile ? decodeNodeFile(bytesOf(*nodeFile), dataType) : std::nullopt;
+    if (!nodes)
+        return false;
+    nodes_ = std::move(*nodes);
+    if (const auto tiles = readFileOfType(folder, "dataw4", dataType);
+        tiles && tilesAreWhole(bytesOf(*tiles), dataType))
+        tileFile_ = *tiles;
+    return IsOpen();
+}
+
+Tile CMapData::SelectTile(int number) const {
+    return readTile(bytesOf(tileFile_), data_.MapDataType, number);
+}
+
+MapPoint CMapData::GetNodeXY(int nodeId) const {
+    return nodeId >= 1 && nodeId < nodeCount() ? nodes_[nodeId] : MapPoint();
+}
+
+std::vector<MapPoint> CMapData::GetRoadShape(RoadKey road, int room) const {
+    RoadShapeSet shapes = GetRoadShapes({&road, 1});
+    if (shapes.empty())
+        return {};
+    std::vector<MapPoint> points = std::move(shapes.begin()->second.points);
+    points.resize(std::clamp<qint64>(room, 0, std::ssize(points)));
+    return points;
+}
+
+RoadShapeSet CMapData::GetRoadShapes(std::span<const RoadKey> roads) const {
+    std::set<int> wanted;
+    for (const RoadKey road : roads)
+        if (road.cell < 0 && road.id != 0)
+            wanted.insert(road.id);
+
+    // A road lies in the rectangle of tiles between its end nodes, and its neighbours mostly do too.
+    RoadShapeSet shapes;
+    while (!wanted.empty()) {
+        const int id = *wanted.begin();
+        const RoadEndNodes ends = data_.roads.GetRoadEndNodes(RoadKey::national(id)).value_or(RoadEndNodes());
+        const MapPoint low = GetNodeXY(ends.low);
+        const MapPoint high = GetNodeXY(ends.high);
+        const auto [north, south] = std::minmax({TileRowOfY(low.y), TileRowOfY(high.y)});
+        const auto [west, east] = std::minmax({TileColumnOfX(low.x), TileColumnOfX(high.x)});
+        for (int row = north; row <= south; ++row)
+            for (int column = west; column <= east; ++column)
+                takeShapes(SelectTile(tileNumber(row, column)), wanted, shapes);
+        wanted.erase(id);
+    }
+    return shapes;
+}
+
+} // namespace cartavel
