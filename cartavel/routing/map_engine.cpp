@@ -1,28 +1,22 @@
 #include "cartavel/routing/map_engine.h"
 
-#include <QDir>
+#include "cartavel/routing/module_paths.h"
+
 #include <QFileInfo>
 #include <QSettings>
-
-#include <dlfcn.h>
 
 namespace cartavel {
 namespace {
 
 constexpr int initialTripCount = 9;
 
-/// The folder of the library, or the program, that this code was linked into.
-QString moduleFolder() {
-    Dl_info module{};
-    if (dladdr(reinterpret_cast<void*>(&moduleFolder), &module) == 0 || !module.dli_fname)
-        return {};
-    return QFileInfo(QFile::decodeName(module.dli_fname)).absolutePath();
-}
-
 /// The user's setting, else the folder that the control itself lies in.
 QString defaultDataFolder() {
     const QVariant setting = QSettings("VB And VBA Program Settings", "Cartavel").value("Settings/DataPath");
-    return setting.isValid() ? setting.toString() : moduleFolder();
+    if (setting.isValid())
+        return setting.toString();
+    const QString module = moduleFile();
+    return module.isEmpty() ? QString() : QFileInfo(module).absolutePath();
 }
 
 } // namespace
@@ -42,7 +36,7 @@ ProgressSink CMapEngine::progressSink() const {
 }
 
 void CMapEngine::SetDataPath(const QString& folder) {
-    dataPath_ = folder.endsWith('/') || folder.endsWith('\\') ? folder : folder + QDir::separator();
+    dataPath_ = withTrailingSeparator(folder);
     data_->DataPathSetting = dataPath_;
 }
 
@@ -55,7 +49,7 @@ std::optional<StartFailure> CMapEngine::Initialize() {
             return StartFailure{0x800A07D1, "Null DataPath"};
         SetDataPath(folder);
     }
-    if (!data_->locations.Load(dataPath_, data_->locations.canadianOption()))
+    if (!data_->locations.Load(dataPath_, data_->CanadianPostalCodeSetting))
         return StartFailure{0x800A07D2, "Failed to Initialize Cartavel"};
     data_->map.Initialize(dataPath_);
     if (!data_->roads.Open(dataPath_))

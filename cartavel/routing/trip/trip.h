@@ -3,6 +3,7 @@
 #include "cartavel/mapdata/long_search.h"
 #include "cartavel/routing/map_rect.h"
 #include "cartavel/routing/route_options.h"
+#include "cartavel/routing/trip/fuel_options.h"
 #include "cartavel/routing/trip/leg.h"
 #include "cartavel/routing/trip/toll_pricing.h"
 
@@ -45,6 +46,7 @@ public:
     /// Whoever changes them decides whether the legs stay.
     RouteOptions routeOptions;
     TollOptions tollOptions;
+    FuelOptions fuelOptions;
 
     void SetStop(int slot, Stop stop);
     /// Null for an empty slot or one that does not exist.
