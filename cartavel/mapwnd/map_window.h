@@ -11,6 +11,8 @@
 namespace cartavel {
 
 class CMapEngine;
+class CViewTransform;
+struct MapExtensions;
 
 /// The panes of the control's status bar, from the left.
 enum class StatusPane { activity, value, latitude, longitude };
@@ -30,10 +32,12 @@ public:
 
     DisplaySettings& settings();
     const DisplaySettings& settings() const;
+    MapExtensions& extensions();
     /// Drops the cached picture, so that the next paint renders the map anew.
     void Refresh();
 
     const ViewState& view() const;
+    CViewTransform transform() const;
     /// The centre is only stored; the rest of the view follows at the next render.
     void SetMapLatitude(int latitude);
     void SetMapLongitude(int longitude);
@@ -57,6 +61,8 @@ public:
     void SetCurrentTripIndex(int index);
     /// The keys held at the last button press: shift 1, control 2, alt 4.
     int LastClickFlags() const;
+    /// Empty while no tip is shown.
+    QString hoverTipText() const;
 
     /// False when all eight slots are taken.
     bool AddCustomMenuItem(const QString& text, int userId);
@@ -87,8 +93,19 @@ signals:
     void UserDrawDone();
     void statusChanged(cartavel::StatusPane pane, const QString& text);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
     struct Parts;
+
+    void renderIntoCache();
+    /// Lays the view's ground width out on `viewSize` pixels and scales that onto the target, within a black frame.
+    void RenderToDC(QPainter& painter, QRect target, QSize viewSize, bool blackWhite);
+
     std::unique_ptr<Parts> parts_;
 };
 

@@ -17,6 +17,9 @@ struct ViewState {
     bool operator==(const ViewState&) const = default;
 };
 
+constexpr int metresPerMile = 1609;
+constexpr int metresPerKilometre = 1000;
+
 /// What `ScaleFactor` counts the view's width in.
 enum ScaleUnit : short { scaleMiles, scaleKilometres, scaleMetres };
 

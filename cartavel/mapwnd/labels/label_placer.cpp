@@ -1,0 +1,60 @@
+#include "cartavel/mapwnd/labels/label_placer.h"
+
+#include "cartavel/mapwnd/labels/label_annealing.h"
+#include "cartavel/mapwnd/labels/label_painters.h"
+
+#include <algorithm>
+
+namespace cartavel {
+
+void CLabelPlacer::AddPointLabel(const CLabelPath& drawable, LabelBox box, const QString& text, int priority) {
+    if (box.width > 0 && box.height > 0)
+        obstacles_.emplace_back(QPoint(box.x, box.y), QSize(box.width, box.height), 0);
+    add(drawable, text, priority, candidatesAround(box, drawable.MeasureText(text)));
+}
+
+void CLabelPlacer::AddFixedLabel(const CLabelPath& drawable, LabelBox box, const QString& text, int priority) {
+    add(drawable, text, priority, {LabelCandidate({box.x, box.y}, drawable.MeasureText(text), 1)});
+}
+
+void CLabelPlacer::AddLineLabel(const CLabelPath& drawable, const QPolygon& line, const QString& text, int priority) {
+    add(drawable, text, priority, candidatesAlong(line, drawable.MeasureText(text)));
+}
+
+void CLabelPlacer::add(const CLabelPath& drawable, const QString& text, int priority,
+                       std::vector<LabelCandidate> candidates) {
+    const int penalty = int(candidates.size()) + 2;
+    if (!text.isEmpty())
+        groups_.push_back({&drawable, text, priority, penalty, std::move(candidates)});
+}
+
+void CLabelPlacer::dropUnusableCandidates() {
+    const auto isBlocked = [this](const LabelCandidate& candidate) {
+        return std::ranges::any_of(obstacles_, [&](const auto& obstacle) { return obstacle.Overlaps(candidate); });
+    };
+    const auto isCutOff = [this](const LabelCandidate& candidate) { return !view_.contains(candidate.bounds); };
+    for (LabelGroup& group : groups_) {
+        std::erase_if(group.candidates, isBlocked);
+        if (!std::ranges::all_of(group.candidates, isCutOff))
+            std::erase_if(group.candidates, isCutOff);
+    }
+    std::erase_if(groups_, [](const LabelGroup& group) { return group.candidates.empty(); });
+}
+
+std::vector<PlacedLabel> CLabelPlacer::Place() {
+    std::ranges::stable_sort(groups_, {}, &LabelGroup::priority);
+    dropUnusableCandidates();
+
+    const std::vector<int> choices = annealLabels(groups_);
+    std::vector<PlacedLabel> placed;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const LabelGroup& group = groups_[i];
+        if (choices[i] < std::ssize(group.candidates))
+            placed.push_back({group.drawable, group.text, group.candidates[choices[i]]});
+    }
+    groups_.clear();
+    obstacles_.clear();
+    return placed;
+}
+
+} // namespace cartavel

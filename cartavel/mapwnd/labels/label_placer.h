@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cartavel/mapwnd/labels/label_candidate.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace cartavel {
+
+class CLabelPath;
+
+/// One label with the positions it could take.
+struct LabelGroup {
+    const CLabelPath* drawable;
+    QString text;
+    int priority; ///< The smaller, the more important.
+    int penalty;  ///< The cost of leaving it out.
+    std::vector<LabelCandidate> candidates;
+};
+
+struct PlacedLabel {
+    const CLabelPath* drawable;
+    QString text;
+    LabelCandidate position;
+};
+
+/// Collects the labels of one render and chooses positions in which none overlaps another. The same labels in the same
+/// order are always placed alike.
+class CLabelPlacer {
+public:
+    /// A label stays wholly within `view` where it has such a position.
+    explicit CLabelPlacer(QRect view) : view_(view) {}
+
+    /// A box with a size is kept clear of all labels.
+    void AddPointLabel(const CLabelPath& drawable, LabelBox box, const QString& text, int priority);
+    void AddFixedLabel(const CLabelPath& drawable, LabelBox box, const QString& text, int priority);
+    void AddLineLabel(const CLabelPath& drawable, const QPolygon& line, const QString& text, int priority);
+
+    /// Chooses the positions, and leaves the placer empty.
+    std::vector<PlacedLabel> Place();
+
+private:
+    void add(const CLabelPath& drawable, const QString& text, int priority, std::vector<LabelCandidate> candidates);
+    void dropUnusableCandidates();
+
+    QRect view_;
+    std::vector<LabelCandidate> obstacles_;
+    std::vector<LabelGroup> groups_;
+};
+
+} // namespace cartavel

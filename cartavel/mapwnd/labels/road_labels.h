@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cartavel/mapwnd/labels/shield_rule.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace cartavel {
+
+class CRoadTable;
+
+/// The labels of the national roads, each read once. Roads of one name make up one route.
+class RoadLabels {
+public:
+    static constexpr int unnamed = 0;
+
+    explicit RoadLabels(const CRoadTable& roads) : roads_(roads) {}
+
+    int routeOf(int roadId);
+    RoadLabel ofRoad(int roadId) { return ofRoute(routeOf(roadId)); }
+    const RoadLabel& ofRoute(int route) const { return labels_[route]; }
+
+private:
+    int readRoute(int roadId);
+
+    const CRoadTable& roads_;
+    std::vector<int> routeByRoad_;
+    QHash<std::pair<QString, int>, int> routeByName_;
+    std::vector<RoadLabel> labels_{RoadLabel()};
+};
+
+} // namespace cartavel

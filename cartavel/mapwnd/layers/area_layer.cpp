@@ -1,0 +1,72 @@
+#include "cartavel/mapwnd/layers/layers.h"
+
+namespace cartavel {
+namespace {
+
+/// The shapes of one kind of area, with their shores.
+struct Areas {
+    QList<QPolygonF> polygons;
+    QList<QPolygonF> shores;
+};
+
+/// Where an area was cut to fit its tile, it has an edge that runs exactly north or east and is no shore.
+void addShores(const RenderFrame& frame, Polyline outline, QList<QPolygonF>& shores) {
+    QPolygonF pixels;
+    std::size_t start = 0;
+    for (std::size_t end = 1; end <= outline.size(); ++end) {
+        if (end < outline.size() && outline[end].x != outline[end - 1].x && outline[end].y != outline[end - 1].y)
+            continue;
+        if (frame.project(outline.subspan(start, end - start), pixels))
+            shores.append(pixels);
+        start = end;
+    }
+}
+
+using AreasByKind = std::array<Areas, AreaRecord::LandInLake + 1>;
+
+AreasByKind collectAreas(const RenderFrame& frame) {
+    const int lastKind = frame.settings.ShowLakes ? AreaRecord::LandInLake : AreaRecord::Land;
+    AreasByKind byKind;
+    AreaRecord area;
+    QPolygonF pixels;
+    for (const Tile& tile : frame.tiles) {
+        for (TileLayer layer = tile.areaLayer(); layer.next(area);) {
+            if (area.kind < 0 || area.kind > lastKind || !frame.project(area.points, pixels))
+                continue;
+            Areas& areas = byKind[area.kind];
+            if (area.kind == AreaRecord::WaterLine) {
+                areas.shores.append(pixels);
+            } else {
+                areas.polygons.append(pixels);
+                addShores(frame, area.points, areas.shores);
+            }
+        }
+    }
+    return byKind;
+}
+
+} // namespace
+
+void AreaLayer::render(RenderFrame& frame) const {
+    QPainter& painter = frame.painter;
+    const AreasByKind byKind = collectAreas(frame);
+
+    // Smoothed fills would leave seams between the tiles, so it is the shore line that smooths the edges.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (const int kind : {AreaRecord::Water, AreaRecord::Land, AreaRecord::Lake, AreaRecord::LandInLake}) {
+        painter.setBrush(kind == AreaRecord::Water || kind == AreaRecord::Lake ? frame.resources.water
+                                                                               : frame.resources.land);
+        for (const QPolygonF& polygon : byKind[kind].polygons)
+            painter.drawPolygon(polygon, Qt::WindingFill);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(frame.resources.shore);
+    for (const Areas& areas : byKind) {
+        for (const QPolygonF& shore : areas.shores)
+            painter.drawPolyline(shore);
+    }
+}
+
+} // namespace cartavel

@@ -1,0 +1,142 @@
+#include "cartavel/mapwnd/layers/layers.h"
+
+#include "cartavel/mapwnd/view/display_level.h"
+#include "cartavel/routing/data_set.h"
+
+#include <set>
+
+namespace cartavel {
+namespace {
+
+QPoint PolylineMidpoint(const QPolygonF& line) {
+    double remaining = 0;
+    for (qsizetype i = 1; i < line.size(); ++i)
+        remaining += QLineF(line[i - 1], line[i]).length() / 2;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QLineF step(line[i - 1], line[i]);
+        if (step.length() > remaining)
+            return step.pointAt(remaining / step.length()).toPoint();
+        remaining -= step.length();
+    }
+    return line.last().toPoint();
+}
+
+/// The roads of one pen.
+class RoadBatch {
+public:
+    void add(const QPolygonF& road) {
+        points_.append(road);
+        ends_.push_back(points_.size());
+    }
+
+    void draw(QPainter& painter, QPen pen) const {
+        // Separate strokes are several times faster than joined ones, and with such a pen they look the same.
+        constexpr double widestWithoutJoins = 3;
+        const bool inStrokes = pen.widthF() > 1 && pen.widthF() <= widestWithoutJoins && pen.style() == Qt::SolidLine &&
+                               pen.color().alphaF() == 1;
+        if (inStrokes)
+            pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        qsizetype start = 0;
+        for (const qsizetype end : ends_) {
+            if (inStrokes) {
+                for (qsizetype i = start + 1; i < end; ++i)
+                    painter.drawLine(points_[i - 1], points_[i]);
+            } else {
+                painter.drawPolyline(&points_[start], int(end - start));
+            }
+            start = end;
+        }
+    }
+
+private:
+    QPolygonF points_;
+    std::vector<qsizetype> ends_;
+};
+
+class RoadPass {
+public:
+    explicit RoadPass(RenderFrame& frame) : frame_(frame), isLocal_(frame.level < firstRegionalLevel) {}
+
+    void collect(TileLayer layer) {
+        const TripRoutes& routes = frame_.model.routes;
+        while (layer.next(road_)) {
+            // Close up, a route never runs over bare land: its roads are drawn however minor they are.
+            const bool isMinor = road_.level < frame_.leastRank;
+            if (isMinor && !(isLocal_ && routes.hasMarks()))
+                return;
+            if ((!isMinor || routes.GetRouteRoadMark(road_.roadId)) && frame_.project(road_.points, pixels_) && isNew())
+                addRoad();
+        }
+    }
+
+    /// The more important a class, the higher it lies.
+    void draw() const {
+        for (int style = DisplaySettings::roadStyleCount; style >= 1; --style)
+            batches_[style].draw(frame_.painter, frame_.resources.roadPens[style]);
+    }
+
+private:
+    /// A road is stored in every tile that it crosses.
+    bool isNew() {
+        return frame_.tiles.size() == 1 ||
+               seen_.emplace(road_.roadId, road_.points.front(), road_.points.back()).second;
+    }
+
+    void addRoad() {
+        int style = road_.roadClass;
+        if (isLocal_) {
+            const RoadSettings& custom = frame_.model.data.router.settings();
+            if (custom.HasCustomRoadType(road_.roadId)) {
+                style = custom.customClass(road_.roadId);
+                batches_[DisplaySettings::customClassStyle].add(pixels_);
+            }
+            drawMarkings();
+        }
+        batches_[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].add(pixels_);
+        if (frame_.settings.ShowShields)
+            offerShieldSpot();
+    }
+
+    void drawMarkings() const {
+        const DisplaySettings& settings = frame_.settings;
+        const auto drawBand = [this](QRgb colour) {
+            constexpr float bandWidth = 12;
+            frame_.painter.setPen(penFor({colour, dashSolid, bandWidth}));
+            frame_.painter.drawPolyline(pixels_);
+        };
+        const auto highlight = settings.roadHighlights.find(road_.roadId);
+        if (highlight != settings.roadHighlights.end() && highlight->second.flag)
+            drawBand(highlight->second.colour);
+        if (const int permit = frame_.model.data.roads.GetHazmatCode(road_.roadId, settings.ShowHazMatClass))
+            drawBand(settings.hazMatColours[permit]);
+    }
+
+    void offerShieldSpot() {
+        const QPoint middle = PolylineMidpoint(pixels_);
+        if (!frame_.bounds.contains(middle, true))
+            return;
+        if (const int route = frame_.model.roadLabels.routeOf(road_.roadId); route != RoadLabels::unnamed)
+            frame_.routePoints[route].push_back(middle);
+    }
+
+    RenderFrame& frame_;
+    const bool isLocal_;
+    RoadShapeRecord road_;
+    QPolygonF pixels_;
+    std::set<std::tuple<int, MapPoint, MapPoint>> seen_;
+    std::array<RoadBatch, DisplaySettings::roadStyleCount + 1> batches_;
+};
+
+} // namespace
+
+void RoadLayer::render(RenderFrame& frame) const {
+    RoadPass pass(frame);
+    for (const Tile& tile : frame.tiles) {
+        for (const TileLayer& layer : tile.roadLayers())
+            pass.collect(layer);
+    }
+    pass.draw();
+}
+
+} // namespace cartavel

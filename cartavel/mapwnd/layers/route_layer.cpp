@@ -1,0 +1,92 @@
+#include "cartavel/mapwnd/layers/layers.h"
+
+#include "cartavel/mapwnd/view/display_level.h"
+#include "cartavel/routing/trip/trip.h"
+
+#include <QPainterPath>
+
+namespace cartavel {
+namespace {
+
+/// A broad outlined arrow along one step of the directions.
+void drawHighlightedStep(const RenderFrame& frame, Polyline step, QPen pen) {
+    constexpr double extraWidth = 8;
+    constexpr double outlineWidth = 3;
+    QPolygonF pixels;
+    if (!frame.project(step, pixels))
+        return;
+    pen.setWidthF(pen.widthF() + extraWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setStyle(Qt::SolidLine);
+
+    const QPointF tip = pixels.last();
+    const double headLength = 1.5 * pen.widthF();
+    while (pixels.size() > 1 && QLineF(pixels.last(), tip).length() < headLength)
+        pixels.removeLast();
+    QLineF head(tip, pixels.last());
+    head.setLength(headLength);
+    pixels.append(head.p2());
+    const QPointF barb = QPointF(-head.dy(), head.dx()) * pen.widthF() / headLength;
+
+    QPainterPath shaft;
+    shaft.addPolygon(pixels);
+    QPainterPath point;
+    point.addPolygon(QPolygonF({tip, head.p2() + barb, head.p2() - barb, tip}));
+    frame.painter.setPen(QPen(Qt::black, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    frame.painter.setBrush(pen.brush());
+    frame.painter.drawPath(QPainterPathStroker(pen).createStroke(shaft).united(point));
+}
+
+/// Close up, a road that several trips use shows only the trip that it is marked with.
+void drawOwnRoads(const RenderFrame& frame, const CLeg& leg, const RouteLine& line, int tripIndex) {
+    const auto isOwn = [&](int segment) {
+        const RoadKey road = leg.segments[segment].road;
+        const int mark = road.isStreet() ? 0 : frame.model.routes.GetRouteRoadMark(road.id);
+        return mark == 0 || mark == tripIndex + 1 || segment == 0 || segment == leg.segmentCount() - 1;
+    };
+    int first = 0;
+    for (int segment = 0; segment <= leg.segmentCount(); ++segment) {
+        if (segment < leg.segmentCount() && isOwn(segment))
+            continue;
+        frame.drawLine(line.between(first, segment - 1), frame.resources.tripPen(tripIndex));
+        first = segment + 1;
+    }
+}
+
+void DrawTripRoute(const RenderFrame& frame, int tripIndex) {
+    constexpr int legStartDiameter = 10;
+    const CTrip* trip = frame.model.routes.shownTrip(tripIndex);
+    if (!trip)
+        return;
+    const QPen& pen = frame.resources.tripPen(tripIndex);
+    for (const CLeg& leg : trip->legs()) {
+        if (leg.segments.empty())
+            continue;
+        const RouteLine line = frame.model.routes.lineOf(leg);
+        if (frame.level >= firstRegionalLevel) {
+            frame.drawLine(line.between(0, leg.segmentCount() - 1), pen);
+            frame.fillDisc(frame.transform.MapToClient(leg.from->position), legStartDiameter, Qt::red);
+        } else {
+            drawOwnRoads(frame, leg, line, tripIndex);
+            frame.drawLine(leg.originStreetPoints, pen);
+            frame.drawLine(leg.destinationStreetPoints, pen);
+        }
+        for (const DirectionStep& step : leg.steps) {
+            if (step.Highlight)
+                drawHighlightedStep(frame, line.between(step.FirstSegment, step.LastSegment), pen);
+        }
+    }
+}
+
+} // namespace
+
+void RouteLayer::render(RenderFrame& frame) const {
+    const int front = frame.model.CurrentTripIndex;
+    for (int index = 0; index < DisplaySettings::tripStyleCount; ++index) {
+        if (index != front)
+            DrawTripRoute(frame, index);
+    }
+    DrawTripRoute(frame, front);
+}
+
+} // namespace cartavel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "cartavel/mapdata/map_point.h"
+#include "cartavel/mapwnd/overlays/hover_tip.h"
+#include "cartavel/mapwnd/overlays/legend_box.h"
+
+#include <QPolygon>
+#include <QTimer>
+
+#include <optional>
+
+namespace cartavel {
+
+class CViewTransform;
+struct MapModel;
+
+/// What is painted over the cached map. Every change repaints just the part of the viewport that it touches.
+class Overlays {
+public:
+    Overlays(QWidget& viewport, MapModel& model);
+
+    /// A new picture of the map ends the marks and the tip, and brings the legend up to date.
+    void mapRendered();
+    void paint(QPainter& painter) const;
+
+    LegendBox& legend() { return legend_; }
+    const LegendBox& legend() const { return legend_; }
+    bool isOnLegend(QPoint pixel) const;
+    void slideLegend();
+
+    const std::optional<HoverTip>& tip() const { return tip_; }
+    void setTip(std::optional<HoverTip> tip);
+    void setRubberBand(std::optional<QRect> band);
+    /// A road's line, a junction's one point, or nothing.
+    void setHoverMark(QPolygon shape);
+
+    /// Marks that clicks leave, until the next render.
+    void markRoad(int roadId, MapPoint at);
+    void markJunction(MapPoint at);
+    void paintRoadMarks(QPainter& painter, const CViewTransform& transform) const;
+
+private:
+    struct RoadMark {
+        int roadId;
+        MapPoint at;
+    };
+
+    void repaintAround(QRect area);
+    void paintHoverMark(QPainter& painter) const;
+
+    QWidget& viewport_;
+    MapModel& model_;
+    LegendBox legend_;
+    QTimer slideTimer_;
+    std::optional<HoverTip> tip_;
+    std::optional<QRect> band_;
+    QPolygon hoverMark_;
+    std::vector<RoadMark> roadMarks_;
+    std::vector<QPoint> junctionMarks_;
+};
+
+} // namespace cartavel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "cartavel/mapwnd/labels/label_placer.h"
+#include "cartavel/mapwnd/render/drawing_resources.h"
+#include "cartavel/mapwnd/render/map_model.h"
+
+#include <QPainter>
+
+namespace cartavel {
+
+struct RenderOptions {
+    /// A scroll bar's thumb is being dragged: only the ground, the borders and the routes are drawn.
+    bool ThumbTracking = false;
+    bool BlackWhite = false;
+};
+
+/// One render under way: what the layers draw from, and what they leave for the layers above them.
+struct RenderFrame {
+    RenderFrame(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options);
+
+    /// Puts the line into `pixels`, less the points too close to their neighbours to show. False when no part of it can
+    /// be seen.
+    bool project(Polyline line, QPolygonF& pixels) const;
+    void drawLine(Polyline line, const QPen& pen) const;
+    /// Round dots with a black rim, which cast a shadow when the labels do.
+    void drawDots(const std::vector<QPoint>& centres, int diameter, QRgb colour);
+    void fillDisc(QPoint centre, int diameter, const QBrush& brush) const;
+
+    QPainter& painter;
+    MapModel& model;
+    const DisplaySettings& settings;
+    const RenderOptions options;
+    const DrawingResources resources;
+    const CViewTransform transform;
+    const QRect bounds;
+    const int level;
+    const int leastRank;
+    std::vector<Tile> tiles;
+
+    CLabelPlacer labels;
+    /// Those drawn so far, which no shield may cover.
+    std::vector<QRect> dots;
+    /// The middles of the road pieces in view, by route.
+    std::map<int, std::vector<QPoint>> routePoints;
+};
+
+/// One sheet of the map.
+class MapLayer {
+public:
+    virtual ~MapLayer() = default;
+    virtual void render(RenderFrame& frame) const = 0;
+    virtual bool showsWhileTracking() const { return false; }
+};
+
+} // namespace cartavel

@@ -1,0 +1,56 @@
+#include "cartavel/mapwnd/render/renderer.h"
+
+#include "cartavel/mapwnd/layers/layers.h"
+#include "cartavel/routing/map_engine.h"
+
+namespace cartavel {
+namespace {
+
+using LayerStack = std::vector<std::unique_ptr<const MapLayer>>;
+
+template <class... Layers>
+LayerStack stackOf(Layers... layers) {
+    LayerStack stack;
+    (stack.push_back(std::make_unique<Layers>(layers)), ...);
+    return stack;
+}
+
+/// From the bottom up.
+const LayerStack& mapLayers() {
+    static const LayerStack stack = stackOf(ObjectLayer(-1), AreaLayer(), ValueLayer(), BorderLayer(), ObjectLayer(0),
+                                            RouteLayer(), RoadLayer(), GraticuleLayer(), ObjectLayer(1), PlaceLayer(),
+                                            StopLayer(), ObjectLayer(2), ObjectLayer(3), LabelLayer());
+    return stack;
+}
+
+} // namespace
+
+void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options) {
+    model.routes.MarkRouteRoads(model.CurrentTripIndex);
+    RenderFrame frame(painter, model, view, options);
+    painter.fillRect(frame.bounds, frame.resources.land);
+    for (const auto& layer : mapLayers()) {
+        if (options.ThumbTracking && !layer->showsWhileTracking())
+            continue;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        layer->render(frame);
+        painter.restore();
+    }
+}
+
+LegendPicture legendOf(MapModel& model, const MapView& view, double pixelRatio) {
+    const LegendFacts facts{view.state(), view.DisplayLevel(), model.engine.GetCurrentTrip() - 1,
+                            model.engine.GetTripMiles(), model.engine.Kilometers};
+    return BuildLegend(model.settings, DrawingResources(model.settings), facts, pixelRatio);
+}
+
+void drawAnnotations(QPainter& painter, const MapModel& model, const MapView& view) {
+    const auto [objects, values, drawing] = model.extensions;
+    if (drawing)
+        drawing->draw(painter, view.transform());
+    if (model.showsFuelPrices() || model.settings.ShowUserGradientMap)
+        DrawColourScale(painter, view.pixelSize().height(), values ? values->range() : ValueRange());
+}
+
+} // namespace cartavel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cartavel/mapwnd/map_window.h"
+#include "cartavel/mapwnd/overlays/overlays.h"
+#include "cartavel/mapwnd/render/map_model.h"
+#include "cartavel/mapwnd/window/mouse_input.h"
+#include "cartavel/mapwnd/window/scroll_bars.h"
+
+namespace cartavel {
+
+/// Kept out of the window's header, which the control includes everywhere.
+struct CMapWnd::Parts {
+    Parts(CMapWnd& window, CMapEngine& engine)
+        : model(engine), overlays(*window.viewport(), model), mouse(window, model, overlays),
+          scrollBars(window, model.view) {}
+
+    MapModel model;
+    Overlays overlays;
+    MouseInput mouse;
+    ScrollBars scrollBars;
+
+    /// The last full render, without the overlays, and the view that it shows.
+    QImage CachedMapBitmap;
+    ViewState cachedView;
+    bool cacheIsStale = true;
+};
+
+} // namespace cartavel
