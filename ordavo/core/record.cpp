@@ -120,10 +120,14 @@ std::vector<SortKey> parseOrder(std::string_view order) {
 }
 
 void sortBy(Records& rows, std::string_view order) {
-    if (rows.empty())
+    sortBy(rows, parseOrder(order));
+}
+
+void sortBy(Records& rows, const std::vector<SortKey>& order) {
+    if (rows.empty() || order.empty())
         return;
     std::vector<std::pair<int, int>> keys; // The field, and 1 or -1 for its direction.
-    for (const SortKey& key : parseOrder(order))
+    for (const SortKey& key : order)
         keys.emplace_back(rows.front().table().indexOf(key.field), key.descending ? -1 : 1);
     std::ranges::stable_sort(rows, [&](const Record& left, const Record& right) {
         for (const auto& [index, direction] : keys) {

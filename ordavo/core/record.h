@@ -80,5 +80,6 @@ struct SortKey {
     bool descending = false;
 };
 std::vector<SortKey> parseOrder(std::string_view order);
+void sortBy(Records& rows, const std::vector<SortKey>& order);
 
 } // namespace ordavo

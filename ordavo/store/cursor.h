@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ordavo/store/store.h"
+
+#include <QAbstractTableModel>
+
+namespace ordavo {
+
+/// Rows that a form works on, with a current row whose edits are pending until they are committed or reverted.
+///
+/// Moving off a row commits it; a failure throws and leaves the row current with its edits. When a transaction in which
+/// a cursor was used rolls back, the cursor returns to how it stood before, pending edits included.
+class Cursor : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using Order = std::function<bool(const Record&, const Record&)>;
+    using Filter = std::function<bool(const Record&)>;
+
+    /// Over stored rows. `query` is asked again at every requery, so it can follow the context.
+    Cursor(Store& store, std::function<Query()> query, QObject* parent = nullptr);
+    /// Over scratch rows, which are stored nowhere.
+    explicit Cursor(TablePtr shape, QObject* parent = nullptr);
+
+    const Table& table() const { return blank_.table(); }
+    const Records& rows() const { return rows_; }
+    int count() const { return int(rows_.size()); }
+
+    /// -1 when no row is current.
+    int position() const { return position_; }
+    bool hasCurrent() const { return position_ >= 0; }
+    /// A blank row when none is current. The reference lasts until the cursor next changes.
+    const Record& current() const { return hasCurrent() ? rows_[position_] : blank_; }
+
+    /// A position outside the rows leaves none current.
+    void moveTo(int position);
+    void top() { moveTo(0); }
+    void bottom() { moveTo(count() - 1); }
+    /// Moves to the first row that matches; stays where it is when none does.
+    bool locate(const Filter& matches);
+    bool locate(FieldName field, const Value& value);
+
+    /// Edits the current row; nothing happens when there is none.
+    void set(FieldName field, const Value& value) { set({{field, value}}); }
+    void set(Assignments values);
+    void edit(const std::function<void(Record&)>& change);
+    /// Adds a pending row, with a fresh `keyid` and the values that the query asks for, and makes it current.
+    void append(Assignments values = {});
+    bool isAppending() const { return appended_.has_value(); }
+    /// Whether the current row has been edited since it was read, stored or appended.
+    bool isEdited() const { return current().isChanged(); }
+    bool isPending() const { return isAppending() || isEdited(); }
+
+    void commit();
+    /// Drops the edits. An appended row disappears, and the row that was current before it is current again.
+    void revert();
+    /// Deletes the current row at once; the next one becomes current, or else the last.
+    void removeCurrent();
+    /// Changes any of the rows, in the cursor's order, and stores them in one transaction. Adds and removes none.
+    void updateAll(const std::function<void(Records&)>& change);
+
+    /// Reads the rows again. The current row stays current, with its pending edits; if the query now asks for other
+    /// rows, they are committed first.
+    void requery();
+    /// Requeries if the table has been written by anyone else or the query has changed.
+    void refresh();
+    /// Replaces scratch rows.
+    void setRows(Records rows);
+
+    /// Replaces the query's order: "jur, retperiod desc". Stored order decides ties.
+    void setOrder(std::string_view order);
+    void setOrder(Order before);
+    /// The text last given to setOrder.
+    const std::string& order() const { return orderText_; }
+    /// Brings rows that were added or edited to their places in the order.
+    void resort();
+    /// Shows only the stored rows that match.
+    void setFilter(Filter matches);
+
+    /// Runs before a pending row is stored, in the same transaction: the place for changes that must go with it.
+    std::function<void(Record&)> beforeCommit;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+signals:
+    /// Another row, or none, has become current.
+    void moved();
+    /// Values or rows have changed, whether pending or stored.
+    void changed();
+
+private:
+    /// The current row with its pending edits.
+    struct Bookmark {
+        std::optional<Record> row;
+        std::optional<qint64> appended;
+        int position = 0;
+    };
+
+    Bookmark bookmark() const;
+    void load(const Query& query, const Bookmark& place);
+    void show(Records rows, const Bookmark& place);
+    void sort(Records& rows) const;
+    void dropCurrent(int nextPosition);
+    void rowChanged();
+    void write(const std::function<void()>& work);
+    void prepareForRollback();
+
+    Store* store_ = nullptr;
+    std::function<Query()> makeQuery_;
+    std::optional<Query> query_; ///< As last loaded.
+    qint64 revision_ = 0;
+    qint64 preparedTransaction_ = 0;
+
+    Record blank_;
+    Records rows_;
+    int position_ = -1;
+    std::optional<qint64> appended_; ///< While the current row is a new one: the id of the row current before it.
+    qint64 lastScratchId_ = 0;
+
+    std::string orderText_;
+    Order before_;
+    Filter filter_;
+};
+
+} // namespace ordavo

@@ -1,0 +1,165 @@
+#include "ordavo/store/sqlite/connection.h"
+
+#include "ordavo/store/store_error.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace ordavo {
+namespace {
+
+constexpr std::size_t mostKeptStatements = 500;
+
+StoreError::Cause causeOf(const QSqlError& error) {
+    using enum StoreError::Cause;
+    switch (error.nativeErrorCode().toInt()) { // SQLite's extended result codes.
+    case 5:
+    case 6: return Locked;
+    case 275: return Rule;
+    case 1299: return NotNull;
+    case 1811: return Trigger;
+    case 1555:
+    case 2067: return Unique;
+    default: return Other;
+    }
+}
+
+[[noreturn]] void fail(const QSqlError& error, const QString& sql) {
+    using enum StoreError::Action;
+    const auto action = sql.startsWith("INSERT")   ? Insert
+                        : sql.startsWith("UPDATE") ? Update
+                        : sql.startsWith("DELETE") ? Delete
+                                                   : Other;
+    const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    throw StoreError(QString("The database reports: %1.").arg(reason), causeOf(error), action);
+}
+
+void takeLock(QLockFile& lock, const QString& path) {
+    lock.setStaleLockTime(0); // Stale only when its process is gone, however long it has been held.
+    if (lock.tryLock())
+        return;
+    if (lock.error() == QLockFile::LockFailedError)
+        throw Error(
+            QString("Another copy of Ordavo is using the audits in %1. Close it first.").arg(QFileInfo(path).path()));
+    throw Error(
+        QString("Ordavo cannot write in the folder %1. It may be read-only or full.").arg(QFileInfo(path).path()));
+}
+
+void ensureWritableFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QFile::ReadWrite, QFile::ReadOwner | QFile::WriteOwner))
+        throw Error(QString("Ordavo cannot write to %1: %2.").arg(path, file.errorString()));
+}
+
+} // namespace
+
+Connection::Connection(const QString& path) : lock_(path + ".lock"), name_(QUuid::createUuid().toString()) {
+    takeLock(lock_, path);
+    ensureWritableFile(path);
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
+    database.setDatabaseName(path);
+    if (!database.open())
+        fail(database.lastError(), {});
+}
+
+Connection::~Connection() {
+    statements_.clear();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlQuery Connection::prepare(const QString& sql) const {
+    QSqlQuery statement(QSqlDatabase::database(name_));
+    statement.setForwardOnly(true);
+    if (!statement.prepare(sql))
+        fail(statement.lastError(), sql);
+    return statement;
+}
+
+void Connection::run(QSqlQuery& statement, const QVariantList& values) {
+    if (lost_)
+        throw Error("The database gave up this action after an earlier failure. Nothing was stored.");
+    for (int index = 0; index < values.size(); ++index)
+        statement.bindValue(index, values[index]);
+    if (!statement.exec())
+        fail(statement.lastError(), statement.lastQuery());
+}
+
+Connection::Written Connection::write(const QString& sql, const QVariantList& values) {
+    auto kept = statements_.find(sql);
+    if (kept == statements_.end()) {
+        if (statements_.size() >= mostKeptStatements)
+            statements_.clear();
+        kept = statements_.emplace(sql, prepare(sql)).first;
+    }
+    QSqlQuery& statement = kept->second;
+    run(statement, values);
+    const Written written{statement.numRowsAffected(), statement.lastInsertId().toLongLong()};
+    statement.finish();
+    return written;
+}
+
+void Connection::read(const QString& sql, const QVariantList& values,
+                      const std::function<void(const QSqlQuery&)>& visit) {
+    QSqlQuery statement = prepare(sql);
+    run(statement, values);
+    while (statement.next())
+        visit(statement);
+    // A failure half-way must not pass for the end of the rows.
+    if (statement.lastError().isValid())
+        fail(statement.lastError(), sql);
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& values) {
+    QVariant first;
+    read(sql, values, [&](const QSqlQuery& row) {
+        if (!first.isValid())
+            first = row.value(0);
+    });
+    return first;
+}
+
+void Connection::transaction(const std::function<void()>& work) {
+    const bool outermost = levels_.empty();
+    write(outermost ? "BEGIN" : "SAVEPOINT nested");
+    levels_.push_back({++transactions_, {}});
+    try {
+        work();
+        write(outermost ? "COMMIT" : "RELEASE nested");
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+    std::vector<std::function<void()>> undos = std::move(levels_.back().undos);
+    levels_.pop_back();
+    for (std::function<void()>& undo : undos)
+        onRollback(std::move(undo));
+}
+
+void Connection::onRollback(std::function<void()> undo) {
+    if (!levels_.empty())
+        levels_.back().undos.push_back(std::move(undo));
+}
+
+void Connection::rollBack() {
+    Level level = std::move(levels_.back());
+    levels_.pop_back();
+    QSqlQuery statement(QSqlDatabase::database(name_));
+    if (levels_.empty()) {
+        statement.exec("ROLLBACK"); // Fails, harmlessly, when SQLite has rolled back already.
+        lost_ = false;
+    } else if (!statement.exec("ROLLBACK TO nested") || !statement.exec("RELEASE nested")) {
+        lost_ = true;
+    }
+    if (lost_) {
+        std::ranges::move(level.undos, std::back_inserter(levels_.back().undos));
+        return;
+    }
+    for (auto undo = level.undos.rbegin(); undo != level.undos.rend(); ++undo)
+        (*undo)();
+}
+
+} // namespace ordavo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ordavo/store/query.h"
+
+#include <QVariant>
+
+/// How values and queries are written in SQL.
+///
+/// Everything but text is an integer, so nothing stored is ever a binary fraction: a number is scaled by its field's
+/// decimals, a date is yyyymmdd, a moment is milliseconds since 1970, and 0 is the blank of each.
+namespace ordavo::sql {
+
+QVariant toStored(const Field& field, const Value& value);
+Value fromStored(const Field& field, const QVariant& stored);
+
+QString name(std::string_view identifier);
+QString columnDefinition(const Field& field);
+
+/// " FROM table WHERE ...", adding what is to be bound to `values`.
+QString source(const Query& query, QVariantList& values);
+/// The row id, then the fields of the query's shape.
+QString select(const Query& query, QVariantList& values);
+QString insert(const Table& table);
+
+} // namespace ordavo::sql

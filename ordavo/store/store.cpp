@@ -1,0 +1,209 @@
+#include "ordavo/store/store.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/core/text.h"
+#include "ordavo/store/seed.h"
+#include "ordavo/store/sqlite/connection.h"
+#include "ordavo/store/sqlite/file_format.h"
+#include "ordavo/store/sqlite/statements.h"
+
+#include <QScopedValueRollback>
+
+namespace ordavo {
+namespace {
+
+constexpr FieldName stampField = "timestamp";
+
+const QString& insertStatement(const TablePtr& table) {
+    static const auto statements = [] {
+        std::map<const Table*, QString> byTable;
+        for (const schema::StoredTable& stored : schema::tables())
+            byTable.emplace(stored.table.get(), sql::insert(*stored.table));
+        return byTable;
+    }();
+    const auto found = statements.find(table.get());
+    if (found == statements.end())
+        throw std::logic_error("A row of " + table->name() + " with only some fields cannot be inserted.");
+    return found->second;
+}
+
+} // namespace
+
+Store::Store(const QString& path) : connection_(std::make_unique<Connection>(path)) {
+    verifyFile(*connection_, path);
+    connection_->write("PRAGMA cache_size = -32768");
+    transaction([&] {
+        for (const TablePtr& table : extendFile(*connection_)) {
+            Records rows = readSeedRows(QString(":/data/seed/%1.tsv").arg(table->name().c_str()), table->name());
+            save(rows);
+        }
+    });
+}
+
+Store::~Store() = default;
+
+void Store::forEach(const Query& query, const std::function<void(Record&&)>& visit) {
+    QVariantList bound;
+    const QString text = sql::select(query, bound);
+    const std::vector<Field>& fields = query.shape()->fields();
+    connection_->read(text, bound, [&](const QSqlQuery& row) {
+        std::vector<Value> values;
+        values.reserve(fields.size());
+        for (const Field& field : fields)
+            values.push_back(sql::fromStored(field, row.value(int(values.size()) + 1)));
+        visit(Record(query.shape(), std::move(values), row.value(0).toLongLong()));
+    });
+}
+
+Records Store::load(const Query& query) {
+    Records rows;
+    forEach(query, [&](Record&& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+std::optional<Record> Store::first(Query query) {
+    Records rows = load(query.limit(1));
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+int Store::count(const Query& query) {
+    QVariantList bound;
+    const QString text = "SELECT count(*)" + sql::source(query, bound);
+    return connection_->scalar(text, bound).toInt();
+}
+
+Record Store::create(std::string_view table, Assignments values) {
+    Record row(schema::table(table), values);
+    if (row.table().has("keyid") && row.keyid().isEmpty())
+        row.set("keyid", createguid());
+    return row;
+}
+
+void Store::save(Record& row) {
+    if (row.isNew())
+        insertRow(row);
+    else if (row.isChanged())
+        updateRow(row);
+}
+
+void Store::save(Records& rows) {
+    transaction([&] {
+        for (Record& row : rows)
+            save(row);
+    });
+}
+
+void Store::insertRow(Record& row) {
+    if (stamping_ && row.table().has(stampField))
+        row.set(stampField, QDateTime::currentDateTimeUtc());
+    QVariantList bound;
+    bound.reserve(qsizetype(row.table().fields().size()));
+    for (const Field& field : row.table().fields())
+        bound << sql::toStored(field, row.at(int(bound.size())));
+    touch(row.table());
+    row.settle(connection_->write(insertStatement(row.tablePtr()), bound).lastRowId);
+}
+
+void Store::updateRow(Record& row) {
+    const Table& stored = *schema::table(row.table().name());
+    const bool stamps = stamping_ && stored.has(stampField);
+    QStringList assignments;
+    QVariantList bound;
+    const auto assign = [&](const Field& field, const Value& value) {
+        assignments << sql::name(field.name) + " = ?";
+        bound << sql::toStored(field, value);
+    };
+    for (const int index : row.changedFields()) {
+        if (const Field& field = row.table().fields()[index]; !stamps || field.name != stampField)
+            assign(field, row.at(index));
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (stamps)
+        assign(stored.field(stampField), now);
+
+    touch(stored);
+    const QString text = "UPDATE " + sql::name(stored.name()) + " SET " + assignments.join(", ") + " WHERE row_id = ?";
+    if (connection_->write(text, bound << row.rowId()).rows == 0)
+        throw Error("The record has been deleted meanwhile, so the changes to it cannot be stored.");
+    if (stamps && row.table().has(stampField))
+        row.set(stampField, now);
+    row.settle(row.rowId());
+}
+
+Record Store::insert(std::string_view table, Assignments values) {
+    Record row = create(table, values);
+    save(row);
+    return row;
+}
+
+int Store::update(const Query& query, Assignments values) {
+    std::vector<FieldName> fields;
+    for (const Assignment& assignment : values)
+        fields.push_back(assignment.field);
+    Records rows = load(Query(query).only(fields));
+    for (Record& row : rows)
+        row.set(values);
+    std::erase_if(rows, [](const Record& row) { return !row.isChanged(); });
+    save(rows);
+    return int(rows.size());
+}
+
+void Store::remove(const Record& row) {
+    touch(row.table());
+    connection_->write("DELETE FROM " + sql::name(schema::table(row.table().name())->name()) + " WHERE row_id = ?",
+                       {row.rowId()});
+}
+
+int Store::remove(const Query& query) {
+    QVariantList bound;
+    const QString text = "DELETE" + sql::source(query, bound);
+    touch(*query.table());
+    return connection_->write(text, bound).rows;
+}
+
+int Store::removeOrphans(std::string_view table, FieldName field, std::string_view parentTable) {
+    const Table& children = *schema::table(table);
+    // Naming the parent's table keeps "keyid" from meaning the child's own, should the parent have none.
+    const QString text = QString("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3.keyid FROM %3)")
+                             .arg(sql::name(children.name()), sql::name(children.field(field).name),
+                                  sql::name(schema::table(parentTable)->name()));
+    touch(children);
+    return connection_->write(text).rows;
+}
+
+void Store::transaction(const std::function<void()>& work) {
+    connection_->transaction(work);
+}
+
+qint64 Store::transactionId() const {
+    return connection_->transactionId();
+}
+
+void Store::onRollback(std::function<void()> undo) {
+    connection_->onRollback(std::move(undo));
+}
+
+void Store::keepingTimestamps(const std::function<void()>& work) {
+    const QScopedValueRollback switchedOff(stamping_, false);
+    transaction(work);
+}
+
+qint64 Store::revision(std::string_view table) const {
+    const auto found = revisions_.find(table);
+    return found == revisions_.end() ? 0 : found->second;
+}
+
+void Store::touch(const Table& table) {
+    ++revisions_[table.name()];
+}
+
+void Store::pack() {
+    verifyPages(*connection_);
+    connection_->write("VACUUM");
+}
+
+void Store::execute(const QString& sql) {
+    connection_->write(sql);
+}
+
+} // namespace ordavo

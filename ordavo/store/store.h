@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ordavo/store/query.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace ordavo {
+
+class Connection;
+
+/// Stored tables: one SQLite file, which one copy of the program has open at a time. Every failure throws Error.
+class Store {
+public:
+    /// Opens the file, or creates it with the schema and the seed rows. A file that is damaged, newer than this
+    /// program or in use is refused and left as it is.
+    explicit Store(const QString& path);
+    ~Store();
+
+    Records load(const Query& query);
+    std::optional<Record> first(Query query);
+    /// Hands over the rows one at a time, for tables too large to hold.
+    void forEach(const Query& query, const std::function<void(Record&&)>& visit);
+    int count(const Query& query);
+
+    /// A row for the table, not stored yet. Unless `values` gives one, it has a fresh `keyid`.
+    static Record create(std::string_view table, Assignments values = {});
+
+    /// Inserts a new row, or writes the changed fields of one that was read; does nothing for an unchanged row.
+    void save(Record& row);
+    void save(Records& rows);
+    Record insert(std::string_view table, Assignments values);
+    /// Sets fields in all rows of the query; gives the number of rows that this changed.
+    int update(const Query& query, Assignments values);
+    void remove(const Record& row);
+    int remove(const Query& query);
+    /// Deletes the rows whose `field` is not the `keyid` of any row of `parentTable`.
+    int removeOrphans(std::string_view table, FieldName field, std::string_view parentTable);
+
+    /// Runs `work` so that all of its writes are kept, or, if it throws, none. Transactions nest.
+    void transaction(const std::function<void()>& work);
+    bool inTransaction() const { return transactionId() != 0; }
+    /// Tells the innermost open transaction from every other one; 0 outside any.
+    qint64 transactionId() const;
+    /// Runs `undo` if the open transaction, or one around it, rolls back: for state in memory that mirrors a write.
+    void onRollback(std::function<void()> undo);
+
+    /// A transaction in which rows keep the `timestamp` that they are given. Otherwise every write stamps its row.
+    void keepingTimestamps(const std::function<void()>& work);
+
+    /// A number that changes whenever the table may have, so that a cursor can tell that it is out of date.
+    qint64 revision(std::string_view table) const;
+
+    /// Checks the whole file, rebuilds the indexes and gives free space back. Not inside a transaction.
+    void pack();
+
+    /// Runs a fixed statement, such as a trigger with which a test makes writes fail.
+    void execute(const QString& sql);
+
+private:
+    void insertRow(Record& row);
+    void updateRow(Record& row);
+    void touch(const Table& table);
+
+    std::unique_ptr<Connection> connection_;
+    std::map<std::string, qint64, std::less<>> revisions_;
+    bool stamping_ = true;
+};
+
+} // namespace ordavo

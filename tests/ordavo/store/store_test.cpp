@@ -1,0 +1,116 @@
+#include "tests/ordavo/support/store_test.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/store/settings.h"
+
+namespace ordavo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(StoreTest, KeepsAnyTextAndRoundsToTheFieldsScale) {
+    const QString name = "O'Brien\"; DROP TABLE taxpayer;--";
+    addAudit({{"name", name}, {"iftahours", 3.125_d}, {"state", "TXX"}});
+
+    const auto found = store.first(Query("taxpayer").whereSame("name", ' ' + name.toLower()));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->text("name"), name);
+    EXPECT_EQ(found->number("iftahours"), 3.13_d);
+    EXPECT_EQ(found->text("state"), "TX");
+    EXPECT_FALSE(found->date("printdate").isValid());
+    EXPECT_THAT(found->keyid().toStdString(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    EXPECT_THROW(addAudit({{"penrate", 1000}}), Error);
+}
+
+TEST_F(StoreTest, StampsEveryRealChangeAndNothingElse) {
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    store.keepingTimestamps([&] { addAudit({{"timestamp", old}}); });
+    const auto stamp = [&] { return (*store.first(Query("taxpayer")))["timestamp"].dateTime(); };
+
+    EXPECT_EQ(store.update(Query("taxpayer"), {{"name", "Acme Freight"}}), 0);
+    EXPECT_EQ(stamp(), old);
+    EXPECT_EQ(store.update(Query("taxpayer"), {{"name", "Acme Haulage"}}), 1);
+    EXPECT_GT(stamp(), old);
+}
+
+TEST_F(StoreTest, AFailedTransactionLeavesNothingBehind) {
+    const QStringList before = everythingStored();
+    failWrites("taxpayer", 1);
+    EXPECT_THROW(store.transaction([&] {
+        store.transaction([&] { addAudit(); });
+        addAudit();
+    }),
+                 Error);
+    EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(StoreTest, AFullDiskFailsTheWholeActionEvenWhenAStepSwallowsIt) {
+    const QStringList before = everythingStored();
+    store.execute("PRAGMA max_page_count = 1");
+    EXPECT_THROW(store.transaction([&] {
+        addAudit();
+        EXPECT_THROW(store.transaction([&] { addAudit({{"comments", QString(1 << 20, u'x')}}); }), Error);
+        addAudit({{"comments", QString(1 << 20, u'x')}});
+    }),
+                 Error);
+    EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(StoreTest, RefusesASecondCopy) {
+    EXPECT_THAT([&] { Store second(paths.database()); }, ThrowsMessage<Error>(HasSubstr("Another copy")));
+    EXPECT_EQ(QFile::permissions(paths.database()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
+TEST_F(StoreTest, RefusesDamagedAndNewerFilesAndLeavesThemAlone) {
+    const QByteArray sound = contents(paths.database());
+    store.execute("PRAGMA user_version = 9999");
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"This is no database, whatever its name says.", "damaged"},
+        {sound.left(sound.size() / 2), "damaged"},
+        {QByteArray(sound).replace(sound.size() - 4096, 4096, QByteArray(4096, 'x')), "damaged"},
+        {contents(paths.database()), "newer version"},
+    };
+    const QString path = home.filePath("other.sqlite");
+    for (const auto& [bytes, reason] : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) > 0 && file.flush());
+        EXPECT_THAT([&] { Store other(path); }, ThrowsMessage<Error>(HasSubstr(reason)));
+        EXPECT_TRUE(contents(path) == bytes);
+    }
+}
+
+TEST_F(StoreTest, ExtendsAnOlderFileAndKeepsItsRows) {
+    const QString path = home.filePath("older.sqlite");
+    {
+        Store older(path);
+        older.insert("taxpayer", {{"name", "Kept"}});
+        older.execute("ALTER TABLE taxpayer DROP COLUMN towhom");
+        older.execute("DROP TABLE taxtypes");
+    }
+    Store extended(path);
+    EXPECT_EQ(extended.first(Query("taxpayer"))->text("name"), "Kept");
+    EXPECT_EQ(extended.count(Query("taxtypes")), 3);
+}
+
+TEST_F(StoreTest, OptionsBecomeVariables) {
+    const std::tuple<const char*, const char*, const char*, Value> cases[] = {
+        {"gfuel100aud", "L", "NOT USED", true}, {"gchecktrucks", "L", "no", false},
+        {"gminmpg", "N", "12.500", 12.5_d},     {"gmine", "N", "abc", 0},
+        {" GOwnerJur", "C", " ks ", "KS"},      {"grepjx30dayl_formnumber", "C", "Mine", "Form 000"},
+    };
+    for (const auto& [param, type, text, expected] : cases)
+        store.insert("options", {{"param", param}, {"type", type}, {"value", text}});
+    loadSettings(store, context);
+    for (const auto& [param, type, text, expected] : cases)
+        EXPECT_EQ(context.value(QString(param).trimmed()), expected) << param;
+    EXPECT_EQ(context.gownerstate, "KS");
+}
+
+} // namespace
+} // namespace ordavo

@@ -1,0 +1,68 @@
+#include "tests/ordavo/support/store_test.h"
+
+#include "ordavo/store/schema.h"
+#include "ordavo/store/settings.h"
+
+namespace ordavo {
+namespace {
+
+Paths created(const QString& home) {
+    const Paths paths(home);
+    paths.create();
+    return paths;
+}
+
+} // namespace
+
+StoreTest::StoreTest() : paths(created(home.path())), store(paths.database()) {
+    store.execute("PRAGMA synchronous = OFF");
+    loadSettings(store, context);
+}
+
+Record StoreTest::addAudit(Assignments values) {
+    Record audit = Store::create("taxpayer", {{"name", "Acme Freight"},
+                                              {"fedid", "123456789"},
+                                              {"taxtype1", "IFTA/IRP"},
+                                              {"taxtypecode", "FR"},
+                                              {"audbegpd", QDate(2024, 1, 1)},
+                                              {"audendpd", QDate(2024, 6, 30)}});
+    audit.set(values);
+    store.save(audit);
+    context.chooseAudit(audit);
+    return audit;
+}
+
+void StoreTest::failWrites(const QString& table, int allowed) {
+    store.execute("CREATE TEMP TABLE IF NOT EXISTS writes (one)");
+    store.execute("DELETE FROM writes");
+    for (const QString action : {"INSERT", "UPDATE", "DELETE"}) {
+        triggers_ << QString("fail_%1_%2").arg(action, table);
+        store.execute(QString("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 BEGIN "
+                              "SELECT RAISE(ABORT, 'injected failure') WHERE (SELECT count(*) FROM writes) >= %4; "
+                              "INSERT INTO writes VALUES (1); END")
+                          .arg(triggers_.last(), action, table, QString::number(allowed)));
+    }
+}
+
+void StoreTest::allowWrites() {
+    for (const QString& trigger : std::exchange(triggers_, {}))
+        store.execute("DROP TRIGGER " + trigger);
+}
+
+QStringList StoreTest::everythingStored() {
+    QStringList lines;
+    for (const schema::StoredTable& stored : schema::tables()) {
+        store.forEach(Query(stored.table->name()), [&](const Record& row) {
+            QString line = QString::fromStdString(stored.table->name());
+            for (const Field& field : stored.table->fields()) {
+                const Value& value = row[field.name];
+                line += '|' + (field.kind == Value::Kind::DateTime ? value.dateTime().toString(Qt::ISODateWithMs)
+                                                                   : value.toString());
+            }
+            lines << line;
+        });
+    }
+    return lines;
+}
+
+} // namespace ordavo

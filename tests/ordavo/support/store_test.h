@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ordavo/core/context.h"
+#include "ordavo/core/dates.h"
+#include "ordavo/core/paths.h"
+#include "ordavo/store/store.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace ordavo {
+
+/// A fresh installation in a temporary folder: the seeded database, and the context as after start-up.
+class StoreTest : public testing::Test {
+protected:
+    StoreTest();
+
+    /// Stores an IFTA/IRP audit of "Acme Freight" for the first half of 2024, changed by `values`, and makes it
+    /// current.
+    Record addAudit(Assignments values = {});
+
+    /// Makes every write to the table fail, once `allowed` rows have been written, until allowWrites().
+    void failWrites(const QString& table, int allowed = 0);
+    void allowWrites();
+
+    /// Every row of every table, as text: equal before and after means that nothing was written.
+    QStringList everythingStored();
+
+    QTemporaryDir home;
+    Paths paths;
+    Store store;
+    Context context;
+
+private:
+    QStringList triggers_;
+};
+
+} // namespace ordavo
