@@ -5,6 +5,7 @@
 #include "cartavel/routing/route_options.h"
 #include "cartavel/routing/trip/fuel_options.h"
 #include "cartavel/routing/trip/leg.h"
+#include "cartavel/routing/trip/stop_order.h"
 #include "cartavel/routing/trip/toll_pricing.h"
 
 #include <memory>
@@ -22,6 +23,12 @@ struct FuelTaxMiles {
     int total = 0;
 
     bool operator==(const FuelTaxMiles&) const = default;
+};
+
+/// Between every two stops of a trip: tenths of a mile and, where they were asked for, tenths of a minute.
+struct TripMatrices {
+    StopMatrix distances;
+    StopMatrix times;
 };
 
 /// A list of stops and, once calculated, the legs between them.
@@ -88,6 +95,13 @@ public:
     /// The plane rectangle that frames one leg, or all for a negative index, with a margin.
     std::optional<MapRect> GetExtents(int leg) const;
 
+    /// One search from each stop measures the way to the later ones, and stands for the way back too.
+    std::optional<TripMatrices> ComputeSquareMatrix() { return computeMatrices(false); }
+    std::optional<TripMatrices> ComputeSquareMatrixDistTime() { return computeMatrices(true); }
+    /// Puts the stops after the first into a short order and leaves the trip without legs. False, and the order stays,
+    /// for fewer than 2 or more than 512 stops, and when no way leads through them all.
+    bool OptimizeStopOrder(bool destinationFixed);
+
 private:
     /// What a progress event says is going on.
     enum Activity { Done, Routing, Matrix, Ordering };
@@ -100,6 +114,7 @@ private:
     RouteOptions optionsOf(const CLeg& leg) const;
     bool routeLegsInTurn();
     bool routeLegsFromHub();
+    std::optional<TripMatrices> computeMatrices(bool withTimes);
 
     DataSet& data_;
     ProgressSink progressSink_;

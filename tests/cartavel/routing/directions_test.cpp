@@ -40,12 +40,12 @@ TEST_F(Directions, MergeRunsOfOneRoadAndNameTheirEnds) {
         engine.data().jurisdictions.SetRoadSpeed(GetStateNo(u"NV"), type, type < 2 ? 55 : 40);
 
     EXPECT_EQ(route({stopOn(1, 60, 200), stopOn(7, 35, 1609)}), 556);
-    EXPECT_THAT(steps(), ElementsAre("- 1 2 0-0 Local > US-40", "- 40 60 1-1 US-40 > Jct US-40 & I-80",
-                                     "E 330 360 2-3 I-80 > Jct I 80 & US-395, Exit 12A,  by RENO",
-                                     "S 80 120 4-4 US-395 > NV-CA LINE",
-                                     "- 40 60 5-5 US-395 > Jct US-395 & SR-89 in TRUCKEE",
-                                     "- 20 60 6-6 SR-89***Truck Restricted > Jct SR-89 & (no name)",
-                                     "- 35 60 7-7 (no name) > Jct (no name) & Local", "- 10 20 8-8 Local > "));
+    EXPECT_THAT(steps(),
+                ElementsAre("- 1 2 0-0 Local > US-40", "- 40 60 1-1 US-40 > Jct US-40 & I-80",
+                            "E 330 360 2-3 I-80 > Jct I 80 & US-395, Exit 12A,  by RENO",
+                            "S 80 120 4-4 US-395 > NV-CA LINE", "- 40 60 5-5 US-395 > Jct US-395 & SR-89 in TRUCKEE",
+                            "- 20 60 6-6 SR-89***Truck Restricted > Jct SR-89 & (no name)",
+                            "- 35 60 7-7 (no name) > Jct (no name) & Local", "- 10 20 8-8 Local > "));
     EXPECT_EQ(trip().GetTime(), 742);
     EXPECT_EQ(trip().GetLeg(0)->steps[2].CumDistance, 371);
     EXPECT_EQ(trip().GetLeg(0)->steps[2].CumTime, 422);

@@ -94,11 +94,10 @@ TEST_F(GraphFiles, OfTheMetricTypeRouteInMetresAndHeedOneWayRoads) {
     }
     write("dataw5.bin", roads.data());
     write("dataw8.bin", ByteWriter().i32(metric).i32(3).zeros(3 * 15).data());
-    write("dataw2.bin", GraphColumns{{0, 2, 3, 3, 1, 2},
-                                     {0, 16'100, 48'300, 24'150, 48'300, 24'150},
-                                     {0, 1, 3, 2, 3, 2},
-                                     {0, 1, 3, 4, 6}}
-                            .encode(metric));
+    write("dataw2.bin",
+          GraphColumns{
+              {0, 2, 3, 3, 1, 2}, {0, 16'100, 48'300, 24'150, 48'300, 24'150}, {0, 1, 3, 2, 3, 2}, {0, 1, 3, 4, 6}}
+              .encode(metric));
     engine.data().MapDataType = metric;
     ASSERT_TRUE(engine.data().roads.Open(folder.path()) && router().Initialize(folder.path()));
 

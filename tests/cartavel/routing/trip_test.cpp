@@ -23,9 +23,9 @@ protected:
 TEST_F(Trip, SplitsItsMilesByJurisdictionAndToll) {
     EXPECT_EQ(route({origin(), destination()}), 870);
     EXPECT_EQ(milesByState(), "OK 30+300 TX 540");
-    EXPECT_THAT(listener.events, ElementsAre("Generating Trip...", "1 0/-1 Generating Legs",
-                                             "1 1/1 Calculating Leg 1 of 1", "0 0/-1 Done Calculating", "Idle",
-                                             "generated"));
+    EXPECT_THAT(listener.events,
+                ElementsAre("Generating Trip...", "1 0/-1 Generating Legs", "1 1/1 Calculating Leg 1 of 1",
+                            "0 0/-1 Done Calculating", "Idle", "generated"));
 
     engine.SetRouteOptions({.ReduceToll = true});
     EXPECT_EQ(engine.GetTripMiles(), 0);

@@ -1,0 +1,77 @@
+#include "cartavel/routing/queries/along_route.h"
+
+#include "cartavel/mapdata/geometry/plane.h"
+#include "cartavel/routing/data_set.h"
+#include "cartavel/routing/trip/trip.h"
+
+#include <algorithm>
+
+namespace cartavel {
+namespace {
+
+std::vector<int> idsAlongRoute(const CTrip& trip, RoadKey RouteSegment::*key) {
+    std::vector<int> ids;
+    for (const CLeg& leg : trip.legs()) {
+        for (const RouteSegment& segment : leg.segments) {
+            const int id = (segment.*key).id;
+            if (id != 0 && !(segment.*key).isStreet() && (ids.empty() || ids.back() != id))
+                ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+std::vector<MapPoint> nodePositions(const CMapData& map, const CTrip& trip) {
+    std::vector<MapPoint> line;
+    for (const int node : nodesAlongRoute(trip))
+        line.push_back(map.GetNodeXY(node));
+    return line;
+}
+
+} // namespace
+
+std::vector<int> nodesAlongRoute(const CTrip& trip) {
+    return idsAlongRoute(trip, &RouteSegment::node);
+}
+
+std::vector<int> roadsAlongRoute(const CTrip& trip) {
+    return idsAlongRoute(trip, &RouteSegment::road);
+}
+
+std::optional<int> distanceToRoute(DataSet& data, const CTrip& trip, MapPoint point) {
+    const auto search = data.router.SearchFromStop(data.map.FindNearestRoad(point).location, trip.routeOptions);
+    if (!search)
+        return std::nullopt;
+    std::optional<int> nearest;
+    for (const MapPoint node : nodePositions(data.map, trip)) {
+        const int distance = search->GetDistanceToStop(data.map.FindNearestRoad(node).location);
+        if (distance != HubSearch::unreached)
+            nearest = std::min(distance, nearest.value_or(distance));
+    }
+    return nearest;
+}
+
+std::vector<PlaceAlongRoute> placesAlongRoute(const DataSet& data, const CTrip& trip, int offset,
+                                              const ProgressSink& progress) {
+    constexpr double tenthsOfKilometrePerTenthOfMile = 1.609;
+    const std::vector<MapPoint> line = nodePositions(data.map, trip);
+    if (line.empty())
+        return {};
+    // The line cuts every bend, so distances along it are stretched to the trip's length.
+    const double scale = trip.GetMiles() * tenthsOfKilometrePerTenthOfMile / std::max(polylineLength(line), 1.0);
+    const DrawnObjectTest band = [&](MapPoint point, int metres) {
+        return DistanceToPolyline(point, line).distance <= metres;
+    };
+
+    std::vector<PlaceAlongRoute> places;
+    for (const int id : data.locations.FindLocationsInUserDrawnObjects({&band, 1}, offset, progress)) {
+        const PolylineHit hit = DistanceToPolyline(data.locations.GetLocationXY(id).value_or(MapPoint{}), line);
+        const double metres =
+            polylineLength(std::span(line).first(hit.segment + 1)) + distanceBetween(line[hit.segment], hit.nearest);
+        places.push_back({int(metres * scale), hit.distance, id});
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+} // namespace cartavel

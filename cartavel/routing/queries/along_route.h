@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cartavel/mapdata/long_search.h"
+
+#include <optional>
+#include <vector>
+
+// What lies on and beside the routes of a trip's legs, in the order of travel.
+
+namespace cartavel {
+
+class CTrip;
+struct DataSet;
+
+/// Ids; one that several segments in a row share is listed once.
+std::vector<int> nodesAlongRoute(const CTrip& trip);
+std::vector<int> roadsAlongRoute(const CTrip& trip);
+
+/// Tenths of a mile by road from the point to the nearest of the route's nodes; nothing when it reaches none.
+std::optional<int> distanceToRoute(DataSet& data, const CTrip& trip, MapPoint point);
+
+struct PlaceAlongRoute {
+    /// Tenths of a kilometre from the start of the trip.
+    int along = 0;
+    int offsetMetres = 0;
+    int locationId = 0;
+
+    auto operator<=>(const PlaceAlongRoute&) const = default;
+};
+
+/// The places within `offset` tenths of a kilometre of the line through the route's nodes.
+std::vector<PlaceAlongRoute> placesAlongRoute(const DataSet& data, const CTrip& trip, int offset,
+                                              const ProgressSink& progress);
+
+} // namespace cartavel

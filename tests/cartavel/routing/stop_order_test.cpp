@@ -1,0 +1,108 @@
+#include "tests/cartavel/routing/routing_fixture.h"
+
+#include <numeric>
+#include <random>
+
+namespace cartavel {
+namespace {
+
+using testing::ElementsAre;
+
+int lengthOf(const StopMatrix& distances, const std::vector<int>& order) {
+    int length = 0;
+    for (size_t i = 1; i < order.size(); ++i)
+        length += distances.at(order[i - 1], order[i]);
+    return length;
+}
+
+/// The length of the shortest way on from a stop through all that are not yet visited.
+int shortestRest(const StopMatrix& distances, int at, unsigned visited, bool lastFixed) {
+    if (std::popcount(visited) == distances.size)
+        return lastFixed && at != distances.size - 1 ? INT32_MAX / 2 : 0;
+    int shortest = INT32_MAX / 2;
+    for (int next = 0; next < distances.size; ++next) {
+        if (!(visited >> next & 1))
+            shortest = std::min(shortest, distances.at(at, next) +
+                                              shortestRest(distances, next, visited | 1U << next, lastFixed));
+    }
+    return shortest;
+}
+
+TEST(StopOrder, IsTheShortestForFewStopsAndShortForMany) {
+    std::mt19937 random(3);
+    for (const int size : {2, 3, 4, 6, 8, 8, 9, 10, 60}) {
+        // Stops along one line, so long that a whole tour passes 100,000 tenths.
+        std::vector<int> given(size), places(size);
+        std::iota(given.begin(), given.end(), 0);
+        std::ranges::generate(places, [&] { return int(random() % 90'000); });
+        StopMatrix distances(size);
+        for (const int a : given) {
+            for (int b = 0; b < a; ++b)
+                distances.setPair(a, b, std::abs(places[a] - places[b]) + int(random() % (size > 8 ? 1 : 30'000)));
+        }
+        for (const bool lastFixed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << " stops, last fixed " << lastFixed);
+            const std::vector<int> order = shortStopOrder(distances, lastFixed).value();
+            EXPECT_TRUE(std::ranges::is_permutation(order, given));
+            EXPECT_EQ(order.front(), 0);
+            EXPECT_TRUE(!lastFixed || order.back() == size - 1);
+            if (size <= 8)
+                EXPECT_EQ(lengthOf(distances, order), shortestRest(distances, 0, 1, lastFixed));
+            else
+                EXPECT_LE(lengthOf(distances, order), std::min(lengthOf(distances, given), 2 * 90'000));
+        }
+    }
+}
+
+class Matrix : public RoutingTest {
+protected:
+    void SetUp() override {
+        layOutRedRiver();
+        ontario = map.road(5, map.node({110'000, 1'010'000}), 100, "ON");
+        start();
+    }
+
+    std::vector<int> roadsOfStops() {
+        std::vector<int> roads;
+        for (int slot = 0; slot <= trip().lastStopIndex(); ++slot)
+            roads.push_back(trip().GetStop(slot)->attachment.road.id);
+        return roads;
+    }
+
+    int ontario = 0;
+};
+
+TEST_F(Matrix, AgreesWithSingleTripsButNotAcrossAClosedBorder) {
+    const std::vector stops{stopOn(1, 60), stopOn(6, 30), stopOn(4, 200, 805), stopOn(1, 5), stopOn(ontario, 10)};
+    setStops(stops);
+    const TripMatrices matrices = trip().ComputeSquareMatrixDistTime().value();
+    EXPECT_TRUE(listener.events.contains("2 4/4 Calculating Hub Graph with time 4 of 5"));
+    for (int from = 0; from < 4; ++from) {
+        for (int to = 0; to < 4; ++to)
+            EXPECT_EQ(matrices.distances.at(from, to), route({stops[from], stops[to]}));
+        EXPECT_EQ(matrices.distances.at(4, from), -1);
+        EXPECT_EQ(matrices.times.at(from, 4), -1);
+    }
+    route({stops[0], stops[1]});
+    EXPECT_EQ(matrices.times.at(1, 0), trip().GetTime());
+
+    setStops({stops[0]});
+    EXPECT_FALSE(trip().ComputeSquareMatrix());
+    setStops(stops);
+    listener.onProgress = [&](const QString& text) { text.endsWith("2 of 5") ? trip().Clear() : void(); };
+    EXPECT_FALSE(trip().ComputeSquareMatrix());
+}
+
+TEST_F(Matrix, OrdersTheStopsOnlyWhenAWayLeadsThroughThemAll) {
+    setStops({stopOn(1, 10), stopOn(ontario, 10), stopOn(6, 30), stopOn(2, 100)});
+    EXPECT_FALSE(trip().OptimizeStopOrder(false));
+    EXPECT_THAT(roadsOfStops(), ElementsAre(1, ontario, 6, 2));
+
+    engine.SetOpenBorder(true);
+    EXPECT_TRUE(trip().OptimizeStopOrder(false));
+    EXPECT_THAT(roadsOfStops(), ElementsAre(1, 2, 6, ontario));
+    EXPECT_EQ(trip().legCount(), 0);
+}
+
+} // namespace
+} // namespace cartavel
