@@ -1,0 +1,74 @@
+#include "benchmarks/measure.h"
+#include "ordavo/exchange/backup/backup.h"
+#include "ordavo/exchange/backup/restore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+using namespace ordavo;
+using namespace ordavo::exchange;
+
+namespace {
+
+/// A million rows: each trip with three jurisdictions and a purchase.
+QString addLargeAudit(Store& store) {
+    constexpr int trips = 200'000;
+    const QString audit = store.insert("taxpayer", {{"name", "Large Freight"}}).keyid();
+    const QDate quarter(2024, 3, 31);
+    store.transaction([&] {
+        for (int number = 0; number < trips; ++number) {
+            const QString unit = QString::number(number % 400);
+            const QString trip = store
+                                     .insert("if_mlsrv", {{"taxpayerid", audit},
+                                                          {"unitno", unit},
+                                                          {"fueltype", "DIESEL"},
+                                                          {"tripqtr", quarter},
+                                                          {"tripdate", quarter.addDays(-number % 90)},
+                                                          {"begodom", number * 7},
+                                                          {"tripdesc", "Reno, NV to Boise, ID"}})
+                                     .keyid();
+            for (const char* code : {"NV", "OR", "ID"})
+                store.insert("if_missm", {{"taxpayerid", audit},
+                                          {"tripkeyid", trip},
+                                          {"junitno", unit},
+                                          {"jretperiod", quarter},
+                                          {"jjurisdict", code},
+                                          {"jmilesrep", number % 311},
+                                          {"jmilesaud", number % 313}});
+            store.insert("if_fuelp", {{"taxpayerid", audit},
+                                      {"tripkeyid", trip},
+                                      {"retperiod", quarter},
+                                      {"name", "Truck Stop"},
+                                      {"nogallons", Decimal::fromScaled(number % 15'000, 2)}});
+        }
+    });
+    return audit;
+}
+
+void measure(const std::string& name, const std::function<void()>& work) {
+    bench::report("exchange." + name, bench::milliseconds(work) / 1000, 20, "s");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QTemporaryDir home;
+    const Paths paths(home.path());
+    paths.create();
+    const QString zip = home.filePath("backup.zip");
+    Store source(paths.database());
+    const QString audit = addLargeAudit(source);
+    Store target(home.filePath("target.sqlite"));
+
+    measure("backup", [&] { backUpAudit(source, paths, audit, zip); });
+    measure("restore_total", [&] { restoreTotal(target, paths, zip); });
+    measure("restore_merge", [&] { restoreMerge(target, paths, audit, zip); });
+    measure("restore_all", [&] { restoreAll(target, paths, zip); });
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    bench::report("exchange.peak_memory", double(usage.ru_maxrss) / 1024, 300, "MiB");
+}

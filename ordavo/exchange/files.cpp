@@ -1,0 +1,48 @@
+#include "ordavo/exchange/files.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/core/paths.h"
+#include "ordavo/store/dbf/format.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace ordavo::exchange {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw Error(QString("The file %1 cannot be read: %2.").arg(path, file.errorString()));
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Error(QString("The file %1 cannot be written: %2.").arg(path, file.errorString()));
+}
+
+QStringList readLines(const QString& path) {
+    static const QRegularExpression lineEnd("\r\n|\n|\r");
+    constexpr char16_t endOfTextMark = 0x1A;
+
+    const QByteArray bytes = readFile(path);
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
+                           QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        text = dbf::decodeText(bytes, dbf::Dialect::Plain);
+    QStringList lines = text.remove(QChar(endOfTextMark)).split(lineEnd);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool isFileName(const QString& name) {
+    return Paths::isBareName(name) && Paths::safeName(name) == name.trimmed();
+}
+
+} // namespace ordavo::exchange

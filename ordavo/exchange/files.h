@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace ordavo::exchange {
+
+/// Throws Error.
+QByteArray readFile(const QString& path);
+
+/// Replaces the file whole or not at all. Throws Error.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+/// The lines of a text file with any line ending. Text that is not Unicode is read as code page 1252.
+QStringList readLines(const QString& path);
+
+/// Whether a name made from data can be a file's name on any system, so that it leads into no other folder.
+bool isFileName(const QString& name);
+
+} // namespace ordavo::exchange

@@ -1,0 +1,190 @@
+#include "ordavo/exchange/registration/audit_rows.h"
+#include "ordavo/exchange/registration/inloads.h"
+
+#include <QRegularExpression>
+
+namespace ordavo::exchange {
+namespace {
+
+constexpr auto vehicleTag = "SupplementVehicle";
+
+struct Element {
+    QString tag;
+    QString value;
+};
+
+/// What an entity or character reference stands for, given without its "&" and ";". Null if it is neither.
+QString referenced(const QString& name) {
+    static const QHash<QString, QString> entities = {
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+    if (!name.startsWith('#'))
+        return entities.value(name);
+    const char32_t code = name.startsWith("#x") ? name.mid(2).toUInt(nullptr, 16) : name.mid(1).toUInt();
+    return code > 0 && code <= QChar::LastValidCodePoint ? QString::fromUcs4(&code, 1) : QString();
+}
+
+QString unescaped(QString text) {
+    static const QRegularExpression reference("&(#?\\w+);");
+    for (auto match = reference.match(text); match.hasMatch();) {
+        const QString character = referenced(match.captured(1));
+        if (!character.isNull())
+            text.replace(match.capturedStart(), match.capturedLength(), character);
+        match = reference.match(text, match.capturedStart() + std::max<qsizetype>(1, character.size()));
+    }
+    return text;
+}
+
+/// Nothing for a line that only closes an element, or opens a group other than a vehicle.
+std::optional<Element> elementOf(const QString& line) {
+    static const QRegularExpression pattern(R"(^\s*<([\w:.-]+)[^>]*?(/?)>([^<]*)(<?))");
+    const QRegularExpressionMatch match = pattern.match(line);
+    const bool isClosed = match.capturedLength(2) + match.capturedLength(4) > 0;
+    if (!match.hasMatch() || isClosed == (match.captured(1) == vehicleTag))
+        return std::nullopt;
+    return Element{match.captured(1), unescaped(match.captured(3)).trimmed()};
+}
+
+QDate dateOf(const QString& value) {
+    const QString format = "yyyy-MM-dd";
+    return readDate(value.left(format.size()), format);
+}
+
+class XmlInload {
+public:
+    XmlInload(Store& store, Record& taxpayer)
+        : taxpayer_(taxpayer), profiles_(store, "taxpayer_irp", taxpayer.keyid()),
+          years_(store, "ir_yr", taxpayer.keyid()), jurisdictions_(store, "ir_yrjr", taxpayer.keyid()),
+          vehicles_(store, "trucks", taxpayer.keyid()) {}
+
+    void take(const Element& element) {
+        element_ = element;
+        takeFleet(element.value);
+        takeMileage(element.value);
+        takeVehicle(element.value);
+    }
+
+    void finish() {
+        if (!profile_ && !year_ && !vehicle_)
+            throw Error("This file holds no IRP information with one element on each line.");
+        for (AuditRows* rows : {&profiles_, &years_, &jurisdictions_, &vehicles_})
+            rows->save();
+    }
+
+private:
+    bool is(const char* name) const { return element_.tag.contains(QLatin1StringView(name)); }
+
+    Record& current(Record* row, const char* opener) const {
+        if (!row)
+            throw Error(QString("%1 comes before any %2.").arg(element_.tag, opener));
+        return *row;
+    }
+    Record& profile() const { return current(profile_, "MotorCarrierAccountNumber"); }
+    Record& year() const { return current(year_, "FleetNumber"); }
+    Record& line() const { return current(line_, "JurisdictionCode"); }
+    Record& vehicle() const { return current(vehicle_, vehicleTag); }
+
+    void takeFleet(const QString& value) {
+        if (is("MotorCarrierAccountNumber")) {
+            profile_ = &profiles_.findOrAdd({});
+            profile_->set("irpaccnt", value);
+            taxpayer_.set({{"taxtype1", "IFTA/IRP"}, {"taxtypecode", "FR"}});
+        }
+        if (is("USDOTNumber"))
+            profile().set("fhwa_icc_cert_no", value);
+        if (is("FleetNumber")) {
+            year_ = &years_.add();
+            year_->set({{"fleet_no", value}, {"irpaccnt", profile_ ? profile_->text("irpaccnt") : QString()}});
+            line_ = nullptr;
+        }
+        if (is("County"))
+            county_ = value;
+        if (is("RegistrationYear"))
+            setRegistrationYear(year(), readYear(value));
+    }
+
+    void takeMileage(const QString& value) {
+        const auto setBoth = [&](FieldName reported, FieldName audited, const Value& both) {
+            line().set({{reported, both}, {audited, both}});
+        };
+        if (is("JurisdictionCode")) {
+            line_ = &jurisdictions_.add();
+            line_->set({{"yr_keyid", year().keyid()},
+                        {"jur", value},
+                        {"yearendingdatejr", year()["regyearend"]},
+                        {"recordyear", year()["recordyrend"]}});
+        }
+        if (is("MileageType") && (value.startsWith("Actual") || value.startsWith('N')))
+            setBoth("type", "atype", value.left(1));
+        if (is("MileageYear"))
+            setBoth("type", "atype", QString('E' + value));
+        if (is("MileageAmount"))
+            setBoth("origmiles", "audmiles", Decimal::leading(value));
+        if (is("MileagePercentage"))
+            setBoth("origpercent", "audpercent", Decimal::leading(value));
+        if (is("FeeAmount"))
+            setBoth("origfees", "audfees", Decimal::leading(value));
+    }
+
+    void takeVehicle(const QString& value) {
+        static constexpr std::pair<const char*, FieldName> texts[] = {{"FleetVehicleUnitNumber", "unit_no"},
+                                                                      {"ModelYear", "vehicle_year"},
+                                                                      {"VehicleMake", "vehicle_make"},
+                                                                      {"PlateNumber", "apportionedlicno"},
+                                                                      {"OwnerName", "vehicleowner"}};
+        if (element_.tag == vehicleTag)
+            vehicle_ = &vehicles_.add();
+        for (const auto& [name, field] : texts)
+            if (is(name))
+                vehicle().set(field, value);
+        if (is("VIN"))
+            vehicle().set(
+                {{"vin", value}, {"fleet_no", year_ ? year_->text("fleet_no") : QString()}, {"taxcounty", county_}});
+        if (is("Weight"))
+            vehicle().set("decgrosswt", Decimal::leading(value));
+        if (is("DateAdded"))
+            vehicle().set({{"dateadded", dateOf(value)}, {"last_sry", dateOf(value).toString(u"yyyy")}});
+        if (is("DateWithdrawn"))
+            vehicle().set("datedeleted", dateOf(value));
+        if (is("FuelType"))
+            vehicle().set("fueltype", value.toUpper());
+        if (is("NumberOfAxles"))
+            vehicle().set("axels", Decimal::leading(value));
+        if (is("VehicleType") && value.toUpper().startsWith("TRUCK TRACTOR"))
+            vehicle().set("type", "TT");
+    }
+
+    Record& taxpayer_;
+    AuditRows profiles_, years_, jurisdictions_, vehicles_;
+    Element element_;
+    QString county_;
+    Record* profile_ = nullptr;
+    Record* year_ = nullptr;
+    Record* line_ = nullptr;
+    Record* vehicle_ = nullptr;
+};
+
+/// Keys and time stamps stay as they are, so that trips and backups still find their vehicles.
+void storeVehiclesInOrder(Store& store, const QString& auditId) {
+    Records vehicles = store.load(ofAudit("trucks", auditId).orderBy("fueltype, fleet_no, unit_no, last_sry"));
+    for (Record& vehicle : vehicles)
+        vehicle.settle(0);
+    store.keepingTimestamps([&] {
+        store.remove(ofAudit("trucks", auditId));
+        store.save(vehicles);
+    });
+}
+
+} // namespace
+
+void getxmlirp(Store& store, Context& context, const QStringList& lines) {
+    inload(store, context, [&](Record& taxpayer, Context&) {
+        XmlInload xml(store, taxpayer);
+        for (int index = 0; index < lines.size(); ++index)
+            if (const auto element = elementOf(lines[index]))
+                atLine(index + 1, [&] { xml.take(*element); });
+        xml.finish();
+        storeVehiclesInOrder(store, taxpayer.keyid());
+    });
+}
+
+} // namespace ordavo::exchange

@@ -1,0 +1,227 @@
+#include "ordavo/exchange/backup/backup.h"
+
+#include "ordavo/exchange/backup/copy_tables.h"
+#include "ordavo/exchange/backup/restore.h"
+#include "ordavo/exchange/backup/zip.h"
+#include "ordavo/exchange/files.h"
+#include "ordavo/store/schema.h"
+#include "tests/ordavo/support/store_test.h"
+
+#include <QProcess>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace ordavo::exchange {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const QDateTime noon(QDate(2024, 5, 1), QTime(12, 0, 0, 123), Qt::UTC);
+
+Value valueFor(const Field& field, int place) {
+    switch (field.kind) {
+    case Value::Kind::Number: return -Decimal::fromScaled(place % 9 + 1, field.decimals);
+    case Value::Kind::Date: return QDate(2024, 1, 1).addDays(place);
+    case Value::Kind::DateTime: return noon;
+    case Value::Kind::Logical: return place % 3 == 0;
+    default: return field.isMemo() ? QString("Café\r\nŁódź %1 ").arg(place) : QString("%1語&#1;").arg(place);
+    }
+}
+
+/// While this lives, no file can grow past the size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t size) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{size, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+class BackupTest : public StoreTest {
+protected:
+    BackupTest() {
+        addFullAudit("ONE");
+        addFullAudit("TWO");
+    }
+
+    /// An audit with a value in every field of every table.
+    void addFullAudit(const QString& key) {
+        store.keepingTimestamps([&] {
+            for (const std::string_view table : backedUpTables) {
+                Record row = Store::create(table);
+                for (int place = 1; place < std::ssize(row.table().fields()); ++place)
+                    row.setAt(place, valueFor(row.table().fields()[place], place));
+                row.set(schema::find(table)->auditField, key);
+                store.save(row);
+            }
+        });
+    }
+
+    void removeAudit(const QString& key) {
+        for (const std::string_view table : backedUpTables)
+            store.remove(ofAudit(table, key));
+    }
+
+    QString python(const QString& script, const QString& argument) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start("/usr/bin/python3", {"-X", "utf8", "-c", script, argument});
+        EXPECT_TRUE(process.waitForFinished());
+        const QString output = process.readAll();
+        EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+        return output;
+    }
+
+    /// Rewrites the archive after running a statement on `files`, its entries by name.
+    void tamper(const QString& statement) {
+        python("import sys, zipfile\n"
+               "with zipfile.ZipFile(sys.argv[1]) as z: files = {n: z.read(n) for n in z.namelist()}\n" +
+                   statement +
+                   "\nwith zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                   "    for n in files: z.writestr(n, files[n])",
+               zip);
+    }
+
+    const QString zip = home.filePath("backup.zip");
+};
+
+TEST_F(BackupTest, OneAuditComesBackExactlyAndAlone) {
+    backUpAudit(store, paths, "ONE", zip);
+    removeAudit("TWO");
+    const QStringList before = everythingStored();
+    removeAudit("ONE");
+
+    EXPECT_EQ(restoreTotal(store, paths, zip).keyid(), "ONE");
+    EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(BackupTest, AllAuditsReplaceWhateverIsThere) {
+    const QStringList before = everythingStored();
+    backUpAllAudits(store, paths, zip);
+    removeAudit("ONE");
+    addFullAudit("THREE");
+
+    restoreAll(store, paths, zip);
+    EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(BackupTest, AnOutsideReaderReadsEveryTable) {
+    backUpAllAudits(store, paths, zip);
+    EXPECT_EQ(
+        python("import sys, zipfile, dbfread\n"
+               "folder = sys.argv[1] + '.d/'\n"
+               "z = zipfile.ZipFile(sys.argv[1]); z.extractall(folder)\n"
+               "tables = {n: list(dbfread.DBF(folder + n)) for n in z.namelist() if n.endswith('.dbf')}\n"
+               "trip = tables['if_mlsrvx.dbf'][0]\n"
+               "print(len(tables), trip['TRIPDESC'][:4], trip['MPG'], trip['TRIPQTR'], trip['TIMESTAMP'], end='')",
+               zip),
+        "22 Café -0.09 2024-01-09 2024-05-01 12:00:00.123000");
+}
+
+TEST_F(BackupTest, MergeTakesOnlyNewerRowsAndAllRoutePoints) {
+    backUpAudit(store, paths, "ONE", zip);
+    const auto change = [&](std::string_view table, Assignments values) {
+        store.keepingTimestamps([&] { store.update(ofAudit(table, "ONE"), values); });
+    };
+    change("taxpayer", {{"name", "local"}, {"timestamp", noon.addDays(-1)}});
+    change("if_mlsrv", {{"tripdesc", "local"}, {"timestamp", noon.addMSecs(-1)}});
+    change("if_mpg", {{"unitno", "local"}, {"timestamp", QDateTime()}});
+    change("trucks", {{"vin", "local"}});
+    change("contacts", {{"cname", "local"}, {"timestamp", noon.addSecs(1)}});
+    change("cvelmora", {{"cityx", "local"}});
+    store.remove(ofAudit("if_qtr", "ONE"));
+    store.insert("if_qtr", {{"taxpayerid", "ONE"}, {"fueltype", "local"}});
+
+    restoreMerge(store, paths, "ONE", zip);
+    QStringList keptLocal = everythingStored().filter("|local|");
+    keptLocal.replaceInStrings(QRegularExpression(R"(\|.*)", QRegularExpression::DotMatchesEverythingOption), "");
+    EXPECT_EQ(keptLocal, (QStringList{"taxpayer", "contacts", "if_qtr", "trucks"}));
+    EXPECT_EQ(store.count(ofAudit("if_qtr", "ONE")), 2);
+    EXPECT_EQ(store.load(ofAudit("if_mlsrv", "ONE"))[0]["timestamp"], Value(noon));
+    EXPECT_EQ(store.first(Query("comments"))->text("engage9"), home.path());
+}
+
+TEST_F(BackupTest, TheWrongArchiveIsRefused) {
+    const auto refusal = [](const char* text) { return ThrowsMessage<RestoreRefused>(HasSubstr(text)); };
+    const auto total = [&] { restoreTotal(store, paths, zip); };
+    const QStringList before = everythingStored();
+    backUpAudit(store, paths, "ONE", zip);
+    EXPECT_THAT(total, refusal("Taxpayer exists"));
+    EXPECT_THAT([&] { restoreMerge(store, paths, "TWO", zip); }, refusal("Incorrect taxpayer"));
+    tamper("files['trucksx.dbf'] = b'TWO'.join(files['trucksx.dbf'].rsplit(b'ONE', 1))");
+    EXPECT_THAT([&] { restoreMerge(store, paths, "ONE", zip); }, refusal("another audit"));
+    backUpAllAudits(store, paths, zip);
+    EXPECT_THAT(total, refusal("several audits"));
+    EXPECT_EQ(everythingStored(), before);
+
+    store.remove(Query("taxpayer"));
+    backUpAllAudits(store, paths, zip);
+    EXPECT_THAT(total, refusal("No taxpayer to restore"));
+}
+
+TEST_F(BackupTest, ABadArchiveChangesNothingAndSaysWhy) {
+    backUpAudit(store, paths, "ONE", zip);
+    const QByteArray sound = readFile(zip);
+    removeAudit("ONE");
+    const QStringList before = everythingStored();
+    const auto expectRefused = [&](const char* reason) {
+        EXPECT_THAT([&] { restoreTotal(store, paths, zip); }, ThrowsMessage<Error>(HasSubstr(reason)));
+        EXPECT_THAT([&] { restoreAll(store, paths, zip); }, ThrowsMessage<Error>(HasSubstr(reason)));
+        EXPECT_EQ(everythingStored(), before);
+        writeFile(zip, sound);
+    };
+    const std::pair<const char*, const char*> damages[] = {
+        {"files['../x'] = b'x'", "not a plain file name"},
+        {"files['zeros'] = bytes(64 << 20)", "implausibly large"},
+        {"files = {'letter.txt': b'x'}", "no audit tables"},
+        {"del files['trucksx.dbf']", "trucksx.dbf cannot be read"},
+        {"del files['trucksx.fpt']", "memo file is missing"},
+        {"files['trucksx.dbf'] = files['trucksx.dbf'][:-20]", "cut short"},
+        {"files['trucksx.dbf'] = files['trucksx.dbf'].replace(b'202401', b'2024xx')", "is damaged"},
+        {"t = files['trucksx.dbf']; files['trucksx.dbf'] = t[:4] + bytes(4) + t[8:]",
+         "rows of the table trucksx are missing"},
+        {"files['trucksx.dbf'] = files['if_mpgx.dbf']", "lacks the field"},
+    };
+    for (const auto& [statement, reason] : damages) {
+        SCOPED_TRACE(statement);
+        tamper(statement);
+        expectRefused(reason);
+    }
+    writeFile(zip, sound.first(sound.size() / 2));
+    expectRefused("cannot be opened");
+    writeFile(zip, QByteArray(sound).replace(100, 4, "flip"));
+    expectRefused("damaged");
+    failWrites("trucks");
+    expectRefused("injected failure");
+}
+
+TEST_F(BackupTest, AFullDiskLeavesTheLastBackupAndTheAuditsAlone) {
+    backUpAllAudits(store, paths, zip);
+    const QByteArray last = readFile(zip);
+    removeAudit("ONE");
+    const QStringList before = everythingStored();
+    {
+        const FullDisk disk(2000);
+        EXPECT_THROW(backUpAllAudits(store, paths, zip), Error);
+        EXPECT_THROW(writeZip(zip, {paths.database()}), ZipError);
+        EXPECT_THROW(restoreAll(store, paths, zip), Error);
+    }
+    {
+        const FullDisk roomToUnpackOnly(100'000);
+        EXPECT_THAT([&] { restoreAll(store, paths, zip); }, ThrowsMessage<Error>(HasSubstr("database")));
+    }
+    EXPECT_EQ(readFile(zip), last);
+    EXPECT_EQ(everythingStored(), before);
+}
+
+} // namespace
+} // namespace ordavo::exchange
