@@ -41,9 +41,28 @@ void CLabelPlacer::dropUnusableCandidates() {
     std::erase_if(groups_, [](const LabelGroup& group) { return group.candidates.empty(); });
 }
 
+void CLabelPlacer::preferClearCandidates(std::vector<LabelCandidate>& candidates) const {
+    QRect reach;
+    std::vector<int> ranks;
+    std::ranges::stable_sort(candidates, {}, &LabelCandidate::rank);
+    for (const LabelCandidate& candidate : candidates) {
+        reach |= candidate.bounds;
+        ranks.push_back(candidate.rank);
+    }
+    std::vector<QRect> near;
+    std::ranges::copy_if(avoided_, std::back_inserter(near), [reach](QRect area) { return area.intersects(reach); });
+    std::ranges::stable_sort(candidates, {}, [&](const LabelCandidate& candidate) {
+        return std::ranges::count_if(near, [&](QRect area) { return area.intersects(candidate.bounds); });
+    });
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        candidates[i].rank = ranks[i];
+}
+
 std::vector<PlacedLabel> CLabelPlacer::Place() {
     std::ranges::stable_sort(groups_, {}, &LabelGroup::priority);
     dropUnusableCandidates();
+    for (LabelGroup& group : groups_)
+        preferClearCandidates(group.candidates);
 
     const std::vector<int> choices = annealLabels(groups_);
     std::vector<PlacedLabel> placed;
@@ -54,6 +73,7 @@ std::vector<PlacedLabel> CLabelPlacer::Place() {
     }
     groups_.clear();
     obstacles_.clear();
+    avoided_.clear();
     return placed;
 }
 

@@ -37,15 +37,20 @@ public:
     void AddFixedLabel(const CLabelPath& drawable, LabelBox box, const QString& text, int priority);
     void AddLineLabel(const CLabelPath& drawable, const QPolygon& line, const QString& text, int priority);
 
+    /// Labels go elsewhere where they can, but are not left out for its sake.
+    void avoid(QRect area) { avoided_.push_back(area); }
+
     /// Chooses the positions, and leaves the placer empty.
     std::vector<PlacedLabel> Place();
 
 private:
     void add(const CLabelPath& drawable, const QString& text, int priority, std::vector<LabelCandidate> candidates);
     void dropUnusableCandidates();
+    void preferClearCandidates(std::vector<LabelCandidate>& candidates) const;
 
     QRect view_;
     std::vector<LabelCandidate> obstacles_;
+    std::vector<QRect> avoided_;
     std::vector<LabelGroup> groups_;
 };
 

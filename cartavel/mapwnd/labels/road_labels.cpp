@@ -20,8 +20,10 @@ int RoadLabels::readRoute(int roadId) {
     if (!road || road->Name[0].isEmpty())
         return unnamed;
     RoadLabel label = ShieldForRoad(road->Name[0], road->StateNo);
-    // "HWY 7" is another route in every jurisdiction.
-    int& route = routeByName_[{label.text, label.kind == ShieldKind::stateRoute ? road->StateNo : 0}];
+    // "HWY 7" is another route in every jurisdiction, and so is a spur such as "I-180".
+    constexpr int firstSpurNumber = 100;
+    const bool isNationwide = label.kind == ShieldKind::usRoute || (label.kind == ShieldKind::interstate && label.number < firstSpurNumber);
+    int& route = routeByName_[{label.text, isNationwide ? 0 : road->StateNo}];
     if (route == unnamed) {
         route = int(labels_.size());
         labels_.push_back(std::move(label));

@@ -53,7 +53,23 @@ void drawOwnRoads(const RenderFrame& frame, const CLeg& leg, const RouteLine& li
     }
 }
 
-void DrawTripRoute(const RenderFrame& frame, int tripIndex) {
+void keepLabelsOff(RenderFrame& frame, Polyline route) {
+    constexpr double spacing = 8;
+    QPolygonF pixels;
+    if (!frame.project(route, pixels))
+        return;
+    double along = 0;
+    for (qsizetype i = 1; i < pixels.size(); ++i) {
+        const QLineF step(pixels[i - 1], pixels[i]);
+        for (; along < step.length(); along += spacing) {
+            if (const QPoint pixel = step.pointAt(along / step.length()).toPoint(); frame.bounds.contains(pixel))
+                frame.labels.avoid({pixel, pixel});
+        }
+        along -= step.length();
+    }
+}
+
+void DrawTripRoute(RenderFrame& frame, int tripIndex) {
     constexpr int legStartDiameter = 10;
     const CTrip* trip = frame.model.routes.shownTrip(tripIndex);
     if (!trip)
@@ -63,8 +79,10 @@ void DrawTripRoute(const RenderFrame& frame, int tripIndex) {
         if (leg.segments.empty())
             continue;
         const RouteLine line = frame.model.routes.lineOf(leg);
+        const Polyline whole = line.between(0, leg.segmentCount() - 1);
+        keepLabelsOff(frame, whole);
         if (frame.level >= firstRegionalLevel) {
-            frame.drawLine(line.between(0, leg.segmentCount() - 1), pen);
+            frame.drawLine(whole, pen);
             frame.fillDisc(frame.transform.MapToClient(leg.from->position), legStartDiameter, Qt::red);
         } else {
             drawOwnRoads(frame, leg, line, tripIndex);

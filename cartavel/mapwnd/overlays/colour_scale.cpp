@@ -12,7 +12,7 @@ void DrawColourScale(QPainter& painter, int viewHeight, ValueRange range) {
     constexpr int padding = 3;
     constexpr int gap = 5;
     constexpr int barWidth = 50;
-    const QFont font = labelFont(fontSize);
+    const QFont font = sansFont(fontSize, QFont::Bold);
     const QFontMetrics metrics(font);
     const QString low = QString::asprintf("%.4f", range.lowest);
     const QString high = QString::asprintf("%.4f", range.highest);

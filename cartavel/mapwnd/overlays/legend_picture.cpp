@@ -155,7 +155,7 @@ private:
 
     const DrawingResources& resources_;
     const LegendFacts& facts_;
-    const QFont titleFont_ = labelFont(captionFont().pixelSize());
+    const QFont titleFont_ = sansFont(captionFont().pixelSize(), QFont::Bold);
     const QFontMetrics metrics_{captionFont()};
     const int line_ = metrics_.height();
     int width_ = metrics_.horizontalAdvance(roadClassNames[1]) + swatchWidth + 3 * margin;

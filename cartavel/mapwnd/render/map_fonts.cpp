@@ -19,13 +19,14 @@ QFont sansFont(int pixels, QFont::Weight weight) {
 }
 
 QFont labelFont(int pixels) {
-    return sansFont(pixels, QFont::Bold);
+    // A narrow face leaves more of the map to be seen.
+    return makeFont({"Liberation Sans Narrow", "Liberation Sans", "Verdana"}, QFont::SansSerif, pixels, QFont::Bold);
 }
 
 QFont shieldFont(float shieldScale) {
     // The face is narrow, so it takes this size to fill a shield.
     constexpr float fullSize = 13;
-    return labelFont(qRound(shieldScale * fullSize));
+    return sansFont(qRound(shieldScale * fullSize), QFont::Bold);
 }
 
 QFont titleFont() {

@@ -8,6 +8,20 @@ namespace {
 
 constexpr QPointF pixelMiddle(0.5, 0.5);
 
+/// Moves the points worth drawing to the front and answers their number. The start of a long edge always stays, or the
+/// edge would tilt away from the next tile's.
+std::size_t thinOut(std::span<QPointF> line) {
+    constexpr double leastStep = 2;
+    constexpr double longEdge = 6;
+    std::size_t kept = 1;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (i + 1 == line.size() || (line[i] - line[kept - 1]).manhattanLength() >= leastStep ||
+            (line[i + 1] - line[i]).manhattanLength() >= longEdge)
+            line[kept++] = line[i];
+    }
+    return kept;
+}
+
 } // namespace
 
 RenderFrame::RenderFrame(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options)
@@ -19,20 +33,21 @@ RenderFrame::RenderFrame(QPainter& painter, MapModel& model, const MapView& view
 }
 
 bool RenderFrame::project(Polyline line, QPolygonF& pixels) const {
-    constexpr double leastStep = 1.5;
     constexpr double widestPen = 16;
     enum Side { left = 1, right = 2, above = 4, below = 8 };
 
-    pixels.clear();
+    pixels.resize(qsizetype(line.size()));
+    const std::span all(pixels.data(), line.size());
     int beyondAll = left | right | above | below;
-    for (const MapPoint& point : line) {
-        const QPointF pixel = transform.exactClient(point);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const QPointF pixel = all[i] = transform.exactClient(line[i]);
         beyondAll &= (pixel.x() < -widestPen ? left : 0) | (pixel.x() > bounds.width() + widestPen ? right : 0) |
                      (pixel.y() < -widestPen ? above : 0) | (pixel.y() > bounds.height() + widestPen ? below : 0);
-        if (pixels.isEmpty() || &point == &line.back() || (pixel - pixels.constLast()).manhattanLength() >= leastStep)
-            pixels.append(pixel);
     }
-    return beyondAll == 0 && pixels.size() >= 2;
+    if (beyondAll != 0 || line.size() < 2)
+        return false;
+    pixels.resize(qsizetype(thinOut(all)));
+    return true;
 }
 
 void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
@@ -51,6 +66,7 @@ void RenderFrame::fillDisc(QPoint centre, int diameter, const QBrush& brush) con
 void RenderFrame::drawDots(const std::vector<QPoint>& centres, int diameter, QRgb colour) {
     for (const QPoint centre : centres) {
         dots.emplace_back(centre - QPoint(diameter, diameter) / 2, QSize(diameter, diameter));
+        labels.avoid(dots.back().adjusted(1, 1, -1, -1));
         if (settings.UseShadowText)
             fillDisc(centre + shadowOffset, diameter, QColor::fromRgba(shadowColour));
         fillDisc(centre, diameter + 1, Qt::black);
