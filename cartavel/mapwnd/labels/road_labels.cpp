@@ -22,7 +22,8 @@ int RoadLabels::readRoute(int roadId) {
     RoadLabel label = ShieldForRoad(road->Name[0], road->StateNo);
     // "HWY 7" is another route in every jurisdiction, and so is a spur such as "I-180".
     constexpr int firstSpurNumber = 100;
-    const bool isNationwide = label.kind == ShieldKind::usRoute || (label.kind == ShieldKind::interstate && label.number < firstSpurNumber);
+    const bool isNationwide =
+        label.kind == ShieldKind::usRoute || (label.kind == ShieldKind::interstate && label.number < firstSpurNumber);
     int& route = routeByName_[{label.text, isNationwide ? 0 : road->StateNo}];
     if (route == unnamed) {
         route = int(labels_.size());

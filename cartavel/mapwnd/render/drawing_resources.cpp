@@ -41,7 +41,8 @@ QPen penFor(const LineStyle& style) {
 DrawingResources::DrawingResources(const DisplaySettings& settings)
     : land(groundBrush(settings.LandColor, settings)), water(groundBrush(settings.WaterColor, settings)),
       shore(penFor({settings.WaterColor})), border(penFor({settings.BorderColor, dashDashed})),
-      stopLabel(sansFont(settings.LocationFontSize, QFont::Bold), settings.LocationColor, black), shields(settings.ShieldScale) {
+      stopLabel(sansFont(settings.LocationFontSize, QFont::Bold), settings.LocationColor, black),
+      shields(settings.ShieldScale) {
     std::ranges::transform(settings.roadStyles, roadPens.begin(), penFor);
     std::ranges::transform(settings.tripRouteStyles, tripPens.begin(), penFor);
 

@@ -1,0 +1,113 @@
+#include "cartavel/mapdata/jurisdictions.h"
+#include "cartavel/mapwnd/labels/label_painters.h"
+#include "cartavel/mapwnd/labels/label_placer.h"
+#include "cartavel/mapwnd/labels/shield_rule.h"
+#include "cartavel/mapwnd/labels/shield_spots.h"
+#include "cartavel/mapwnd/render/map_fonts.h"
+
+#include <random>
+
+namespace cartavel {
+namespace {
+
+constexpr QRect view(0, 0, 800, 600);
+
+class LabelTest : public testing::Test {
+protected:
+    const CLabelFill small{labelFont(12), 0};
+    const CLabelFill large{labelFont(30), 0};
+    CLabelPlacer placer{view};
+};
+
+TEST_F(LabelTest, ACrowdNeverOverlapsKeepsEveryStopAndFallsAlikeEachTime) {
+    const auto placeCrowd = [this] {
+        std::mt19937 random;
+        for (int town = 0; town < 600; ++town)
+            placer.AddPointLabel(town % 3 ? small : large, {int(random() % 800), int(random() % 600)},
+                                 town % 3 ? "Ada" : "Springfield", 7 + town % 2);
+        for (int stop = 1; stop <= 20; ++stop)
+            placer.AddPointLabel(small, {38 * stop, 28 * stop, 8, 8}, "Stop", 5);
+        return placer.Place();
+    };
+    const std::vector<PlacedLabel> placed = placeCrowd();
+    EXPECT_GT(placed.size(), 100U);
+    EXPECT_EQ(std::ranges::count(placed, "Stop", &PlacedLabel::text), 20);
+    for (auto label = placed.begin(); label != placed.end(); ++label) {
+        const QRect bounds = label->position.bounds;
+        ASSERT_TRUE(
+            std::none_of(placed.begin(), label, [&](auto& other) { return other.position.bounds.intersects(bounds); }));
+        ASSERT_FALSE(bounds.contains(38 * 7, 28 * 7)) << "covers a stop";
+    }
+    const auto centre = [](const PlacedLabel& label) { return label.position.centre; };
+    EXPECT_TRUE(std::ranges::equal(placed, placeCrowd(), {}, centre, centre));
+}
+
+TEST_F(LabelTest, ALabelGoesUpperRightUnlessTheEdgeOrARouteIsThere) {
+    placer.AddPointLabel(small, {100, 100}, "Free", 9);
+    placer.AddPointLabel(small, {795, 100}, "Edge", 9);
+    placer.AddPointLabel(small, {100, 300}, "Route", 9);
+    placer.avoid({110, 290, 1, 1});
+    const std::vector<PlacedLabel> placed = placer.Place();
+    ASSERT_EQ(placed.size(), 3U);
+    EXPECT_EQ(placed[0].position.bounds.bottomLeft(), QPoint(103, 100));
+    EXPECT_EQ(placed[1].position.bounds.bottomRight(), QPoint(792, 100));
+    EXPECT_EQ(placed[2].position.bounds.topLeft(), QPoint(103, 300));
+}
+
+TEST_F(LabelTest, ARoadNameGivesWayToAPlace) {
+    placer.AddLineLabel(small, QPolygon({{100, 300}, {500, 100}}), "Main St", 12);
+    placer.AddLineLabel(small, QPolygon({{100, 500}, {110, 500}}), "Too short", 12);
+    placer.AddLineLabel(small, QPolygon({{100, 400}, {500, 400}}), "Elm St", 12);
+    placer.AddFixedLabel(large, {300, 200}, "Springfield", 7);
+    EXPECT_THAT(placer.Place(), testing::ElementsAre(testing::Field(&PlacedLabel::text, "Springfield"),
+                                                     testing::Field(&PlacedLabel::text, "Elm St")));
+}
+
+TEST(LineLabel, PrefersTheMiddleAndReadsFromTheLeftEitherWay) {
+    QPolygon line({{0, 0}, {60, 60}, {120, 120}, {180, 180}, {240, 240}});
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<int> ranks;
+        for (const LabelCandidate& candidate : candidatesAlong(line, {50, 10})) {
+            ranks.push_back(candidate.rank);
+            EXPECT_EQ(candidate.angle, -135);
+        }
+        EXPECT_EQ(ranks, (std::vector{5, 4, 1, 5}));
+        std::ranges::reverse(line);
+    }
+    const LabelCandidate slanted({100, 100}, {100, 10}, 1, -135);
+    EXPECT_TRUE(slanted.Overlaps({{120, 120}, {10, 10}, 1}));
+    EXPECT_FALSE(slanted.Overlaps({{120, 80}, {10, 10}, 1}));
+}
+
+TEST(ShieldRule, KnowsARouteByItsName) {
+    using enum ShieldKind;
+    const std::tuple<const char*, ShieldKind, int> onATexasRoad[] = {
+        {"I-80", interstate, 80}, {"I-80 BUS", none, 0},      {"us 6", usRoute, 6}, {"TX 71", stateRoute, 71},
+        {"OK 71", none, 0},       {"Hwy 71", stateRoute, 71}, {"I-080", none, 0},   {"", none, 0}};
+    for (const auto& [name, kind, number] : onATexasRoad) {
+        const RoadLabel label = ShieldForRoad(name, GetStateNo(u"TX"));
+        EXPECT_EQ(std::pair(label.kind, label.number), std::pair(kind, number)) << name;
+    }
+    EXPECT_EQ(ShieldForName("IA 5").kind, stateRoute);
+    EXPECT_EQ(ShieldForName("us 6").kind, none);
+}
+
+TEST(ShieldSpots, DependOnLevelKindAndLength) {
+    using enum ShieldKind;
+    const std::tuple<ShieldKind, int, int, std::size_t> cases[] = {
+        {stateRoute, 1, 20, 1},  {stateRoute, 2, 700, 0}, {none, 1, 700, 0},      {usRoute, 4, 180, 0},
+        {usRoute, 4, 700, 2},    {usRoute, 5, 400, 0},    {usRoute, 5, 500, 1},   {usRoute, 7, 700, 0},
+        {interstate, 6, 240, 1}, {interstate, 7, 240, 0}, {interstate, 9, 700, 2}};
+    for (const auto& [kind, level, length, shields] : cases) {
+        std::vector<QPoint> points;
+        for (int x = 0; x <= length; x += 10)
+            points.emplace_back(x, 100);
+        const auto spots = shieldSpots(points, kind, level, view.size());
+        ASSERT_EQ(spots.size(), shields) << level << ' ' << length;
+        for (const std::vector<QPoint>& tries : spots)
+            EXPECT_NEAR(std::abs(tries.front().x() - length / 2), shields == 2 ? length / 4 : 0, 10);
+    }
+}
+
+} // namespace
+} // namespace cartavel
