@@ -4,6 +4,8 @@
 
 #include <clipper.hpp>
 
+#include <cmath>
+
 namespace cartavel::mapc {
 
 namespace {
@@ -38,24 +40,39 @@ ClipperLib::Paths pathsOf(const std::vector<Line>& lines) {
     return paths;
 }
 
-/// Open lines come back as outlines.
-Area clip(const std::vector<Line>& subject, bool closed, ClipperLib::ClipType operation,
-          const std::vector<Line>& rings) {
+Area clipArea(const std::vector<Line>& subject, ClipperLib::ClipType operation, const std::vector<Line>& rings) {
     ClipperLib::Clipper clipper;
-    if (subject.empty() || !clipper.AddPaths(pathsOf(subject), ClipperLib::ptSubject, closed))
+    if (!clipper.AddPaths(pathsOf(subject), ClipperLib::ptSubject, true))
         return {};
     clipper.AddPaths(pathsOf(rings), ClipperLib::ptClip, true);
-    ClipperLib::PolyTree tree;
-    if (!clipper.Execute(operation, tree))
+    ClipperLib::Paths paths;
+    if (!clipper.Execute(operation, paths))
         throw CompileError("A shape of the background cannot be clipped.");
 
     Area area;
-    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
-        Line& line = (closed && node->IsHole() ? area.holes : area.outlines).emplace_back();
-        for (const ClipperLib::IntPoint& point : node->Contour)
-            line.push_back({int(point.X), int(point.Y)});
+    for (const ClipperLib::Path& path : paths) {
+        Line& ring = (ClipperLib::Orientation(path) ? area.outlines : area.holes).emplace_back();
+        for (const ClipperLib::IntPoint& point : path)
+            ring.push_back({int(point.X), int(point.Y)});
     }
     return area;
+}
+
+/// The parts of the way from `from` to `to` between which it is inside the box; an empty range when it never is.
+std::pair<double, double> partInside(MapPoint from, MapPoint to, Box box) {
+    double enters = 0, leaves = 1;
+    for (const auto axis : {&MapPoint::x, &MapPoint::y}) {
+        const double step = to.*axis - from.*axis;
+        const double low = box.southWest.*axis - from.*axis;
+        const double high = box.northEast.*axis - from.*axis;
+        if (step != 0) {
+            enters = std::max(enters, std::min(low / step, high / step));
+            leaves = std::min(leaves, std::max(low / step, high / step));
+        } else if (low > 0 || high < 0) {
+            return {};
+        }
+    }
+    return {enters, leaves};
 }
 
 } // namespace
@@ -64,6 +81,10 @@ Box boundsOf(Polyline points) {
     const auto [west, east] = std::ranges::minmax(points, {}, &MapPoint::x);
     const auto [south, north] = std::ranges::minmax(points, {}, &MapPoint::y);
     return {{west.x, south.y}, {east.x, north.y}};
+}
+
+MapPoint pointBetween(MapPoint from, MapPoint to, double part) {
+    return {int(std::lround(std::lerp(from.x, to.x, part))), int(std::lround(std::lerp(from.y, to.y, part)))};
 }
 
 Line simplified(Polyline line, int tolerance) {
@@ -81,15 +102,27 @@ std::vector<Line> Area::rings() const {
 }
 
 Area areaInside(const std::vector<Line>& rings, Box box) {
-    return clip(rings, true, ClipperLib::ctIntersection, {box.ring()});
+    return clipArea(rings, ClipperLib::ctIntersection, {box.ring()});
 }
 
 Area areaWithout(const std::vector<Line>& rings, const std::vector<Line>& removed) {
-    return clip(rings, true, ClipperLib::ctDifference, removed);
+    return clipArea(rings, ClipperLib::ctDifference, removed);
 }
 
 std::vector<Line> linesInside(const std::vector<Line>& lines, Box box) {
-    return clip(lines, false, ClipperLib::ctIntersection, {box.ring()}).outlines;
+    std::vector<Line> inside;
+    for (const Line& line : lines) {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const auto [enters, leaves] = partInside(line[i - 1], line[i], box);
+            if (enters >= leaves)
+                continue;
+            const MapPoint start = pointBetween(line[i - 1], line[i], enters);
+            if (inside.empty() || inside.back().back() != start)
+                inside.push_back({start});
+            inside.back().push_back(pointBetween(line[i - 1], line[i], leaves));
+        }
+    }
+    return inside;
 }
 
 } // namespace cartavel::mapc

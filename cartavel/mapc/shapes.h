@@ -8,6 +8,9 @@ struct Box {
     MapPoint southWest;
     MapPoint northEast;
 
+    bool contains(MapPoint point) const {
+        return point.x >= southWest.x && point.x <= northEast.x && point.y >= southWest.y && point.y <= northEast.y;
+    }
     Line ring() const { return {southWest, {northEast.x, southWest.y}, northEast, {southWest.x, northEast.y}}; }
 };
 
@@ -15,6 +18,9 @@ struct Box {
 inline constexpr Box mapFrame{{-16'000'000, -12'000'000}, {16'000'000, 16'000'000}};
 
 Box boundsOf(Polyline points);
+
+/// `from` at 0, `to` at 1.
+MapPoint pointBetween(MapPoint from, MapPoint to, double part);
 
 /// The line with its ends and those other points that move it by more than the tolerance, in metres.
 Line simplified(Polyline line, int tolerance);
@@ -27,9 +33,10 @@ struct Area {
     std::vector<Line> rings() const;
 };
 
-/// In all of these a ring inside another is a hole in it.
+/// In both of these a ring inside another is a hole in it.
 Area areaInside(const std::vector<Line>& rings, Box box);
 Area areaWithout(const std::vector<Line>& rings, const std::vector<Line>& removed);
+
 std::vector<Line> linesInside(const std::vector<Line>& lines, Box box);
 
 } // namespace cartavel::mapc

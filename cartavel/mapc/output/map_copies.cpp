@@ -4,6 +4,7 @@
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapdata/tiles/tile_grid.h"
 
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -38,45 +39,31 @@ std::vector<int> stepsAcross(const std::vector<int>& lines, int from, int to) {
     return steps;
 }
 
-struct PlaceDensity {
-    int level;
-    int leastPopulation;
-    int metresApart;
-};
+/// How far a place of 100,000 people must be from every much larger one to be drawn at the display levels 2 to 9.
+constexpr std::array metresOfRoom{6'000, 14'000, 34'000, 62'000, 100'000, 165'000, 230'000, 320'000};
 
-constexpr std::array<PlaceDensity, 9> placeDensities{{{9, 20'000, 420'000},
-                                                      {8, 20'000, 290'000},
-                                                      {7, 15'000, 210'000},
-                                                      {6, 5'000, 150'000},
-                                                      {5, 1'000, 95'000},
-                                                      {4, 1, 55'000},
-                                                      {3, 0, 29'000},
-                                                      {2, 0, 15'000},
-                                                      {1, 0, 0}}};
+/// Points by their x, for finding those nearby.
+using PointIndex = std::multimap<int, MapPoint>;
 
-/// Points that keep a distance from each other.
-class SpacedPoints {
-public:
-    explicit SpacedPoints(int metresApart) : metresApart_(metresApart) {}
+bool anyWithin(const PointIndex& points, MapPoint centre, int metres) {
+    return std::any_of(points.lower_bound(centre.x - metres), points.upper_bound(centre.x + metres),
+                       [&](const auto& entry) { return distanceBetween(centre, entry.second) < metres; });
+}
 
-    void add(MapPoint point) { yByX_.emplace(point.x, point.y); }
-    bool hasRoomFor(MapPoint point) const {
-        return std::none_of(yByX_.upper_bound(point.x - metresApart_), yByX_.upper_bound(point.x + metresApart_),
-                            [&](auto other) {
-                                return distanceBetween(point, {other.first, other.second}) < metresApart_;
-                            });
-    }
-
-private:
-    int metresApart_;
-    std::multimap<int, int> yByX_;
-};
+int coarsestLevelAmong(const Place& place, const PointIndex& muchLarger) {
+    // A place of sixteen times the people needs half the room. One of unknown size counts as a hamlet.
+    constexpr int hamlet = 100;
+    const double need = std::pow(100'000.0 / std::max(place.population, hamlet), 0.25);
+    const auto tooMuch = std::ranges::find_if(
+        metresOfRoom, [&](int metres) { return anyWithin(muchLarger, place.position, int(metres * need)); });
+    return 1 + int(tooMuch - metresOfRoom.begin());
+}
 
 } // namespace
 
 int MapCopy::rankOf(const RoadRecord& road) const {
-    // Where freeways are rare, the primary roads are the main routes.
-    const bool mainRoute = road.Type == PrimaryClass && !isInContiguousStates(road);
+    // Where freeways are rare, multi-lane and primary roads are the main routes.
+    const bool mainRoute = (road.Type == MultiLaneClass || road.Type == PrimaryClass) && !isInContiguousStates(road);
     return mainRoute ? topRank : roadRanks.at(road.Type);
 }
 
@@ -103,7 +90,7 @@ std::array<MapCopy, 3> mapCopies() {
               .tileAt = tileOf},
              {.levelBase = 3,
               .tolerance = 400,
-              .roadRanks = {0, 3, 3, 3, 3, 1, 0, 3, 0},
+              .roadRanks = {0, 3, 3, 3, 3, 0, 0, 3, 0},
               .xCuts = regionXs,
               .yCuts = regionYs,
               .tileAt = regionalTileOf},
@@ -111,31 +98,26 @@ std::array<MapCopy, 3> mapCopies() {
              // over its lakes.
              {.levelBase = 6,
               .tolerance = 2000,
-              .roadRanks = {0, 3, 3, 3, 1, 0, 0, 3, 0},
+              .roadRanks = {0, 3, 3, 2, 0, 0, 0, 3, 0},
               .xCuts = regionXs,
               .yCuts = regionYs,
               .tileAt = [](MapPoint) { return 0; }}}};
 }
 
 std::vector<int> coarsestLevels(const std::vector<Place>& places) {
+    constexpr double muchLargerFactor = 1.2;
     std::vector<int> largestFirst(places.size());
     std::iota(largestFirst.begin(), largestFirst.end(), 0);
     std::erase_if(largestFirst, [&](int i) { return !places[i].principal; });
     std::ranges::stable_sort(largestFirst, std::greater(), [&](int i) { return places[i].population; });
 
     std::vector<int> levels(places.size());
-    for (const PlaceDensity& density : placeDensities) {
-        SpacedPoints drawn(density.metresApart);
-        for (const int i : largestFirst)
-            if (levels[i] != 0)
-                drawn.add(places[i].position);
-        for (const int i : largestFirst) {
-            if (levels[i] == 0 && places[i].population >= density.leastPopulation &&
-                drawn.hasRoomFor(places[i].position)) {
-                levels[i] = density.level;
-                drawn.add(places[i].position);
-            }
-        }
+    PointIndex muchLarger;
+    auto next = largestFirst.begin();
+    for (const int i : largestFirst) {
+        for (; places[*next].population > places[i].population * muchLargerFactor; ++next)
+            muchLarger.emplace(places[*next].position.x, places[*next].position);
+        levels[i] = coarsestLevelAmong(places[i], muchLarger);
     }
     return levels;
 }

@@ -32,8 +32,8 @@ struct MapCopy {
 /// The 100 km tiles, the regional tiles 1 to 16, and the overview in tile 0.
 std::array<MapCopy, 3> mapCopies();
 
-/// For each place, the coarsest display level at which it is drawn; 0 for none. The coarser the level, the larger and
-/// the farther apart its places must be, so that every view has a readable number of them.
+/// For each place, the coarsest display level at which it is drawn; 0 for none. It rises with the place's size and with
+/// its distance from larger ones, so that a suburb waits for a close view and a lone town in the desert does not.
 std::vector<int> coarsestLevels(const std::vector<Place>& places);
 
 /// Under 2 is the small font, 2 and 3 the middle one, above that the large one.

@@ -27,37 +27,36 @@ Scenery generalised(const Scenery& scenery, int tolerance) {
             generalised(scenery.rivers, tolerance, 0), generalised(scenery.borders, tolerance, 0)};
 }
 
-Scenery sceneryInside(const Scenery& scenery, Box box) {
-    return {areaInside(scenery.sea, box).rings(), areaInside(scenery.lakes, box).rings(),
-            linesInside(scenery.rivers, box), linesInside(scenery.borders, box)};
-}
-
-void addSceneryInside(const Scenery& scenery, Box cell, TileContent& tile) {
+void addCell(const Area& sea, const Area& lakes, const Scenery& scenery, TileContent& tile) {
     const auto add = [&](AreaRecord::Kind kind, const std::vector<Line>& lines) {
         for (const Line& line : lines)
             tile.areas.push_back({kind, line});
     };
-    const Area sea = areaInside(scenery.sea, cell);
-    const Area lakes = areaInside(scenery.lakes, cell);
-    add(AreaRecord::WaterLine, linesInside(scenery.rivers, cell));
+    add(AreaRecord::WaterLine, scenery.rivers);
     add(AreaRecord::Water, sea.outlines);
     add(AreaRecord::Land, sea.holes);
     add(AreaRecord::Lake, lakes.outlines);
     add(AreaRecord::LandInLake, lakes.holes);
-    for (const Line& border : linesInside(scenery.borders, cell))
+    for (const Line& border : scenery.borders)
         tile.borders.push_back({border});
 }
 
-void addScenery(const Scenery& detailed, const MapCopy& copy, Tiles& tiles) {
-    const Scenery scenery = generalised(detailed, copy.tolerance);
-    const auto& xs = copy.xCuts;
-    const auto& ys = copy.yCuts;
-    for (std::size_t x = 0; x + 1 < xs.size(); ++x) {
-        // Cutting a column first spares every cell the work on the rest of the continent.
-        const Scenery column = sceneryInside(scenery, {{xs[x], ys.front()}, {xs[x + 1], ys.back()}});
-        for (std::size_t y = 0; y + 1 < ys.size(); ++y)
-            addSceneryInside(column, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}},
-                             tiles[copy.tileAt({xs[x] + 1, ys[y] + 1})]);
+/// Halves the block of cells between the cuts again and again, which spares each cell the work on all the others.
+void addScenery(const Scenery& around, std::span<const int> xs, std::span<const int> ys, const MapCopy& copy,
+                Tiles& tiles) {
+    const Box block{{xs.front(), ys.front()}, {xs.back(), ys.back()}};
+    const Area sea = areaInside(around.sea, block);
+    const Area lakes = areaInside(around.lakes, block);
+    const Scenery inside{sea.rings(), lakes.rings(), linesInside(around.rivers, block),
+                         linesInside(around.borders, block)};
+    if (xs.size() > ys.size()) {
+        addScenery(inside, xs.first(xs.size() / 2 + 1), ys, copy, tiles);
+        addScenery(inside, xs.subspan(xs.size() / 2), ys, copy, tiles);
+    } else if (ys.size() > 2) {
+        addScenery(inside, xs, ys.first(ys.size() / 2 + 1), copy, tiles);
+        addScenery(inside, xs, ys.subspan(ys.size() / 2), copy, tiles);
+    } else {
+        addCell(sea, lakes, inside, tiles[copy.tileAt({xs.front() + 1, ys.front() + 1})]);
     }
 }
 
@@ -116,7 +115,7 @@ std::map<int, TileContent> cutIntoTiles(const MapContent& content) {
     Tiles tiles;
     const std::vector<int> placeLevels = coarsestLevels(content.places);
     for (const MapCopy& copy : mapCopies()) {
-        addScenery(content.scenery, copy, tiles);
+        addScenery(generalised(content.scenery, copy.tolerance), copy.xCuts, copy.yCuts, copy, tiles);
         addRoads(content.network, copy, tiles);
         addJunctions(content.network, copy, tiles);
         addPlaces(content.places, placeLevels, copy, tiles);

@@ -1,0 +1,66 @@
+#include "cartavel/mapc/compiler.h"
+
+#include "cartavel/mapc/earth.h"
+#include "cartavel/mapc/input/geojson_roads.h"
+#include "cartavel/mapc/network/node_names.h"
+#include "cartavel/mapc/network/state_lines.h"
+#include "cartavel/mapc/output/data_folder.h"
+#include "cartavel/mapdata/jurisdictions.h"
+
+namespace cartavel::mapc {
+
+namespace {
+
+QString describe(const DroppedPiece& piece) {
+    QStringList miles;
+    for (const auto& [jurisdiction, total] : piece.milesByJurisdiction)
+        miles << QString("%1 miles in %2").arg(total, 0, 'f', 1).arg(GetStateAbbreviation(jurisdiction));
+    const LatLon start = unprojected(piece.firstRoad.shape.front());
+    return QString("Dropped, cut off from the mainland: %1 (%2) joined to %3 at %4, %5.")
+        .arg(piece.roadCount == 1 ? QString("1 road") : QString("%1 roads").arg(piece.roadCount), miles.join(", "),
+             piece.firstRoad.names.value(0, "a nameless road"), QString::number(start.latitude, 'f', 4),
+             QString::number(start.longitude, 'f', 4));
+}
+
+} // namespace
+
+QStringList CompileReport::lines() const {
+    QStringList lines = warnings;
+    for (const DroppedPiece& piece : dropped)
+        lines << describe(piece);
+    return lines << QString("Compiled %1 roads of %2 miles between %3 nodes, and %4 places. Pieces dropped: %5.")
+                        .arg(roadCount)
+                        .arg(miles, 0, 'f', 1)
+                        .arg(nodeCount)
+                        .arg(placeCount)
+                        .arg(dropped.size());
+}
+
+CompileReport compileMap(const QString& sourcesFolder, const std::optional<QString>& roadsFile,
+                         const QString& outFolder) {
+    CompileReport report;
+    std::vector<SourceRoad> roads;
+    if (roadsFile)
+        roads = readGeoJsonRoads(*roadsFile);
+    const Gazetteer gazetteer(readCityRows(sourcesFolder + "/cities.pbf"), readZipRows(sourcesFolder + "/US.txt"));
+    const Geography geography = readGeography(sourcesFolder);
+    if (!roadsFile) {
+        const std::vector<Stretch> stretches = readHighwayTable(sourcesFolder + "/starter", gazetteer);
+        roads = splitAtStateLines(stretches, geography.outlines);
+        report.warnings = strayStretches(stretches, geography.outlines);
+    }
+
+    report.dropped = dropCutOffRoads(roads);
+    MapContent content{buildNetwork(roads), gazetteer.places(), geography.scenery};
+    nameNodes(content.network, content.places);
+    writeDataFolder(content, outFolder);
+
+    report.nodeCount = int(content.network.nodes.size());
+    report.roadCount = int(content.network.roads.size());
+    report.placeCount = int(content.places.size());
+    for (const Road& road : content.network.roads)
+        report.miles += road.record.Length / 10.0;
+    return report;
+}
+
+} // namespace cartavel::mapc

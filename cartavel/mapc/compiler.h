@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cartavel/mapc/network/build_network.h"
+
+namespace cartavel::mapc {
+
+struct CompileReport {
+    int nodeCount = 0;
+    int roadCount = 0;
+    int placeCount = 0;
+    double miles = 0;
+    std::vector<DroppedPiece> dropped;
+    QStringList warnings;
+
+    QStringList lines() const;
+};
+
+/// Compiles a data folder. `sourcesFolder` holds the open data and, in `starter`, the highway table, which is used
+/// when no GeoJSON `roadsFile` is named. Throws `CompileError`, and has then not touched an existing folder.
+CompileReport compileMap(const QString& sourcesFolder, const std::optional<QString>& roadsFile,
+                         const QString& outFolder);
+
+} // namespace cartavel::mapc

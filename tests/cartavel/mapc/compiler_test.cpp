@@ -1,0 +1,152 @@
+#include "cartavel/mapc/compiler.h"
+#include "cartavel/mapc/input/source_file.h"
+#include "cartavel/mapdata/map_data_set.h"
+#include "tests/support/locations.h"
+
+#include <QJsonArray>
+#include <QProcess>
+
+#include <numbers>
+
+namespace cartavel::mapc {
+namespace {
+
+using testing::HasSubstr;
+
+std::map<QString, QByteArray> dataFilesOf(const QDir& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : folder.entryList({"dataw*.bin"}))
+        files[name] = readSource(folder.filePath(name));
+    return files;
+}
+
+std::map<int, double> milesByJurisdiction(const MapDataSet& data) {
+    std::map<int, double> miles;
+    for (int id = 1; id < data.roads.roadIdBound(); ++id) {
+        const RoadRecord road = data.roads.GetRoad(RoadKey::national(id)).value();
+        miles[road.StateNo] += road.Length / 10.0;
+    }
+    return miles;
+}
+
+/// By the ellipsoid's two radii of curvature, which owes nothing to the compiler's way of measuring.
+double milesAlong(const QJsonArray& points) {
+    constexpr double radiusMiles = 3963.19, eccentricitySquared = 0.00669438, radians = std::numbers::pi / 180;
+    double miles = 0;
+    for (int i = 1; i < points.size(); ++i) {
+        const auto step = [&](int axis) {
+            return (points[i][axis].toDouble() - points[i - 1][axis].toDouble()) * radians;
+        };
+        const double latitude = points[i][1].toDouble() * radians - step(1) / 2;
+        const double w = 1 - eccentricitySquared * std::pow(std::sin(latitude), 2);
+        miles += radiusMiles / std::sqrt(w) *
+                 std::hypot(step(0) * std::cos(latitude), step(1) * (1 - eccentricitySquared) / w);
+    }
+    return miles;
+}
+
+struct Compiler : testing::Test {
+    /// The exit code; `printed` gets the output.
+    int run(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(locations::built("bin/cartavel-mapc"), arguments);
+        process.waitForFinished(-1);
+        printed = process.readAll().toStdString();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    int compile(const QByteArray& geoJson) {
+        QFile file(scratch.filePath("roads.geojson"));
+        file.open(QIODevice::WriteOnly);
+        file.write(geoJson);
+        file.close();
+        return run({"--roads", file.fileName(), out});
+    }
+
+    QTemporaryDir scratch;
+    QString out = scratch.filePath("map");
+    std::string printed;
+    MapDataSet data;
+};
+
+TEST_F(Compiler, StarterMapFindsPlacesWithTheirCountyAndRoad) {
+    ASSERT_TRUE(data.load(locations::built("map")));
+    const std::pair<const char*, const char*> cases[]{{"Ft. Worth, TX", "FORT WORTH|TX|Tarrant|1"},
+                                                      {"Hilsboro", "HILLSBORO|OR|Washington|1"},
+                                                      {"75201", "DALLAS|TX|Dallas|75201"},
+                                                      {"St. Louis, MO", "SAINT LOUIS|MO|St Louis City|1"},
+                                                      {"New York", "NEW YORK|NY|New York|1"},
+                                                      {"Portland", "PORTLAND|OR|Multnomah|1"},
+                                                      {"McAllen TX", "MCALLEN|TX|Hidalgo|1"},
+                                                      {"Winston-Salem NC", "WINSTON SALEM|NC|Forsyth|1"},
+                                                      {"Trois-Rivieres, PQ", "TROIS RIVIERES|PQ||0"},
+                                                      {"Nuevo Laredo, MX", "NUEVO LAREDO|MX||0"}};
+    for (const auto& [text, expected] : cases) {
+        data.search.SearchText(text, 1);
+        const LocationRecord place = data.search.NextSearchResult().value_or(LocationRecord());
+        EXPECT_EQ(QStringList({place.name, GetStateAbbreviation(place.jurisdiction),
+                               data.locations.GetCountyName(place.county), QString::number(place.zip)})
+                      .join('|'),
+                  expected);
+        if (JurisdictionRegion(place.jurisdiction) == contiguousStatesRegion) {
+            EXPECT_EQ(data.roads.GetRoad(place.attachment.road)->StateNo, place.jurisdiction) << text;
+            EXPECT_LT(place.attachment.distanceToRoad, NearestRoad::reachMetres) << text;
+        }
+    }
+}
+
+TEST_F(Compiler, SameInputGivesTheSameBytesAndTheStarterNetworkIsWhole) {
+    ASSERT_EQ(run({out}), 0) << printed;
+    EXPECT_THAT(printed, HasSubstr("Pieces dropped: 0."));
+    EXPECT_TRUE(dataFilesOf(out) == dataFilesOf(locations::built("map")));
+}
+
+TEST_F(Compiler, BadFeatureIsNamedAndLeavesTheFolderAsItWas) {
+    const QByteArray feature = R"({"properties": {"names": ["Rte. 9"], "class": 4, "jurisdiction": "TX", "miles": 77.7,
+        "staa": true}, "geometry": {"type": "LineString", "coordinates": [[-97, 32], [-96, 32]]}})";
+    ASSERT_EQ(compile(R"({"features": [)" + feature + "]}"), 0) << printed;
+    ASSERT_TRUE(data.load(out));
+    const RoadRecord road = data.roads.GetRoad(RoadKey::national(1)).value();
+    EXPECT_EQ(std::tuple(road.Name[0], road.Length, road.IsSTAA), std::tuple(QString("RTE 9"), 777, 1));
+
+    const auto before = dataFilesOf(out);
+    const std::array<const char*, 3> cases[]{{"LineString", "Polygon", "feature 2: the geometry"},
+                                             {"[-97, 32], ", "", "feature 2: the line has fewer"},
+                                             {"[-97, 32]", "[32, -97]", "feature 2: a point"},
+                                             {"[\"Rte. 9\"]", "9", "feature 2: \"names\""},
+                                             {"4,", "9,", "feature 2: \"class\""},
+                                             {"TX", "HI", "feature 2: \"jurisdiction\""},
+                                             {"77.7", "\"77.7\"", "feature 2: the length"},
+                                             {"true", "\"no\"", "feature 2: \"staa\""},
+                                             {"}}", "}", "is not JSON"}};
+    for (const auto& [good, bad, reason] : cases) {
+        EXPECT_EQ(compile(R"({"features": [)" + feature + ',' + QByteArray(feature).replace(good, bad) + "]}"), 1);
+        EXPECT_THAT(printed, HasSubstr(reason));
+    }
+    EXPECT_TRUE(dataFilesOf(out) == before);
+}
+
+TEST_F(Compiler, SurveyedNetworkKeepsEveryJurisdictionsMiles) {
+    const QString roads = locations::geodata("roads.geojson.gz");
+    if (roads.isEmpty())
+        GTEST_SKIP() << "The surveyed network is not on this machine.";
+    const CompileReport report = compileMap(locations::built("share/cartavel"), roads, out);
+    ASSERT_TRUE(data.load(out));
+
+    std::map<int, double> expected;
+    for (const QJsonValue feature : readJsonSource(roads).value("features").toArray())
+        expected[GetStateNo(feature["properties"]["jurisdiction"].toString())] +=
+            milesAlong(feature["geometry"]["coordinates"].toArray());
+    for (const DroppedPiece& piece : report.dropped)
+        for (const auto& [jurisdiction, miles] : piece.milesByJurisdiction)
+            expected[jurisdiction] -= miles;
+
+    std::map<int, double> compiled = milesByJurisdiction(data);
+    ASSERT_EQ(expected.size(), 63u);
+    for (const auto& [jurisdiction, miles] : expected)
+        EXPECT_NEAR(compiled[jurisdiction], miles, std::max(0.1, miles * 0.005)) << jurisdiction;
+    EXPECT_GT(report.miles, 550'000);
+}
+
+} // namespace
+} // namespace cartavel::mapc
