@@ -1,0 +1,146 @@
+#include "ordavo/ui/controls/entry_format.h"
+
+#include <QRegularExpression>
+
+namespace ordavo {
+namespace {
+
+constexpr int longestUsualText = 24;
+constexpr int usualWholeDigits = 9;
+
+class FormatValidator : public QValidator {
+public:
+    FormatValidator(EntryFormat format, QObject* parent) : QValidator(parent), format_(std::move(format)) {}
+    State validate(QString& text, int& caret) const override {
+        return format_.admits(text, caret) ? Acceptable : Invalid;
+    }
+
+private:
+    EntryFormat format_;
+};
+
+bool isPlace(QChar maskSymbol) {
+    return QStringView(u"9#X!").contains(maskSymbol);
+}
+
+bool fitsPlace(QChar symbol, QChar place) {
+    const bool digit = symbol >= u'0' && symbol <= u'9';
+    return place == u'9' ? digit : place != u'#' || digit || QStringView(u" +-").contains(symbol);
+}
+
+int countDigits(QStringView text) {
+    return int(std::ranges::count_if(text, [](QChar symbol) { return symbol.isDigit() || symbol == u'#'; }));
+}
+
+/// A date may be typed as bare digits: the slashes come by themselves.
+bool admitsDate(QString& text, int& caret) {
+    static const QRegularExpression overfull(R"(^(\d\d?/)?\d\d(?=\d))");
+    static const QRegularExpression partial(R"(^\d{0,2}(/\d{0,2}(/\d{0,4})?)?$)");
+    text.replace(u'-', u'/').replace(u'.', u'/');
+    for (auto match = overfull.match(text); caret == text.size() && match.hasMatch(); match = overfull.match(text)) {
+        text.insert(match.capturedEnd(), u'/');
+        ++caret;
+    }
+    return partial.match(text).hasMatch();
+}
+
+} // namespace
+
+EntryFormat::EntryFormat(Field field, QString mask)
+    : field_(std::move(field)), mask_(std::move(mask)), wholeDigits_(field_.width), decimals_(field_.decimals) {
+    if (kind() != Value::Kind::Number || mask_.isEmpty())
+        return;
+    wholeDigits_ = std::min(field_.width, countDigits(mask_.section('.', 0, 0)));
+    decimals_ = countDigits(mask_.section('.', 1));
+    grouped_ = mask_.contains(',');
+}
+
+Qt::Alignment EntryFormat::alignment() const {
+    return Qt::AlignVCenter | (kind() == Value::Kind::Number ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+QString EntryFormat::widestText() const {
+    switch (kind()) {
+    case Value::Kind::Number: return show(-Decimal::fromScaled(1, 1 - std::clamp(wholeDigits_, 1, usualWholeDigits)));
+    case Value::Kind::Date: return "00/00/0000";
+    case Value::Kind::DateTime: return "00/00/0000 00:00:00";
+    case Value::Kind::Logical: return "Yes";
+    case Value::Kind::Text: break;
+    }
+    const int length = !mask_.isEmpty() ? int(mask_.size()) : field_.isMemo() ? longestUsualText : field_.width;
+    return "MM" + QString(std::clamp(length, 2, longestUsualText) - 2, u'n');
+}
+
+QString EntryFormat::show(const Value& value) const {
+    if (value.kind() == Value::Kind::Number)
+        return grouped_ ? value.number().toGroupedString(decimals_) : value.number().toString(decimals_);
+    if (kind() != Value::Kind::Text || std::ranges::all_of(mask_, isPlace))
+        return value.toString();
+    QString text = value.text();
+    int caret = 0;
+    return admitsMasked(text, caret) ? text : value.text(); // What came from elsewhere may not fit the mask.
+}
+
+std::optional<Value> EntryFormat::read(const QString& text) const {
+    if (kind() == Value::Kind::Text)
+        return withoutLiterals(text);
+    if (kind() == Value::Kind::Number)
+        return countDigits(text) == 0 ? Value(0) : Value::parse(QString(text).remove(u','), kind());
+    return Value::parse(countDigits(text) == 0 ? QString() : text, kind());
+}
+
+bool EntryFormat::admits(QString& text, int& caret) const {
+    if (kind() == Value::Kind::Number)
+        return admitsNumber(text);
+    if (kind() == Value::Kind::Date)
+        return admitsDate(text, caret);
+    if (!mask_.isEmpty())
+        return admitsMasked(text, caret);
+    return field_.width == 0 || text.size() <= field_.width;
+}
+
+bool EntryFormat::admitsNumber(const QString& text) const {
+    static const QRegularExpression partial(R"(^-?0*([\d,]*)(?:\.(\d*))?$)");
+    const QRegularExpressionMatch match = partial.match(text);
+    return match.hasMatch() && countDigits(match.capturedView(1)) <= wholeDigits_ &&
+           match.capturedLength(2) <= decimals_ && (decimals_ > 0 || !text.contains(u'.'));
+}
+
+bool EntryFormat::admitsMasked(QString& text, int& caret) const {
+    const bool caretAtEnd = caret == text.size();
+    QString masked;
+    for (const QChar symbol : std::as_const(text)) {
+        while (masked.size() < mask_.size() && !isPlace(mask_[masked.size()]) && mask_[masked.size()] != symbol)
+            masked += mask_[masked.size()];
+        if (masked.size() == mask_.size() || !fitsPlace(symbol, mask_[masked.size()]))
+            return false;
+        masked += mask_[masked.size()] == u'!' ? symbol.toUpper() : symbol;
+    }
+    text = masked;
+    caret = caretAtEnd ? int(text.size()) : caret;
+    return true;
+}
+
+QString EntryFormat::withoutLiterals(const QString& text) const {
+    QString stored;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (at >= mask_.size() || isPlace(mask_[at]) || mask_[at] != text[at])
+            stored += text[at];
+    }
+    return stored;
+}
+
+bool EntryFormat::isFull(const QString& text) const {
+    switch (kind()) {
+    case Value::Kind::Number:
+        return decimals_ > 0 ? text.section('.', 1).size() == decimals_ : countDigits(text) == wholeDigits_;
+    case Value::Kind::Date: return text.section('/', 2).size() == 4;
+    default: return text.size() == (mask_.isEmpty() ? field_.width : mask_.size());
+    }
+}
+
+QValidator* EntryFormat::makeValidator(QObject* parent) const {
+    return new FormatValidator(*this, parent);
+}
+
+} // namespace ordavo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ordavo/core/table.h"
+
+#include <QValidator>
+
+namespace ordavo {
+
+/// The input masks that many forms share.
+namespace masks {
+constexpr auto currency = "999,999,999.99";
+constexpr auto largeNumber = "9,999,999,999";
+constexpr auto zipCode = "99999X9999";
+constexpr auto state = "!!";
+} // namespace masks
+
+/// How a field's value is shown and typed, in a box or in a grid's cell.
+///
+/// A number's mask gives its digits, separators and decimals; a minus sign is always allowed. In a text's mask 9 is a
+/// digit, # a digit, blank or sign, X any character, ! any character in upper case; others are shown but not stored.
+/// Without a mask the field decides.
+class EntryFormat {
+public:
+    explicit EntryFormat(Field field, QString mask = {});
+
+    Value::Kind kind() const { return field_.kind; }
+    Qt::Alignment alignment() const;
+    /// A text as wide as the longest that is usual.
+    QString widestText() const;
+
+    QString show(const Value& value) const;
+    /// Nothing when the text is no such value.
+    std::optional<Value> read(const QString& text) const;
+    /// Whether typing may lead to this text, which may be completed with capitals, slashes and the mask's literals.
+    bool admits(QString& text, int& caret) const;
+    /// Whether the last position has been typed.
+    bool isFull(const QString& text) const;
+
+    QValidator* makeValidator(QObject* parent) const;
+
+private:
+    bool admitsNumber(const QString& text) const;
+    bool admitsMasked(QString& text, int& caret) const;
+    QString withoutLiterals(const QString& text) const;
+
+    Field field_;
+    QString mask_;
+    int wholeDigits_;
+    int decimals_;
+    bool grouped_ = true;
+};
+
+} // namespace ordavo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ordavo/ui/controls/editor.h"
+#include "ordavo/ui/controls/entry_format.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace ordavo {
+
+/// One line for a text, a number or a date, as its binding's field says. Entering it selects all of it.
+///
+/// Dates and the currency, large-number and state masks move on when their last position has been typed. A value is
+/// written only when it was typed, so tabbing through a box that shows fewer decimals than are stored changes nothing.
+class TextBox : public BoundWidget<QLineEdit> {
+public:
+    TextBox(WorkForm& form, Binding binding, const QString& mask = {});
+
+    TextBox* advanceWhenFull(bool advances = true);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void display(const Value& value) override;
+    std::optional<Value> typedValue() override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    EntryFormat format_;
+    bool advances_;
+};
+
+/// A text box that completes what is typed from the first row of `searched` whose field begins so, and moves there.
+/// When there is none, `searched` has no current row.
+class SearchBox : public TextBox {
+public:
+    SearchBox(WorkForm& form, Binding binding, Cursor& searched, FieldName field);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void handlekey(int typedLength);
+
+    Cursor& searched_;
+    std::string field_;
+};
+
+/// Several lines of text. It can be scrolled and copied from even while it cannot be changed.
+class MemoBox : public BoundWidget<QPlainTextEdit> {
+public:
+    MemoBox(WorkForm& form, Binding binding, int lines = 4);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void display(const Value& value) override;
+    void setUsable(bool usable) override;
+    std::optional<Value> typedValue() override;
+
+private:
+    void keepWithinWidth();
+
+    int lines_;
+    QString shown_;
+};
+
+} // namespace ordavo

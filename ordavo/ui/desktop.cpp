@@ -1,0 +1,109 @@
+#include "ordavo/ui/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ordavo {
+namespace {
+
+constexpr int noticeMilliseconds = 2500;
+
+QMessageBox::Icon iconOf(Message::Icon icon) {
+    switch (icon) {
+    case Message::Icon::Information: return QMessageBox::Information;
+    case Message::Icon::Question: return QMessageBox::Question;
+    case Message::Icon::Exclamation: return QMessageBox::Warning;
+    case Message::Icon::Stop: return QMessageBox::Critical;
+    case Message::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+using Choice = std::pair<QMessageBox::StandardButton, Answer>;
+
+/// The last one is the answer of the Esc key.
+std::vector<Choice> choicesOf(Message::Buttons buttons) {
+    const Choice ok{QMessageBox::Ok, Answer::Ok};
+    const Choice cancel{QMessageBox::Cancel, Answer::Cancel};
+    const Choice yes{QMessageBox::Yes, Answer::Yes};
+    const Choice no{QMessageBox::No, Answer::No};
+    switch (buttons) {
+    case Message::Buttons::OkCancel: return {ok, cancel};
+    case Message::Buttons::YesNo: return {yes, no};
+    case Message::Buttons::YesNoCancel: return {yes, no, cancel};
+    case Message::Buttons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, Answer::Abort},
+                {QMessageBox::Retry, Answer::Retry},
+                {QMessageBox::Ignore, Answer::Ignore}};
+    case Message::Buttons::Ok: break;
+    }
+    return {ok};
+}
+
+} // namespace
+
+Answer Desktop::show(QWidget* parent, const Message& message) {
+    const std::vector<Choice> choices = choicesOf(message.buttons);
+    QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton,
+                    parent && parent->isVisible() ? parent : QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    for (const Choice& choice : choices)
+        box.addButton(choice.first);
+    box.setDefaultButton(choices.at(message.defaultButton).first);
+    box.setEscapeButton(choices.back().first);
+    const auto chosen = std::ranges::find(choices, QMessageBox::StandardButton(box.exec()), &Choice::first);
+    return chosen == choices.end() ? choices.back().second : chosen->second;
+}
+
+void Desktop::notice(const QString& text) {
+    static QPointer<QLabel> shown;
+    delete shown;
+    QWidget* anchor = QApplication::activeWindow();
+    while (anchor && anchor->parentWidget())
+        anchor = anchor->parentWidget()->window();
+
+    shown = new QLabel(text, anchor, Qt::ToolTip);
+    shown->setTextFormat(Qt::PlainText);
+    shown->setStyleSheet("background: #23364d; color: white; padding: 10px 18px;");
+    shown->adjustSize();
+    if (anchor)
+        shown->move(anchor->mapToGlobal(QPoint(anchor->width() - shown->width() - 16, 16)));
+    shown->show();
+    QTimer::singleShot(noticeMilliseconds, shown, &QObject::deleteLater);
+}
+
+void Desktop::runModal(QDialog& window) {
+    window.exec();
+}
+
+QString Desktop::chooseFileToOpen(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, start, filter);
+}
+
+QString Desktop::chooseFileToSave(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, start, filter);
+}
+
+QString Desktop::chooseFolder(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+QDate Desktop::today() const {
+    return QDate::currentDate();
+}
+
+bool Desktop::open(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool Desktop::start(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+} // namespace ordavo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+class QDialog;
+class QUrl;
+class QWidget;
+
+namespace ordavo {
+
+enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+
+struct Message {
+    enum class Icon { None, Information, Question, Exclamation, Stop };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore };
+
+    QString text;
+    QString title = "Ordavo";
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    int defaultButton = 0;
+};
+
+/// Everything that waits for the auditor or leaves the program. Tests put a scripted one in its place.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual Answer show(QWidget* parent, const Message& message);
+    /// A passing notice, which needs no answer.
+    virtual void notice(const QString& text);
+    /// Shows the window and returns when it has been closed.
+    virtual void runModal(QDialog& window);
+
+    // These give an empty text when the auditor cancels. `start` is a folder or a proposed file.
+    virtual QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& start,
+                                     const QString& filter);
+    /// Asks before it accepts a file that exists.
+    virtual QString chooseFileToSave(QWidget* parent, const QString& title, const QString& start,
+                                     const QString& filter);
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
+
+    virtual QDate today() const;
+
+    /// Opens a document or a web address in the desktop's own program.
+    virtual bool open(const QUrl& url);
+    /// Starts a program and lets it run on its own.
+    virtual bool start(const QString& program, const QStringList& arguments);
+};
+
+} // namespace ordavo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ordavo/core/record.h"
+
+#include <functional>
+
+namespace ordavo {
+
+/// One column of a grid: `{"Miles", "totmiles", "999,999,999"}`, or with designators for anything more.
+struct Column {
+    QString heading;
+    std::string field; ///< With `value`, only the column's name.
+    QString mask;      ///< As for a text box.
+
+    /// Worked out from the row instead of read from a field.
+    std::function<Value(const Record&)> value;
+    /// A logical field is a check box; a field with `choices` is a drop-down list.
+    bool editable = false;
+    QStringList choices;
+    /// After the auditor has changed the cell. The row is current and its edit pending.
+    std::function<void()> edited;
+    /// Summed in a totals row under the grid.
+    bool total = false;
+    /// What clicking the heading sorts by, as for Cursor::setOrder.
+    std::string order;
+    /// In place of `order`.
+    std::function<void()> headingClicked;
+    QString tip;
+    /// In characters; 0 lets the field and the heading decide.
+    int width = 0;
+};
+
+using Columns = std::vector<Column>;
+
+} // namespace ordavo

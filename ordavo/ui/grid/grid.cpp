@@ -1,0 +1,349 @@
+#include "ordavo/ui/grid/grid.h"
+
+#include "ordavo/ui/grid/cell_delegate.h"
+#include "ordavo/ui/record_bar.h"
+#include "ordavo/ui/theme.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace ordavo {
+namespace {
+
+constexpr int rowHeightInPixels = 22;
+constexpr int cellPadding = 14;
+constexpr int widestWish = 1180;
+
+/// The width that a heading needs on at most two lines.
+int wrappedWidth(const QFontMetrics& metrics, const QString& heading) {
+    if (heading.contains('\n'))
+        return metrics.size(0, heading).width();
+    int narrowest = metrics.horizontalAdvance(heading);
+    for (qsizetype blank = heading.indexOf(' '); blank > 0; blank = heading.indexOf(' ', blank + 1))
+        narrowest = std::min(narrowest, std::max(metrics.horizontalAdvance(heading.left(blank)),
+                                                 metrics.horizontalAdvance(heading.mid(blank + 1))));
+    return narrowest;
+}
+
+} // namespace
+
+class Grid::TotalsRow : public QWidget {
+public:
+    explicit TotalsRow(Grid& grid) : QWidget(&grid), grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), colours::totals);
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        for (int column = 0; column < grid_.model_->columnCount(); ++column) {
+            const QRect cell(grid_.columnViewportPosition(column), 0, grid_.columnWidth(column), height());
+            if (cell.isEmpty())
+                continue;
+            painter.setPen(palette().mid().color());
+            painter.drawLine(cell.topRight(), cell.bottomRight());
+            painter.setPen(colours::text);
+            const Qt::Alignment side = grid_.columns()[column].total ? Qt::AlignRight : Qt::AlignLeft;
+            painter.drawText(cell.adjusted(5, 0, -6, 0), int(side | Qt::AlignVCenter), grid_.totalText(column));
+        }
+        painter.setPen(palette().dark().color());
+        painter.drawLine(0, 0, width(), 0);
+    }
+
+private:
+    Grid& grid_;
+};
+
+Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
+    : QTableView(&form), FormControl(form), cursor_(cursor),
+      model_(new GridModel(cursor, std::move(columnList), this)) {
+    setObjectName(cursor.objectName());
+    setModel(model_);
+    setItemDelegate(new CellDelegate(*model_, std::bind_front(&Grid::takeTyped, this), this));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(rowHeightInPixels);
+    verticalHeader()->setDefaultSectionSize(rowHeightInPixels);
+
+    QHeaderView& headings = *horizontalHeader();
+    QFont small = font();
+    small.setPixelSize(12);
+    headings.setFont(small);
+    headings.setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    headings.setFixedHeight(QFontMetrics(small).lineSpacing() * 2 + 8);
+    headings.setHighlightSections(false);
+    headings.setMinimumSectionSize(cellPadding);
+    disconnect(&headings, &QHeaderView::sectionPressed, this, nullptr);
+    connect(&headings, &QHeaderView::sectionClicked, this, &Grid::sortBy);
+
+    if (std::ranges::any_of(columns(), &Column::total)) {
+        totals_ = new TotalsRow(*this);
+        connect(&headings, &QHeaderView::sectionResized, totals_, qOverload<>(&QWidget::update));
+        connect(&cursor, &Cursor::changed, totals_, qOverload<>(&QWidget::update));
+    }
+    connect(&cursor, &Cursor::moved, this, &Grid::followCursor);
+    connect(&cursor, &Cursor::modelReset, this, &Grid::followCursor);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!isEditable(index.column()))
+            activate();
+    });
+    const auto firstEditable = std::ranges::find_if(columns(), &Column::editable);
+    currentColumn_ = firstEditable == columns().end() ? 0 : int(firstEditable - columns().begin());
+}
+
+Grid* Grid::onMove(Action action) {
+    onMove_ = std::move(action);
+    return this;
+}
+
+Grid* Grid::onActivate(Action action) {
+    onActivate_ = std::move(action);
+    return this;
+}
+
+Grid* Grid::editableWhen(Condition condition) {
+    editable_ = std::move(condition);
+    return this;
+}
+
+Grid* Grid::totalsCaption(const QString& text) {
+    totalsCaption_ = text;
+    return this;
+}
+
+Grid* Grid::preferRows(int rows) {
+    preferredRows_ = rows;
+    return this;
+}
+
+const Columns& Grid::columns() const {
+    return model_->columns();
+}
+
+int Grid::columnOf(FieldName field) const {
+    const auto found = std::ranges::find(columns(), field, &Column::field);
+    if (found == columns().end())
+        throw std::logic_error("The grid has no column " + std::string(field) + ".");
+    return int(found - columns().begin());
+}
+
+void Grid::setHeading(FieldName field, const QString& heading) {
+    if (columns()[columnOf(field)].heading == heading)
+        return;
+    model_->setHeading(columnOf(field), heading);
+    sharedWidth_ = 0;
+    shareWidth();
+}
+
+QString Grid::totalText(int column) const {
+    return columns()[column].total ? model_->format(column).show(model_->total(column))
+           : column == 0           ? totalsCaption_
+                                   : QString();
+}
+
+bool Grid::isEditable(int column) const {
+    return column >= 0 && columns()[column].editable && (editable_ ? editable_() : form().acceptsInput());
+}
+
+void Grid::refresh() {
+    const RecordBar* bar = form().recordBar();
+    if (bar && &bar->cursor() == &cursor_ && std::ranges::none_of(columns(), &Column::editable))
+        setEnabled(!bar->isEditing());
+    followCursor();
+    viewport()->update();
+}
+
+void Grid::followCursor() {
+    const QModelIndex wanted = model_->index(cursor_.position(), currentColumn_);
+    if (wanted == currentIndex() && (!wanted.isValid() || selectionModel()->isSelected(wanted)))
+        return;
+    const QScopedValueRollback busy(following_, true);
+    const int sideways = horizontalScrollBar()->value();
+    selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(wanted);
+    horizontalScrollBar()->setValue(sideways);
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    const int row = current.row();
+    const int column = current.column();
+    QTableView::currentChanged(current, previous); // Hands over the cell being edited.
+    if (following_ || row < 0)
+        return;
+    currentColumn_ = column;
+    if (row == cursor_.position() || form().isRefreshing())
+        return;
+    // A field that has just refused to be left holds the cursor on its row.
+    if (!form().hasOpenField()) {
+        form().attempt([&] {
+            cursor_.moveTo(row);
+            if (onMove_)
+                onMove_();
+        });
+    }
+    QTimer::singleShot(0, this, &Grid::followCursor); // The view selects the clicked row after this, moved or not.
+}
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!isEditable(index.column()) || index.row() != cursor_.position())
+        return false;
+    if (!model_->isCheckBox(index.column()))
+        return QTableView::edit(index, trigger, event);
+
+    const bool clicked = event && event->type() == QEvent::MouseButtonRelease &&
+                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool pressed =
+        event && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    if (clicked || pressed)
+        change(index, !model_->value(index).flag());
+    return clicked || pressed;
+}
+
+void Grid::takeTyped(const QModelIndex& index, const QString& text) {
+    if (const std::optional<Value> value = model_->format(index.column()).read(text)) {
+        change(index, *value);
+    } else {
+        cellRefused_ = true;
+        form().notice("Invalid input.");
+    }
+}
+
+void Grid::change(const QModelIndex& index, const Value& value) {
+    const Column& column = columns()[index.column()];
+    const int row = index.row();
+    cellRefused_ = !form().attempt([&] {
+        cursor_.moveTo(row);
+        cursor_.set(column.field, value);
+        if (column.edited)
+            column.edited();
+    });
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Enter goes down a column of figures; Tab goes along the row.
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    if (hint == QAbstractItemDelegate::SubmitModelCache && cursor_.position() + 1 < cursor_.count())
+        setCurrentIndex(model_->index(cursor_.position() + 1, currentColumn_));
+    else if (forward || hint == QAbstractItemDelegate::EditPreviousItem)
+        setCurrentIndex(moveCursor(forward ? MoveRight : MoveLeft, Qt::NoModifier));
+}
+
+bool Grid::writeBack() {
+    QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (!editor)
+        return true;
+    cellRefused_ = false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !cellRefused_;
+}
+
+void Grid::discardTyping() {
+    if (QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() == EditingState)
+        return; // The cell's editor has dealt with it.
+    if (enter && onActivate_)
+        return activate();
+    QTableView::keyPressEvent(event);
+}
+
+void Grid::activate() {
+    if (onActivate_ && cursor_.hasCurrent())
+        form().attempt(onActivate_);
+}
+
+void Grid::sortBy(int index) {
+    const Column& column = columns()[index];
+    if ((column.order.empty() && !column.headingClicked) || !form().writebuffer())
+        return;
+    form().attempt([&] { column.headingClicked ? column.headingClicked() : cursor_.setOrder(column.order); });
+}
+
+int Grid::preferredWidth(int index) const {
+    constexpr int sampledRows = 100;
+    const Column& column = columns()[index];
+    const QFontMetrics metrics = fontMetrics();
+    const EntryFormat& format = model_->format(index);
+    // Figures get the room of a million or so, texts that of a short name, and more where the rows need it.
+    const int usual = column.width > 0 ? column.width * metrics.horizontalAdvance(u'0')
+                                       : std::min(metrics.horizontalAdvance(format.widestText()),
+                                                  metrics.horizontalAdvance("0,000,000.0"));
+    int needed = metrics.horizontalAdvance(totals_ ? totalText(index) : QString()) * 11 / 10;
+    for (int row = 0; row < std::min(cursor_.count(), sampledRows) && column.width == 0; ++row)
+        needed = std::max(needed, metrics.horizontalAdvance(model_->index(row, index).data().toString().left(40)));
+    return std::max({usual, needed, wrappedWidth(horizontalHeader()->fontMetrics(), column.heading)}) + cellPadding;
+}
+
+void Grid::shareWidth() {
+    std::vector<int> widths;
+    int wanted = 0;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        wanted += widths.emplace_back(isColumnHidden(column) ? 0 : preferredWidth(column));
+    // Columns are shared out afresh only when the room or their needs change, so a dragged width stays.
+    const int room = std::max(viewport()->width(), wanted);
+    const int signature = room * 31 + wanted;
+    if (wanted == 0 || std::exchange(sharedWidth_, signature) == signature)
+        return;
+    int used = 0;
+    int passed = 0;
+    for (int column = 0; column < int(widths.size()); ++column) {
+        passed += widths[column];
+        if (widths[column] > 0)
+            setColumnWidth(column, passed * room / wanted - std::exchange(used, passed * room / wanted));
+    }
+}
+
+void Grid::updateGeometries() {
+    if (arranging_)
+        return;
+    const QScopedValueRollback busy(arranging_, true);
+    const int scrolled = verticalScrollBar()->value();
+    QTableView::updateGeometries();
+    shareWidth();
+    QTableView::updateGeometries();
+    if (!totals_)
+        return;
+    // The view resets its margins, and counts its rows without ours.
+    QMargins margins = viewportMargins();
+    margins.setBottom(rowHeightInPixels + 2);
+    setViewportMargins(margins);
+    const QRect rows = viewport()->geometry();
+    totals_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), margins.bottom());
+    verticalScrollBar()->setRange(0, std::max(0, verticalHeader()->length() - rows.height()));
+    verticalScrollBar()->setPageStep(rows.height());
+    verticalScrollBar()->setValue(scrolled);
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (totals_ && dx != 0)
+        totals_->update();
+}
+
+QSize Grid::sizeHint() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < model_->columnCount(); ++column)
+        width += isColumnHidden(column) ? 0 : preferredWidth(column);
+    const int rows = preferredRows_ + (totals_ ? 1 : 0);
+    return {std::min(width, widestWish),
+            horizontalHeader()->height() + rows * rowHeightInPixels + 2 * frameWidth() + 2};
+}
+
+} // namespace ordavo

@@ -1,0 +1,84 @@
+#include "ordavo/ui/grid/grid_model.h"
+
+#include "ordavo/ui/theme.h"
+
+namespace ordavo {
+namespace {
+
+Field fieldOf(const Column& column, const Cursor& cursor) {
+    if (!column.value)
+        return cursor.table().field(column.field);
+    const Value::Kind kind = column.value(cursor.current()).kind();
+    return kind == Value::Kind::Number ? field::number(column.field) : Field{column.field, kind};
+}
+
+} // namespace
+
+GridModel::GridModel(Cursor& cursor, Columns columns, QObject* parent)
+    : QAbstractTableModel(parent), cursor_(cursor), columns_(std::move(columns)) {
+    for (const Column& column : columns_)
+        formats_.emplace_back(fieldOf(column, cursor), column.mask);
+
+    connect(&cursor, &Cursor::changed, this, [this] { totals_.clear(); });
+    connect(&cursor, &Cursor::modelAboutToBeReset, this, &GridModel::beginResetModel);
+    connect(&cursor, &Cursor::modelReset, this, &GridModel::endResetModel);
+    connect(&cursor, &Cursor::rowsAboutToBeInserted, this, &GridModel::beginInsertRows);
+    connect(&cursor, &Cursor::rowsInserted, this, &GridModel::endInsertRows);
+    connect(&cursor, &Cursor::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+        emit dataChanged(index(first.row(), 0), index(last.row(), columnCount() - 1));
+    });
+}
+
+Value GridModel::value(const QModelIndex& index) const {
+    const Column& column = columns_[index.column()];
+    const Record& row = cursor_.rows()[index.row()];
+    return column.value ? column.value(row) : row[column.field];
+}
+
+Decimal GridModel::total(int column) const {
+    const auto [total, isNew] = totals_.try_emplace(column);
+    if (isNew && !columns_[column].value) {
+        total->second = sum(cursor_.rows(), columns_[column].field);
+    } else if (isNew) {
+        for (const Record& row : cursor_.rows())
+            total->second += columns_[column].value(row).number();
+    }
+    return total->second;
+}
+
+void GridModel::setHeading(int column, const QString& heading) {
+    columns_[column].heading = heading;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= cursor_.count())
+        return {};
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return isCheckBox(column) ? QString() : formats_[column].show(value(index)).section('\n', 0, 0);
+    case Qt::AccessibleTextRole: return formats_[column].show(value(index));
+    case Qt::TextAlignmentRole: return formats_[column].alignment().toInt();
+    case Qt::ToolTipRole: return columns_[column].tip;
+    case Qt::BackgroundRole: // Positions count from 1.
+        return columns_[column].editable ? QColor(Qt::white)
+                                         : QColor(column % 2 ? colours::evenColumn : colours::oddColumn);
+    default: return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section >= columnCount())
+        return {};
+    return role == Qt::DisplayRole   ? columns_[section].heading
+           : role == Qt::ToolTipRole ? columns_[section].tip
+                                     : QVariant();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    const bool typed = index.isValid() && columns_[index.column()].editable && !isCheckBox(index.column());
+    return QAbstractTableModel::flags(index) | (typed ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+} // namespace ordavo

@@ -1,0 +1,341 @@
+#include "ordavo/ui/work_form.h"
+
+#include "ordavo/store/store_error.h"
+#include "ordavo/store/views.h"
+#include "ordavo/ui/arrange.h"
+#include "ordavo/ui/form_control.h"
+#include "ordavo/ui/record_bar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTimer>
+
+namespace ordavo {
+namespace {
+
+QString methodName(const std::source_location& where) {
+    static const QRegularExpression qualifiedName(R"((\w+(?:::\w+)?)\()");
+    return qualifiedName.match(where.function_name()).captured(1);
+}
+
+QString triggerFailure(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const StoreError*>(&error);
+    if (!refusal || refusal->cause != StoreError::Cause::Trigger)
+        return {};
+    return refusal->action == StoreError::Action::Insert   ? "Insert trigger failed!"
+           : refusal->action == StoreError::Action::Delete ? "Delete trigger failed!"
+                                                           : "Update trigger failed!";
+}
+
+} // namespace
+
+FormControl::FormControl(WorkForm& form) : form_(form) {
+    form_.controls_.push_back(this);
+}
+
+FormControl::~FormControl() {
+    std::erase(form_.controls_, this);
+}
+
+WorkForm::WorkForm(const Opening& opening, const QString& caption)
+    : QDialog(opening.parent), workspace_(opening.workspace), arguments_(opening.arguments), helpTopic_(opening.name) {
+    setObjectName(opening.name);
+    setWindowTitle(caption);
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    connect(&workspace_, &Workspace::formClosed, this, [this] {
+        if (prepared_ && !closed_)
+            attempt([] {});
+    });
+}
+
+WorkForm::~WorkForm() {
+    // The controls look at the form and its cursors, so they go first, and nothing may call back into them.
+    closed_ = true;
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    while (QWidget* child = findChild<QWidget*>({}, Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+bool WorkForm::prepare() {
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    const QWidgetList stops = tabStops(*this);
+    for (qsizetype index = 1; index < stops.size(); ++index)
+        setTabOrder(stops[index - 1], stops[index]);
+    prepared_ = true;
+    refreshform();
+    if (!start() || closed_)
+        return false;
+    refreshform();
+    if (!focusWidget())
+        focusFirst([](QWidget* stop) { return !qobject_cast<QTabBar*>(stop); });
+    return true;
+}
+
+void WorkForm::focusFirst(const std::function<bool(QWidget*)>& suits) {
+    for (QWidget* stop : tabStops(*this)) {
+        if (stop->isEnabled() && stop->isVisibleTo(this) && stop->focusPolicy() & Qt::TabFocus && suits(stop))
+            return stop->setFocus(Qt::TabFocusReason);
+    }
+}
+
+Cursor& WorkForm::openView(const QString& name) {
+    return openCursor(name, [this, viewName = name.toStdString()] { return view(viewName, context()); });
+}
+
+Cursor& WorkForm::openCursor(const QString& alias, std::function<Query()> query) {
+    auto* cursor = new Cursor(store(), std::move(query), this);
+    cursor->setObjectName(alias);
+    return adopt(*cursor);
+}
+
+Cursor& WorkForm::openCursor(const QString& alias, const Query& query) {
+    return openCursor(alias, [query] { return query; });
+}
+
+Cursor& WorkForm::openScratch(TablePtr shape) {
+    auto* cursor = new Cursor(std::move(shape), this);
+    cursor->setObjectName(QString::fromStdString(cursor->table().name()));
+    return adopt(*cursor);
+}
+
+Cursor& WorkForm::borrow(const QString& alias) {
+    for (QObject* opener = parent(); opener; opener = opener->parent()) {
+        if (auto* cursor = opener->findChild<Cursor*>(alias, Qt::FindDirectChildrenOnly))
+            return adopt(*cursor);
+    }
+    throw std::logic_error("No form beneath this one has the cursor " + alias.toStdString() + ".");
+}
+
+Cursor& WorkForm::adopt(Cursor& cursor) {
+    cursors_.push_back(&cursor);
+    connect(&cursor, &Cursor::moved, this, &WorkForm::refreshSoon);
+    connect(&cursor, &Cursor::changed, this, &WorkForm::refreshSoon);
+    return cursor;
+}
+
+bool WorkForm::runAction(const Action& action, std::source_location where) {
+    return attempt([&] { store().transaction(action); }, where);
+}
+
+bool WorkForm::attempt(const Action& action, std::source_location where) {
+    if (store().inTransaction()) { // A step of a larger action, with which it succeeds or fails.
+        action();
+        return true;
+    }
+    bool succeeded = false;
+    for (Answer answer = Answer::Retry; !succeeded && answer == Answer::Retry;) {
+        try {
+            action();
+            succeeded = true;
+        } catch (const std::exception& error) {
+            answer = report(error, where);
+        }
+        if (answer == Answer::Abort)
+            done(Rejected);
+    }
+    if (statusBox_)
+        statusBox_->clear();
+    try {
+        refreshform();
+    } catch (const std::exception& error) {
+        inform(QString::fromUtf8(error.what()), "An error has occurred", Message::Icon::Stop);
+    }
+    return succeeded;
+}
+
+Answer WorkForm::report(const std::exception& error, const std::source_location& where) {
+    QApplication::beep();
+    if (const QString text = triggerFailure(error); !text.isEmpty()) {
+        warn(text);
+        return Answer::Ignore;
+    }
+    const QString text =
+        QString::fromUtf8(error.what()) + "\nMethod: " + methodName(where) + "\nLine: " + QString::number(where.line());
+    constexpr int ignoreButton = 2;
+    return ask({text, "An error has occurred", Message::Icon::Stop, Message::Buttons::AbortRetryIgnore, ignoreButton});
+}
+
+void WorkForm::refreshform() {
+    if (refreshing_ || closed_ || !prepared_)
+        return;
+    const QScopedValueRollback busy(refreshing_, true);
+    for (Cursor* cursor : cursors_)
+        cursor->refresh();
+    refreshing();
+    refreshControls();
+}
+
+void WorkForm::refreshControls() {
+    refreshDue_ = false;
+    for (std::size_t index = 0; index < controls_.size(); ++index) // A refresh may add controls.
+        controls_[index]->refresh();
+}
+
+void WorkForm::refreshSoon() {
+    if (std::exchange(refreshDue_, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (refreshDue_ && !store().inTransaction())
+            attempt([] {});
+        refreshDue_ = false;
+    });
+}
+
+bool WorkForm::writebuffer() {
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        if (!controls_[index]->writeBack())
+            return false;
+    }
+    return true;
+}
+
+void WorkForm::commitAll() {
+    store().transaction([&] {
+        for (Cursor* cursor : cursors_)
+            cursor->commit();
+    });
+}
+
+void WorkForm::revertEdits() {
+    for (FormControl* control : controls_)
+        control->discardTyping();
+    if (!cursors_.empty())
+        workCursor().revert();
+}
+
+bool WorkForm::openForm(const QString& name, const Arguments& arguments) {
+    return workspace_.open(name, this, arguments);
+}
+
+bool WorkForm::runChild(WorkForm& child) {
+    if (store().inTransaction())
+        throw std::logic_error("A form cannot open inside a transaction: what it saved could still be rolled back.");
+    if (child.helpTopic_.isEmpty())
+        child.helpTopic_ = helpTopic_;
+    if (child.prepare())
+        desktop().runModal(child);
+    return child.result() == Accepted;
+}
+
+Answer WorkForm::ask(const Message& message) {
+    return desktop().show(this, message);
+}
+
+void WorkForm::inform(const QString& text, const QString& title, Message::Icon icon) {
+    ask({text, title, icon});
+}
+
+bool WorkForm::confirm(const QString& text, const QString& title) {
+    return ask({text, title, Message::Icon::Question, Message::Buttons::YesNo}) == Answer::Yes;
+}
+
+QLabel* WorkForm::statusBox() {
+    if (!statusBox_) {
+        statusBox_ = new QLabel(this);
+        statusBox_->setObjectName("text1");
+        statusBox_->setTextFormat(Qt::PlainText);
+        statusBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    return statusBox_;
+}
+
+StatusLine WorkForm::statusLine() {
+    return [this, sinceShown = QElapsedTimer()](const QString& text) mutable {
+        constexpr int shortestShowing = 50; // Milliseconds; painting every step would slow the work down.
+        if (sinceShown.isValid() && !sinceShown.hasExpired(shortestShowing))
+            return;
+        sinceShown.start();
+        if (statusBox_)
+            statusBox_->setText(text);
+        emit workspace_.statusChanged(text);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+bool WorkForm::isEditing() const {
+    return recordBar_ && recordBar_->isEditing();
+}
+
+bool WorkForm::hasOpenField() const {
+    return std::ranges::any_of(controls_, &FormControl::isOpen);
+}
+
+void WorkForm::removeCloseBox() {
+    closeBox_ = false;
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void WorkForm::requestClose() {
+    attempt([this] {
+        if (mayClose())
+            done(Rejected);
+    });
+}
+
+bool WorkForm::mayClose() {
+    return !addmode || settlePendingRow();
+}
+
+void WorkForm::reject() {
+    if (closeBox_ && !store().inTransaction() && (!recordBar_ || recordBar_->allowsClosing()))
+        requestClose();
+}
+
+void WorkForm::done(int result) {
+    if (std::exchange(closed_, true))
+        return;
+    for (FormControl* control : controls_)
+        control->discardTyping();
+    emit workspace_.statusChanged({});
+    QDialog::done(result);
+}
+
+bool WorkForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        emit workspace_.statusChanged(tip.isEmpty() ? windowTitle() : tip);
+        return true;
+    }
+    if (event->type() == QEvent::WindowActivate && !closed_)
+        emit workspace_.statusChanged(windowTitle());
+    return QDialog::event(event);
+}
+
+void WorkForm::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_F1) {
+        emit workspace_.helpRequested(helpTopic_);
+    } else if (key == Qt::Key_F4 && event->modifiers() == Qt::ControlModifier) {
+        reject();
+    } else if (key == Qt::Key_Escape) {
+        // Too easily pressed to be allowed to drop anything.
+        if (!isEditing() && writebuffer() && std::ranges::none_of(cursors_, &Cursor::isEdited))
+            reject();
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else
+            focusNextPrevChild(true);
+    } else {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool WorkForm::focusNextPrevChild(bool next) {
+    // A field is checked before the focus leaves it, and its own handler may send the focus elsewhere.
+    const QWidget* before = focusWidget();
+    if (!refreshing_ && !closed_ && (!writebuffer() || focusWidget() != before))
+        return true;
+    return QDialog::focusNextPrevChild(next);
+}
+
+} // namespace ordavo

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "ordavo/core/progress.h"
+#include "ordavo/store/cursor.h"
+#include "ordavo/ui/workspace.h"
+
+#include <QDialog>
+
+#include <source_location>
+
+class QLabel;
+
+namespace ordavo {
+
+class FormControl;
+class RecordBar;
+
+using Action = std::function<void()>;
+using Condition = std::function<bool()>;
+
+/// The base of every form: its cursors, the refresh of its controls, its prompts, and the handling of its failures.
+/// docs/forms.md shows how one is written.
+class WorkForm : public QDialog {
+    Q_OBJECT
+
+public:
+    /// Modal, until the constructor says setModal(false).
+    WorkForm(const Opening& opening, const QString& caption);
+    ~WorkForm() override;
+
+    Workspace& workspace() const { return workspace_; }
+    Store& store() const { return workspace_.store(); }
+    Context& context() const { return workspace_.context(); }
+    Desktop& desktop() const { return workspace_.desktop(); }
+    const Paths& paths() const { return workspace_.paths(); }
+    /// What the opener passed under this name; blank when it passed nothing.
+    Value argument(const QString& name) const { return arguments_.value(name); }
+
+    // The data session. Its first cursor is the work cursor, on which the record operations act.
+
+    /// A cursor over one of the views of store/views.h.
+    Cursor& openView(const QString& name);
+    Cursor& openCursor(const QString& alias, std::function<Query()> query);
+    Cursor& openCursor(const QString& alias, const Query& query);
+    Cursor& openScratch(TablePtr shape);
+    /// A cursor of the form that opened this one, or of the one that opened that.
+    Cursor& borrow(const QString& alias);
+    Cursor& workCursor() const { return *cursors_.at(0); }
+
+    // Running the auditor's actions.
+
+    /// Runs `action` as one transaction, then refreshes. A failure rolls it back and is reported; the result is then
+    /// false. Say "Finished" only after this has returned true.
+    bool runAction(const Action& action, std::source_location where = std::source_location::current());
+    /// The same without a transaction: for steps that prompt or open other forms. Every control's handler runs in one.
+    bool attempt(const Action& action, std::source_location where = std::source_location::current());
+    /// Brings the cursors up to date and refreshes every control.
+    void refreshform();
+    /// Has the control being typed in hand over its value. False when that is refused.
+    bool writebuffer();
+    /// Commits every cursor of the session. Throws on failure.
+    void commitAll();
+    /// Drops what is being typed and the work cursor's pending edits.
+    void revertEdits();
+
+    bool openForm(const QString& name, const Arguments& arguments = {});
+    /// Opens a modal form of the same feature, whose constructor takes the Opening and then `extras`.
+    template <class Form, class... Extras>
+    bool openChild(Extras&&... extras) {
+        Form child({workspace_, this}, std::forward<Extras>(extras)...);
+        return runChild(child);
+    }
+
+    // Prompts.
+
+    Answer ask(const Message& message);
+    void inform(const QString& text, const QString& title = "Ordavo", Message::Icon icon = Message::Icon::Information);
+    void warn(const QString& text, const QString& title = "Ordavo") { inform(text, title, Message::Icon::Exclamation); }
+    /// A question with Yes and No.
+    bool confirm(const QString& text, const QString& title = "Ordavo");
+    void notice(const QString& text) { desktop().notice(text); }
+    /// A label to place in the form, which shows what statusLine() is told until the action ends.
+    QLabel* statusBox();
+    StatusLine statusLine();
+
+    // Record operations on the work cursor, which ask before they leave unsaved changes.
+
+    enum class Move { Moved, AtFirst, AtLast, NotMoved };
+    Move next();
+    Move prior();
+    Move first();
+    Move last();
+    bool save();
+    bool deleteRecord();
+    bool addnew();
+    void restore();
+    Answer asktosave();
+    bool datachanged() const { return workCursor().isEdited(); }
+    bool isnewandempty() const { return workCursor().isAppending() && !workCursor().isEdited(); }
+
+    // State.
+
+    /// Null on a form without one.
+    RecordBar* recordBar() const { return recordBar_; }
+    bool isEditing() const;
+    /// Whether fields can be changed: always, or on a form with a record bar, while it is editing.
+    bool acceptsInput() const { return !recordBar_ || isEditing(); }
+    bool isRefreshing() const { return refreshing_; }
+    bool hasOpenField() const;
+
+    /// The help page that F1 shows; at first the one named as the form is registered.
+    void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
+    /// Leaves the form's own buttons as the only way out.
+    void removeCloseBox();
+    /// Closes as the close box does: `mayClose` is asked first. accept() closes without asking.
+    void requestClose();
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    /// Runs once, when the form is built and about to show. False keeps it from opening.
+    virtual bool start() { return true; }
+    virtual bool mayClose();
+    /// Runs in every refresh, before the controls show their values.
+    virtual void refreshing() {}
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+    /// Set by a form that adds a row without a record bar, so that closing it asks about that row.
+    bool addmode = false;
+
+private:
+    friend class FormControl;
+    friend class RecordBar;
+    friend class Workspace;
+
+    bool prepare();
+    bool runChild(WorkForm& child);
+    void focusFirst(const std::function<bool(QWidget*)>& suits);
+    Cursor& adopt(Cursor& cursor);
+    void refreshControls();
+    void refreshSoon();
+    Answer report(const std::exception& error, const std::source_location& where);
+    bool settlePendingRow();
+    bool moveTo(int position);
+
+    Workspace& workspace_;
+    Arguments arguments_;
+    QString helpTopic_;
+    std::vector<Cursor*> cursors_;
+    std::vector<FormControl*> controls_;
+    RecordBar* recordBar_ = nullptr;
+    QLabel* statusBox_ = nullptr;
+    bool closeBox_ = true;
+    bool prepared_ = false;
+    bool closed_ = false;
+    bool refreshing_ = false;
+    bool refreshDue_ = false;
+};
+
+} // namespace ordavo

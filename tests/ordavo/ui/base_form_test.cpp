@@ -1,0 +1,272 @@
+#include "ordavo/core/error.h"
+#include "ordavo/ui/arrange.h"
+#include "ordavo/ui/controls/field_group.h"
+#include "ordavo/ui/grid/grid.h"
+#include "ordavo/ui/record_bar.h"
+#include "tests/ordavo/support/form_test.h"
+
+#include <QScrollBar>
+
+namespace ordavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A list beside its details, with a record bar.
+class ReturnsForm : public WorkForm {
+public:
+    explicit ReturnsForm(const Opening& opening) : WorkForm(opening, "Returns") {
+        auto* list = new Grid(*this, returns,
+                              {{"Return period", "retperiod"},
+                               {"Fuel", "fueltype"},
+                               {.heading = "Total Miles All Jurs", .field = "qtotmiles", .total = true}});
+        auto* details = new FieldGroup(*this, returns, "Details");
+        details->box("Return Period", "retperiod");
+        details->list("Fuel type", "fueltype", choicesOf({"Diesel", "Propane"}));
+        details->box("Miles", "qtotmiles", masks::largeNumber)->check([this] {
+            if (returns.current().number("qtotmiles") == 13)
+                warn("Unlucky");
+            return returns.current().number("qtotmiles") != 13;
+        });
+        details->box("Tax", "taxdueh", masks::currency);
+        arrange(this, {row({{list, 1}, details}), new RecordBar(*this, returns)});
+    }
+
+    Cursor& returns = openView("v_if_qtr");
+};
+
+/// A grid to type in, without a record bar.
+class AdjustmentsForm : public WorkForm {
+public:
+    explicit AdjustmentsForm(const Opening& opening) : WorkForm(opening, "Adjustments") {
+        auto* list = new Grid(*this, adjustments,
+                              {{"#", "adjnbr"},
+                               {.heading = "Amount",
+                                .field = "adjamount",
+                                .mask = "999,999",
+                                .editable = true,
+                                .total = true,
+                                .order = "adjamount desc"},
+                               {.heading = "Post", .field = "post", .editable = true}});
+        auto* notes = new FieldGroup(*this, adjustments);
+        notes->memo("Comments", "comments");
+        notes->add("Vendor",
+                   new SearchBox(*this, bindVariable(field::text("vendor", 30), vendor), vendors, "vendorname"));
+        arrange(this, {{list, 1}, notes, row({stretch, okButton(*this), cancelButton(*this)})});
+    }
+
+    Cursor& adjustments = openView("v_audtrack");
+    Cursor& vendors = openCursor("vendor", Query("vendor").orderBy("vendorname"));
+    QString vendor;
+};
+
+class BaseFormTest : public FormTest {
+protected:
+    BaseFormTest() {
+        workspace.add<ReturnsForm>("returns");
+        workspace.add<AdjustmentsForm>("adjustments");
+        addAudit();
+    }
+
+    void addReturn(QDate period, Decimal miles) {
+        store.insert("if_qtr", {{"taxpayerid", context.gauditid},
+                                {"retperiod", period},
+                                {"fueltype", "DIESEL"},
+                                {"qtotmiles", miles},
+                                {"taxdueh", 1.2345_d}});
+    }
+    void addAdjustments(int count) {
+        for (int number = 1; number <= count; ++number)
+            store.insert("audtrack",
+                         {{"taxpayerid", context.gauditid}, {"adjnbr", number}, {"adjamount", number * 100}});
+    }
+    Decimal stored(std::string_view table, FieldName field) { return sum(store.load(Query(table)), field); }
+};
+
+TEST_F(BaseFormTest, RecordBarAddsEditsUndoesAndDeletes) {
+    open("returns", [&](Driver form) {
+        EXPECT_FALSE(form.isEnabled("Edit") || form.isEnabled("Delete") || form.isEnabled("retperiod"));
+        form.click("New");
+        EXPECT_FALSE(form.isEnabled("Close"));
+        form.type("03312024p\n-1200\n");
+        form.screenshot("record_bar");
+        form.click("Save");
+        const Record row = *store.first(Query("if_qtr"));
+        EXPECT_EQ(row.date("retperiod"), QDate(2024, 3, 31));
+        EXPECT_EQ(row.text("fueltype"), "Propane");
+        EXPECT_EQ(form.text("qtotmiles"), "-1,200");
+
+        form.click("Edit");
+        form.enter("qtotmiles", "5");
+        form.type("7");
+        form.click("Undo");
+        form.click("New");
+        form.click("Undo");
+        EXPECT_THAT(form.column("qtotmiles"), ElementsAre("-1,200"));
+        EXPECT_EQ(form.text("taxdueh"), "0.00");
+
+        desktop.answers = {Answer::No};
+        form.click("Delete");
+        EXPECT_EQ(store.count(Query("if_qtr")), 1);
+        form.click("Delete");
+        EXPECT_EQ(store.count(Query("if_qtr")), 0);
+        form.click("Close");
+        EXPECT_FALSE(form.isOpen());
+    });
+}
+
+TEST_F(BaseFormTest, AFailedSaveSaysSoAndKeepsWhatWasTyped) {
+    open("returns", [&](Driver form) {
+        form.click("New");
+        form.type("3/31/24\t\t250");
+        failWrites("if_qtr");
+        form.click("Save");
+        EXPECT_THAT(desktop.messages, ElementsAre("Failed to update table: Trigger failed."));
+        EXPECT_EQ(form.text("qtotmiles"), "250");
+        allowWrites();
+        form.click("Save");
+    });
+    EXPECT_EQ(stored("if_qtr", "qtotmiles"), 250);
+}
+
+TEST_F(BaseFormTest, ListAndBarMoveTogetherAndTabbingThroughChangesNothing) {
+    addReturn({2024, 6, 30}, 20);
+    addReturn({2024, 3, 31}, 10);
+    const QStringList before = everythingStored();
+    open("returns", [&](Driver form) {
+        EXPECT_FALSE(form.isEnabled("Prev"));
+        form.click("Next");
+        EXPECT_EQ(form.grid().currentIndex().row(), 1);
+        EXPECT_FALSE(form.isEnabled("Bottom"));
+        form.clickCell(0, "fueltype");
+        EXPECT_EQ(form.text("retperiod"), "03/31/2024");
+        EXPECT_EQ(form.text("fueltype"), "Diesel");
+        form.click("Edit");
+        form.type("\t\t\t\t");
+        form.click("Save");
+    });
+    EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(BaseFormTest, AFieldThatRefusesKeepsTheFocusAndWarnsOnceForEachTry) {
+    open("returns", [&](Driver form) {
+        form.click("New");
+        form.type("02302024");
+        EXPECT_EQ(form.window().focusWidget()->objectName(), "retperiod");
+        form.enter("retperiod", "");
+        form.enter("qtotmiles", "13");
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("Unlucky"));
+
+        QDialog other(&form.window());
+        desktop.runModal(other);
+        form.window().findChild<QWidget*>("taxdueh")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(form.window().focusWidget()->objectName(), "qtotmiles");
+        form.click("Save");
+        form.click("Undo");
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("Unlucky", "Unlucky"));
+    });
+    EXPECT_EQ(store.count(Query("if_qtr")), 0);
+}
+
+TEST_F(BaseFormTest, GridEditsAreStoredOnMovingAndSummed) {
+    addAdjustments(40);
+    open("adjustments", [&](Driver form) {
+        form.enterCell(0, "adjamount", "-5");
+        EXPECT_EQ(form.grid().totalText(1), "81,895");
+        EXPECT_EQ(stored("audtrack", "adjamount"), 82'000);
+        form.clickCell(1, "post");
+        EXPECT_EQ(stored("audtrack", "adjamount"), 81'895);
+
+        failWrites("audtrack");
+        form.clickCell(2, "post");
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("Update trigger failed!"));
+        EXPECT_EQ(form.grid().currentIndex().row(), 1);
+        form.click("OK");
+        EXPECT_TRUE(form.isOpen());
+        allowWrites();
+
+        form.clickHeading("adjamount");
+        EXPECT_EQ(form.column("adjnbr").first(), "40");
+        form.clickCell(39, "adjamount");
+        const Grid& grid = form.grid();
+        EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())));
+        form.screenshot("grid");
+        form.type("6");
+        form.click("OK");
+        EXPECT_FALSE(form.isOpen());
+    });
+    EXPECT_EQ(stored("audtrack", "adjamount"), 81'906);
+    EXPECT_EQ(store.count(Query("audtrack").where("post", true)), 1);
+}
+
+TEST_F(BaseFormTest, SearchBoxCompletesFromItsCursor) {
+    store.remove(Query("vendor"));
+    for (const char* name : {"Acme Fuel", "Able Oil"})
+        store.insert("vendor", {{"vendorname", name}});
+    open("adjustments", [&](Driver form) {
+        for (const auto& [typed, shown] : {std::pair("a", "Able Oil"), {"ac", "Acme Fuel"}, {"acx", "Acx"}}) {
+            form.enter("vendor", typed);
+            EXPECT_EQ(form.text("vendor"), shown);
+        }
+        EXPECT_FALSE(static_cast<AdjustmentsForm&>(form.window()).vendors.hasCurrent());
+    });
+}
+
+TEST_F(BaseFormTest, RecordOperationsAskBeforeTheyLeaveChanges) {
+    addAdjustments(2);
+    open("adjustments", [&](Driver driver) {
+        auto& form = static_cast<AdjustmentsForm&>(driver.window());
+        using enum WorkForm::Move;
+        EXPECT_EQ(form.first(), NotMoved);
+        EXPECT_EQ(form.prior(), AtFirst);
+        form.adjustments.set("adjamount", 1);
+        desktop.answers = {Answer::Cancel, Answer::Yes};
+        EXPECT_EQ(form.next(), NotMoved);
+        EXPECT_EQ(form.next(), Moved);
+        EXPECT_EQ(form.next(), AtLast);
+        EXPECT_THAT(desktop.notices, ElementsAre("Information saved."));
+
+        form.adjustments.append();
+        desktop.messages.clear();
+        EXPECT_EQ(form.last(), AtLast);
+        EXPECT_THAT(desktop.messages, IsEmpty());
+        EXPECT_EQ(stored("audtrack", "adjamount"), 201);
+
+        desktop.answers = {Answer::Yes, Answer::Yes, Answer::No};
+        EXPECT_TRUE(form.deleteRecord() && form.deleteRecord());
+        EXPECT_FALSE(driver.isOpen());
+    });
+}
+
+TEST_F(BaseFormTest, RetryRunsTheWholeActionAgainOnACleanSlate) {
+    open("adjustments", [&](Driver driver) {
+        int tries = 0;
+        desktop.answers = {Answer::Retry};
+        EXPECT_TRUE(static_cast<WorkForm&>(driver.window()).runAction([&] {
+            addAdjustments(1);
+            if (++tries == 1)
+                throw Error("Not now.");
+        }));
+        EXPECT_THAT(driver.column("adjnbr"), ElementsAre("1"));
+        EXPECT_TRUE(desktop.messages.value(0).startsWith("Not now.\nMethod: "));
+    });
+}
+
+TEST(EntryFormat, MasksShapeWhatIsTypedAndStored) {
+    const auto typed = [](const Field& field, const QString& mask, QString text) {
+        const EntryFormat format(field, mask);
+        int caret = int(text.size());
+        return format.admits(text, caret) ? text + " = " + format.read(text).value_or("?").toString() : "refused";
+    };
+    EXPECT_EQ(typed(field::text("", 11), "!!999999999", "qz123"), "QZ123 = QZ123");
+    EXPECT_EQ(typed(field::text("", 11), "!!999999999", "qzx"), "refused");
+    EXPECT_EQ(typed(field::text("", 9), "999-99-9999", "123456"), "123-45-6 = 123456");
+    EXPECT_EQ(typed(field::number("", 4), ".9999", "0.245"), "0.245 = 0.245");
+    EXPECT_EQ(typed(field::number("", 4), "99.99", "100"), "refused");
+    EXPECT_EQ(typed(field::date(""), "", "010299"), "01/02/99 = 01/02/1999");
+}
+
+} // namespace
+} // namespace ordavo
