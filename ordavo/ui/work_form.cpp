@@ -205,6 +205,10 @@ void WorkForm::commitAll() {
     });
 }
 
+bool WorkForm::storeEdits() {
+    return writebuffer() && runAction([this] { commitAll(); });
+}
+
 void WorkForm::revertEdits() {
     for (FormControl* control : controls_)
         control->discardTyping();

@@ -60,6 +60,8 @@ public:
     bool writebuffer();
     /// Commits every cursor of the session. Throws on failure.
     void commitAll();
+    /// Hands over what is being typed and commits every cursor. False, after saying why, when that fails.
+    bool storeEdits();
     /// Drops what is being typed and the work cursor's pending edits.
     void revertEdits();
 

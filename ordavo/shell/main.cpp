@@ -1,0 +1,72 @@
+#include "ordavo/shell/all_forms.h"
+#include "ordavo/shell/window/fatal_error.h"
+#include "ordavo/shell/window/main_window.h"
+#include "ordavo/store/settings.h"
+#include "ordavo/ui/theme.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace ordavo;
+
+/// Hands every error that no form takes to the global handler.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const char* receiverClass = receiver->metaObject()->className();
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            if (Workspace* running = std::exchange(workspace, nullptr))
+                shell::errHandler(*running, error, receiverClass);
+            return false;
+        }
+    }
+
+    Workspace* workspace = nullptr;
+};
+
+int work(Application& application, Desktop& desktop, const Paths& paths) {
+    paths.create();
+    Store store(paths.database());
+    Context context;
+    loadSettings(store, context);
+
+    Workspace workspace(store, context, paths, desktop);
+    shell::registerAllForms(workspace);
+    QObject::connect(&workspace, &Workspace::quitRequested, [] { QApplication::exit(); });
+    shell::MainWindow window(workspace);
+    window.showMaximized();
+
+    const QScopedValueRollback running(application.workspace, &workspace);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Application application(argc, argv);
+    QApplication::setApplicationName("Ordavo");
+    applyTheme();
+    QApplication::setWindowIcon(icon("ordavo"));
+
+    QCommandLineParser commandLine;
+    commandLine.setApplicationDescription("Audits motor carriers for IFTA and IRP. The audits are kept in $ORDAVO_HOME.");
+    commandLine.addHelpOption();
+    commandLine.process(application);
+
+    Desktop desktop;
+    try {
+        return work(application, desktop, Paths(Paths::defaultHome()));
+    } catch (const std::exception& error) {
+        qCritical("%s", error.what());
+        desktop.show(nullptr, {QString::fromUtf8(error.what()), "Ordavo cannot start", Message::Icon::Stop});
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ordavo/ui/work_form.h"
+
+#include <QMainWindow>
+
+namespace ordavo::shell {
+
+/// The menu, the toolbar and the caption that names the current audit.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Workspace& workspace);
+    ~MainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    /// A bar of the menu or a button of the toolbar.
+    struct Command {
+        QString text;
+        Action action;
+        Condition enabled;
+        QKeySequence hotKey;
+        QString statusTip;
+    };
+
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildWorkpapersMenu();
+    void buildViewMenu();
+    void buildUpdateMenu();
+    void buildWindowAndHelpMenus();
+    void buildToolBar();
+
+    QMenu* addPad(const QString& text, const QString& statusTip = {});
+    QMenu* addSubmenu(QMenu* menu, const QString& text, Condition enabled = {});
+    QAction* add(QWidget* holder, const Command& command);
+    Action opening(const QString& form);
+    void applyConditions();
+
+    void chooseReports();
+    void cleanUp();
+    void startCalculator();
+    void quit();
+
+    Workspace& workspace_;
+    const Condition hasAudit_ = [this] { return workspace_.context().hasAudit(); };
+    std::vector<std::pair<QAction*, Condition>> conditions_;
+};
+
+} // namespace ordavo::shell
