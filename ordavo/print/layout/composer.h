@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ordavo/print/layout/typesetter.h"
+
+namespace ordavo::print {
+
+/// Runs blocks over the data and sets them as bands of the given width. What they `@set` is left in `data`.
+/// Throws Error, naming the line.
+Bands compose(const Blocks& blocks, PrintData& data, const Typesetter& setter, double width, bool letter);
+
+} // namespace ordavo::print

@@ -1,0 +1,146 @@
+#include "ordavo/print/paper.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/print/files.h"
+#include "ordavo/print/layout/composer.h"
+#include "ordavo/print/layout/page_painter.h"
+#include "ordavo/print/markup/sources.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <numeric>
+
+namespace ordavo::print {
+namespace {
+
+/// Between the body and the page's header or footer.
+constexpr double bodyGap = 8;
+constexpr int pdfResolution = 720;
+
+QString textOf(const Band& band, const Typefaces& faces) {
+    QString text;
+    double end = 0;
+    float baseline = 0;
+    for (const Band::Words& words : band.words) {
+        const bool adjoins = words.baseline == baseline && std::abs(words.x - end) < 1;
+        const bool wraps = words.baseline > baseline && words.x < end;
+        text += (text.isEmpty() || adjoins ? "" : wraps ? " " : " | ") + words.text;
+        end = words.x + faces.width(words.text, words.font);
+        baseline = words.baseline;
+    }
+    return text.replace(QChar::Nbsp, ' ');
+}
+
+} // namespace
+
+struct Paper::Contents {
+    QString name;
+    QSizeF size;
+    double margin = 0;
+    Typefaces faces;
+    std::vector<Page> pages;
+};
+
+Paper::Paper(const Markup& layout, PrintData data) {
+    auto contents =
+        std::make_shared<Contents>(Contents{layout.name, look::paper(layout.landscape), look::sideMargin(layout)});
+    const Typesetter setter(contents->faces);
+    const auto bandsOf = [&](const Blocks& blocks) {
+        return compose(blocks, data, setter, contents->size.width() - 2 * contents->margin, layout.letter);
+    };
+
+    const Bands body = bandsOf(layout.body);
+    data.set("page", 1).set("pages", 1);
+    const double footerTop = contents->size.height() - look::bottomMargin - heightOf(bandsOf(layout.footer));
+    const double top = look::topMargin + (layout.header.empty() ? 0 : heightOf(bandsOf(layout.header)) + bodyGap);
+    contents->pages = paginate(body, {layout.headerOnFirstPage ? top : look::topMargin, top, footerTop - bodyGap});
+
+    int number = 0;
+    data.set("pages", contents->pages.size());
+    for (Page& page : contents->pages) {
+        data.set("page", ++number);
+        Page header;
+        if (number > 1 || layout.headerOnFirstPage)
+            stack(header, bandsOf(layout.header), look::topMargin);
+        page.insert(page.begin(), header.begin(), header.end());
+        stack(page, bandsOf(layout.footer), footerTop);
+    }
+    contents_ = std::move(contents);
+}
+
+Paper::Paper(const QString& layoutName, PrintData data)
+    : Paper(parseMarkup(layoutName, sources::text(sources::Kind::Layout, layoutName)), std::move(data)) {}
+
+const QString& Paper::name() const {
+    return contents_->name;
+}
+
+int Paper::pageCount() const {
+    return int(contents_->pages.size());
+}
+
+QSizeF Paper::pageSize() const {
+    return contents_->size;
+}
+
+void Paper::paint(QPainter& painter, int page) const {
+    painter.save();
+    painter.translate(contents_->margin, 0);
+    paintPage(painter, contents_->pages.at(page), contents_->faces);
+    painter.restore();
+}
+
+std::vector<int> Paper::allPages() const {
+    std::vector<int> pages(pageCount());
+    std::iota(pages.begin(), pages.end(), 0);
+    return pages;
+}
+
+void Paper::print(QPagedPaintDevice& device, const std::vector<int>& pages) const {
+    const Error failure("The printer did not take the pages. Is one installed and switched on?");
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw failure;
+    const double scale = std::min(device.width() / pageSize().width(), device.height() / pageSize().height());
+    painter.scale(scale, scale);
+    for (const int& page : pages) {
+        if (&page != pages.data() && !device.newPage())
+            throw failure;
+        paint(painter, page);
+    }
+    if (!painter.end())
+        throw failure;
+}
+
+void Paper::writePdf(const QString& path) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(name());
+    writer.setCreator("Ordavo");
+    writer.setResolution(pdfResolution);
+    writer.setPageLayout(
+        {QPageSize(QPageSize::Letter), isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait, {}});
+    print(writer, allPages());
+    writeFile(path, buffer.data());
+}
+
+QString Paper::text(int page) const {
+    QString text;
+    for (const PlacedBand& placed : contents_->pages.at(page)) {
+        if (!placed.band->words.empty())
+            text += textOf(*placed.band, contents_->faces) + '\n';
+    }
+    return text;
+}
+
+QString Paper::text() const {
+    QString all;
+    for (const int page : allPages())
+        all += text(page);
+    return all;
+}
+
+} // namespace ordavo::print

@@ -1,0 +1,89 @@
+#include "ordavo/print/sheets/workbook.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/print/files.h"
+
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+namespace ordavo::print {
+namespace {
+
+constexpr lxw_color_t headingGrey = 0xC0C0C0;
+constexpr qsizetype columnPadding = 3;
+constexpr qsizetype widestColumn = 80;
+
+/// Spreadsheets count days from here, and agree on the count from March 1900 on.
+const QDate dayZero(1899, 12, 30);
+const QDate firstCountedDay(1900, 3, 1);
+
+lxw_format* addFormat(lxw_workbook* book, Workbook::Style style, const QString& numberFormat) {
+    lxw_format* format = workbook_add_format(book);
+    if (!numberFormat.isEmpty())
+        format_set_num_format(format, qUtf8Printable(numberFormat));
+    if (style != Workbook::Style::Plain)
+        format_set_bold(format);
+    if (style == Workbook::Style::CentredAcross)
+        format_set_align(format, LXW_ALIGN_CENTER_ACROSS);
+    if (style == Workbook::Style::ColumnHeading) {
+        format_set_bg_color(format, headingGrey);
+        format_set_align(format, LXW_ALIGN_CENTER);
+    }
+    return format;
+}
+
+} // namespace
+
+void Workbook::setText(int row, int column, const QString& text, Style style) {
+    cells_.push_back({row, column, text, style});
+}
+
+void Workbook::setValue(int row, int column, const Value& value, const Format& format) {
+    Cell cell{row, column, format(value), Style::Plain};
+    const bool isPlain = format.kind() == Format::Kind::Plain;
+    if (value.kind() == Value::Kind::Number) {
+        const int decimals = isPlain ? value.number().decimals() : format.decimals();
+        cell.number = value.number().rounded(decimals).toDouble();
+        cell.numberFormat =
+            (format.isGrouped() ? "#,##0" : "0") + (decimals ? '.' + QString(decimals, '0') : QString());
+    } else if (value.kind() == Value::Kind::Date && isPlain && value.date() >= firstCountedDay) {
+        cell.number = dayZero.daysTo(value.date());
+        cell.numberFormat = "mm\\/dd\\/yyyy";
+    }
+    cells_.push_back(std::move(cell));
+}
+
+void Workbook::save(const QString& path) const {
+    const QTemporaryDir scratch;
+    const QString draft = scratch.filePath("workbook");
+    lxw_workbook* book = scratch.isValid() ? workbook_new(QFile::encodeName(draft)) : nullptr;
+    if (!book)
+        throw Error(QString("The workbook %1 cannot be made: %2").arg(path, scratch.errorString()));
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+
+    std::map<std::pair<Style, QString>, lxw_format*> formats;
+    std::map<int, qsizetype> widths;
+    lxw_error status = LXW_NO_ERROR;
+    for (const Cell& cell : cells_) {
+        lxw_format*& format = formats[{cell.style, cell.numberFormat}];
+        if (!format)
+            format = addFormat(book, cell.style, cell.numberFormat);
+        status = cell.number ? worksheet_write_number(sheet, cell.row, cell.column, *cell.number, format)
+                             : worksheet_write_string(sheet, cell.row, cell.column, cell.text.toUtf8(), format);
+        if (status != LXW_NO_ERROR)
+            break;
+        // Titles run over their empty neighbours.
+        if (cell.style == Style::Plain || cell.style == Style::ColumnHeading)
+            widths[cell.column] = std::max(widths[cell.column], cell.text.size());
+    }
+    for (const auto& [column, width] : widths)
+        worksheet_set_column(sheet, column, column, double(std::min(width + columnPadding, widestColumn)), nullptr);
+
+    const lxw_error closed = workbook_close(book);
+    if (const lxw_error failure = status != LXW_NO_ERROR ? status : closed; failure != LXW_NO_ERROR)
+        throw Error(QString("The workbook %1 cannot be made: %2").arg(path, lxw_strerror(failure)));
+    writeFile(path, readFile(draft));
+}
+
+} // namespace ordavo::print

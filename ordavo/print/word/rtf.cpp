@@ -1,0 +1,131 @@
+#include "ordavo/print/word/rtf.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/core/text.h"
+#include "ordavo/core/value.h"
+
+#include <QRegularExpression>
+
+namespace ordavo::print {
+namespace {
+
+/// Goes through a document token by token, copying all but the old text of the bookmarks that it fills.
+class Filler {
+public:
+    Filler(const QByteArray& rtf, const QMap<QString, QString>& values)
+        : source_(QString::fromLatin1(rtf)), values_(values) {}
+
+    QByteArray fill() {
+        while (at_ < source_.size()) {
+            if (QStringView(source_).mid(at_).startsWith(u"{\\*"))
+                copyDestination();
+            else
+                copy(token());
+        }
+        return filled_.toLatin1();
+    }
+
+private:
+    /// A brace, a control word or symbol, or a stretch of text.
+    QString token() {
+        static const QRegularExpression form(R"(\\bin(\d+) ?|\\[a-zA-Z]+-?\d* ?|\\'..|\\.?|[{}]|[\r\n]+|[^\\{}\r\n]+)",
+                                             QRegularExpression::DotMatchesEverythingOption);
+        const auto match = form.match(source_, at_, QRegularExpression::NormalMatch,
+                                      QRegularExpression::AnchorAtOffsetMatchOption |
+                                          QRegularExpression::DontCheckSubjectStringMatchOption);
+        const QString text = source_.mid(at_, match.capturedLength() + match.captured(1).toInt());
+        at_ += text.size();
+        return text;
+    }
+
+    QString group() {
+        QString text;
+        int depth = 0;
+        do {
+            const QString next = token();
+            depth += (next == "{") - (next == "}");
+            text += next;
+        } while (depth > 0 && at_ < source_.size());
+        return text;
+    }
+
+    static bool isText(const QString& token) {
+        static const QRegularExpression printing(
+            R"(^([^\\{}\r\n]|\\['\\{}~_-]|\\u-?\d|\\(tab|line|par|e[mn]dash|[lr](dbl)?quote|bullet) ?$))");
+        return token.contains(printing);
+    }
+
+    void copy(const QString& token) {
+        if (open_.isEmpty() || !isText(token))
+            filled_ += token;
+        else
+            insertValue();
+    }
+
+    /// Once for each bookmark: in place of its first text, else at its end.
+    void insertValue() {
+        // Empty braces end the control word before the text that is dropped.
+        filled_ += std::exchange(inserted_, true) ? "{}" : "{\\uc1 " + rtfText(values_.value(open_)) + '}';
+    }
+
+    void copyDestination() {
+        static const QRegularExpression bookmark(R"(^\{\\\*\\bkmk(start|end)(?:\\\w+)* ([^{}]*)\})");
+        const QString text = group();
+        const auto match = bookmark.match(text);
+        const QString name = normalized(match.captured(2));
+        if (match.captured(1) == "end" && !open_.isEmpty() && name == open_) {
+            insertValue();
+            open_.clear();
+        } else if (match.captured(1) == "start" && open_.isEmpty() && values_.contains(name) &&
+                   source_.indexOf("\\bkmkend " + match.captured(2) + '}', at_) >= 0) {
+            open_ = name;
+            inserted_ = false;
+        }
+        filled_ += withCheckBoxSet(text);
+    }
+
+    QString withCheckBoxSet(QString destination) const {
+        static const QRegularExpression fieldName(R"(\\ffname ([^{}]*)\})");
+        static const QRegularExpression state(R"(\\ff(def)?res\d+)");
+        static const QRegularExpression type(R"(\\fftype1(?!\d))");
+        const auto value = values_.find(normalized("cbx_" + fieldName.match(destination).captured(1)));
+        if (value == values_.end() || !destination.contains(type))
+            return destination;
+        const bool ticked = Value::parse(*value, Value::Kind::Logical) == Value(true);
+        destination.replace(state, R"(\ffprot0)");
+        return destination.replace(type, QString(R"(\fftype1\ffres%1\ffdefres%1)").arg(int(ticked)));
+    }
+
+    const QString source_;
+    const QMap<QString, QString>& values_;
+    qsizetype at_ = 0;
+    QString filled_;
+    QString open_; ///< The bookmark whose old text is being dropped.
+    bool inserted_ = false;
+};
+
+} // namespace
+
+QByteArray rtfText(const QString& text) {
+    QByteArray rtf;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code == '\\' || code == '{' || code == '}')
+            rtf.append('\\').append(char(code));
+        else if (code == '\n' || code == '\t')
+            rtf += code == '\n' ? "\\line " : "\\tab ";
+        else if (code > '~')
+            rtf += "\\u" + QByteArray::number(qint16(code)) + "\\'3f";
+        else if (code >= ' ')
+            rtf += char(code);
+    }
+    return rtf;
+}
+
+QByteArray fillBookmarks(const QByteArray& rtf, const QMap<QString, QString>& values) {
+    if (!rtf.startsWith("{\\rtf"))
+        throw Error("The template is not in Rich Text Format. Save it in that format, under the same name.");
+    return Filler(rtf, values).fill();
+}
+
+} // namespace ordavo::print

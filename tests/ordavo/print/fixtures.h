@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ordavo/print/print_data.h"
+
+#include <QProcess>
+
+namespace ordavo::print {
+
+inline Record trip(const QString& unit, Decimal miles, QDate date = {}, const QString& remark = {}) {
+    static const TablePtr shape =
+        makeTable("trips", {field::text("unit", 10), field::number("miles", 2), field::date("day"),
+                            field::memo("remark"), field::logical("long")});
+    return Record(shape, {{"unit", unit}, {"miles", miles}, {"day", date}, {"remark", remark}, {"long", miles > 1000}});
+}
+
+inline PrintData threeTrips() {
+    PrintData data(Context(), QDate(2025, 2, 3));
+    data.select("trips", {trip("T1", 1200.5_d, {2024, 3, 31}), trip("t1", 100), trip("T9", -0.25_d)});
+    return data.add("none", {}).set("rate", 0.215_d);
+}
+
+/// What another program prints.
+inline QString outputOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(240'000)) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// The files as an office suite saves them in another format, such as "rtf".
+inline QStringList converted(QStringList paths, const QString& format, const QTemporaryDir& folder) {
+    const QStringList options = {"-env:UserInstallation=file://" + folder.filePath("profile"),
+                                 "--headless",
+                                 "--convert-to",
+                                 format,
+                                 "--outdir",
+                                 folder.filePath("out")};
+    outputOf("soffice", options + paths);
+    for (QString& path : paths)
+        path = folder.filePath("out/" + QFileInfo(path).completeBaseName() + '.' + format.section(':', 0, 0));
+    return paths;
+}
+
+} // namespace ordavo::print

@@ -1,0 +1,91 @@
+#include "ordavo/core/error.h"
+#include "ordavo/print/markup/markup.h"
+#include "ordavo/print/markup/sources.h"
+#include "ordavo/print/paper.h"
+#include "ordavo/print/word/template_compiler.h"
+#include "tests/ordavo/print/fixtures.h"
+
+namespace ordavo::print {
+namespace {
+
+Paper paperOf(const QString& source, const PrintData& data = threeTrips()) {
+    return {parseMarkup("test", source), data};
+}
+
+const QString byUnit =
+    "@footer\nPage {page} of {pages}\n@end\n"
+    "@table\n@group unit | Unit {unit} | Sum {unit}\n| Line | 'row ' + recno()\n| Miles | miles | amount | sum\n";
+
+TEST(Paper, SetsEachKindOfBlock) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {byUnit, "Line | Miles\nUnit T1\nrow 1 | 1,200.50\nrow 2 | 100.00\nSum T1 | 1,300.50\n"
+                 "Unit T9\nrow 3 | -0.25\nSum T9 | -0.25\nTotal | 1,300.25\nPage 1 of 1\n"},
+        {"@table\n@order miles\n@by unit\n@total\n| U | upper(unit)\n| M | miles | whole | sum",
+         "U | M\nT9 | 0\nT1 | 1,301\n"},
+        {"@table none\n@empty Nothing\n| A | a | | sum", "A\nNothing\n"},
+        {"@each trips\n@by unit\n@if count() > 1\n{unit}: {sum(miles)}\n@else\nalone\n@end\n@end",
+         "T1: 1300.5\nalone\n"},
+        {"@set x = '**{'\nOne **two**,\nthree\\\n{x}\n\n{remark}\n\n- item", "One two, three\n**{\n• | item\n"},
+        {"? Kept | {long:box}\n@answer 2 {unit}\n@fields\n| Rate | {rate}", "1. | Kept | ☒\nT1\nRate | 0.215\n"},
+    };
+    for (const auto& [source, expected] : cases)
+        EXPECT_EQ(paperOf(source).text(), expected);
+}
+
+TEST(Paper, EveryRowReachesThePdfOnceUnderRepeatedHeadings) {
+    constexpr int rowCount = 400;
+    Records rows;
+    for (int row = 0; row < rowCount; ++row)
+        rows.push_back(trip(QString("U%1").arg(row / 37), 1000.01_d));
+    const Paper paper = paperOf(byUnit, PrintData().select("trips", rows));
+    ASSERT_GT(paper.pageCount(), 5);
+    for (const int page : paper.allPages()) {
+        const QStringList lines = paper.text(page).trimmed().split('\n');
+        EXPECT_EQ(lines[0], "Line | Miles");
+        EXPECT_TRUE(lines[1].startsWith("Unit U") && lines[2].startsWith("row ")) << "a total begins a page";
+        EXPECT_FALSE(lines[lines.size() - 2].startsWith("Unit")) << "a heading ends a page";
+        EXPECT_EQ(lines.last(), QString("Page %1 of %2").arg(page + 1).arg(paper.pageCount()));
+    }
+
+    const QTemporaryDir folder;
+    paper.writePdf(folder.filePath("a.pdf"));
+    const QString read = outputOf("pdftotext", {"-layout", folder.filePath("a.pdf"), "-"});
+    EXPECT_EQ(read.count('\f'), paper.pageCount());
+    EXPECT_EQ(read.count("1,000.01"), rowCount);
+    EXPECT_TRUE(read.simplified().contains("Total 400,004.00"));
+    EXPECT_THROW(paper.writePdf(folder.filePath("missing/a.pdf")), Error);
+}
+
+TEST(Paper, LosesNothingThatIsTooTallOrTooWide) {
+    const QString remark = QString("word ").repeated(6000) + QString(400, 'Z');
+    const QString source = "@table\n| Remark | remark\n" + QString("| M | miles | amount\n").repeated(12);
+    const Paper paper = paperOf(source, PrintData().select("trips", {trip("T1", 999'999'999.99_d, {}, remark)}));
+    const QTemporaryDir folder;
+    paper.writePdf(folder.filePath("a.pdf"));
+    const QString read = outputOf("pdftotext", {"-layout", folder.filePath("a.pdf"), "-"});
+    EXPECT_GT(paper.pageCount(), 1);
+    EXPECT_EQ(read.count("word"), 6000);
+    EXPECT_EQ(read.count('Z'), 400);
+    EXPECT_EQ(read.count("999,999,999.99"), 12);
+}
+
+TEST(Paper, AFaultNamesItsLine) {
+    for (const char* fault :
+         {"{milez}", "@tabel", "{unit", "@if 1", "@end", "| cell", "@table", "@each nothing\n@end"}) {
+        EXPECT_THAT([&] { paperOf(QString("fine\n\n") + fault); },
+                    testing::ThrowsMessage<Error>(testing::StartsWith("test, line 3: ")))
+            << fault;
+    }
+}
+
+TEST(Sources, AllCanBeRead) {
+    using sources::Kind;
+    EXPECT_TRUE(sources::names(Kind::Layout).contains("audtrack2"));
+    for (const QString& name : sources::names(Kind::Layout))
+        parseMarkup(name, sources::text(Kind::Layout, name));
+    for (const QString& name : sources::names(Kind::Template))
+        compileTemplate(name, sources::text(Kind::Template, name));
+}
+
+} // namespace
+} // namespace ordavo::print

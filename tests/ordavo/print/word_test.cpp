@@ -1,0 +1,99 @@
+#include "ordavo/core/error.h"
+#include "ordavo/print/audit_data.h"
+#include "ordavo/print/files.h"
+#include "ordavo/print/word/definitions.h"
+#include "ordavo/print/word/documents.h"
+#include "ordavo/print/word/rtf.h"
+#include "ordavo/print/word/template_compiler.h"
+#include "tests/ordavo/print/fixtures.h"
+#include "tests/ordavo/support/store_test.h"
+
+namespace ordavo::print {
+namespace {
+
+TEST(Template, FillsAlsoAfterAnOfficeSuiteHasSavedIt) {
+    const CompiledTemplate compiled = compileTemplate("test", R"(
+        @set due = sum(miles) * rate
+        Dear **{name}**, you owe {due:money}, yes {due:money}. {long:box} {remark:box}
+        @fields
+        | Unit | {unit}
+        @table trips
+        @where miles > 0
+        | U | unit
+        | M | miles | amount | sum)");
+    const PrintData data = threeTrips().set("name", "../A/B{\\x} é€");
+    QMap<QString, QString> values;
+    for (const auto& [name, tablefield] : compiled.definitions.asKeyValueRange())
+        values.insert(name.toUpper(), bookmarkValue(tablefield, data));
+
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("ours.dot"), compiled.rtf);
+    const QByteArray resaved = readFile(converted({folder.filePath("ours.dot")}, "rtf", folder).first());
+    const QStringList documents = {folder.filePath("a.doc"), folder.filePath("b.doc")};
+    writeFile(documents[0], fillBookmarks(compiled.rtf, values));
+    writeFile(documents[1], fillBookmarks(resaved, values));
+
+    for (const QString& path : converted(documents, "txt:Text (encoded):UTF8", folder)) {
+        const std::string text = QString::fromUtf8(readFile(path)).simplified().toStdString();
+        EXPECT_THAT(text, testing::HasSubstr("Dear ../A/B{\\x} é€, you owe $279.55, yes $279.55. ☒ ☐"));
+        EXPECT_THAT(text, testing::EndsWith("Unit T1 U M T1 1,200.50 t1 100.00 Total 1,300.50"));
+    }
+}
+
+TEST(Template, TicksFormFieldsAndRefusesOtherFormats) {
+    const QByteArray field =
+        R"({\rtf1{\field{\*\fldinst FORMCHECKBOX{\*\formfield{\fftype1\ffres25{\*\ffname Paid}}}}}})";
+    EXPECT_TRUE(fillBookmarks(field, {{"CBX_PAID", "Yes"}}).contains("\\ffres1"));
+    EXPECT_TRUE(fillBookmarks(field, {{"CBX_PAID", "No"}}).contains("\\ffres0"));
+    EXPECT_EQ(fillBookmarks(field, {{"CBX_OTHER", "Yes"}, {"PAID", "Yes"}}), field);
+    EXPECT_THROW(fillBookmarks("PK\3\4", {}), Error);
+}
+
+class Documents : public StoreTest {
+protected:
+    Documents() {
+        writeFile(paths.templates() + "/Own_irp.dot", R"({\rtf1 To {\*\bkmkstart Who}x{\*\bkmkend Who}.})");
+        store.insert("wordrptslist", {{"reportname", "Own_Irp.dot"}, {"bookmarklist", "who , broken, unknown"}});
+        store.insert("wordrpts", {{"bookmark", "Who"}, {"tablefield", "Cv_taxpayer.fedid"}});
+        store.insert("wordrpts", {{"bookmark", "broken"}, {"tablefield", "Cv_taxpayer.nothing"}});
+    }
+
+    AuditDocument make() {
+        const PrintData data = auditData(store, context, {});
+        return auditDocument(store, paths, "own_irp.DOT", data, fillbookmarklist(store, "own_irp.DOT", data)->values);
+    }
+};
+
+TEST_F(Documents, AnAuditReopensItsOwnLetterAndNoOther) {
+    const Record first = addAudit({{"name", "../A/B"}, {"fedid", "one"}});
+    const QString path = make().path;
+    EXPECT_EQ(path, paths.documents() + "/IR_R__.._A_B_OWN_IRP.doc");
+    EXPECT_TRUE(readFile(path).contains("one"));
+    writeFile(path, "edited by hand");
+
+    addAudit({{"name", "../A/B"}, {"fedid", "two"}});
+    const AuditDocument second = make();
+    EXPECT_TRUE(second.path.endsWith("_OWN_IRP_2.doc") && readFile(second.path).contains("two"));
+    EXPECT_EQ(make().path, second.path);
+
+    context.chooseAudit(first);
+    EXPECT_EQ(readFile(make().path), "edited by hand");
+    EXPECT_EQ(store.count(Query("wordlist").where("users_filename", "OWN_IRP.doc").where("type", "R")), 2);
+}
+
+TEST_F(Documents, FailuresAreToldAndLeaveNoEntry) {
+    addAudit();
+    const auto bookmarks = fillbookmarklist(store, "OWN_IRP.DOT", auditData(store, context, {}));
+    EXPECT_EQ(bookmarks->values.value("BROKEN"), "Cv_taxpayer.nothing");
+    EXPECT_EQ(bookmarks->failures.size(), 1);
+
+    QDir().rmdir(paths.documents());
+    EXPECT_THROW(make(), Error);
+    EXPECT_EQ(store.count(Query("wordlist")), 0);
+
+    store.insert("wordrptslist", {{"reportname", "OWN_IRP.DOT"}});
+    EXPECT_FALSE(fillbookmarklist(store, "Own_Irp.dot", {}));
+}
+
+} // namespace
+} // namespace ordavo::print
