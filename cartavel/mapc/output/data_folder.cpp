@@ -23,13 +23,14 @@ using Files = std::map<QString, QByteArray>;
 constexpr std::array cachesOfTheRoads{"dataw5.che", "datawhts"};
 
 void addPlaceFiles(const std::vector<Place>& places, Files& files) {
-    QStringList counties{QString()};
+    // A place's county number is one more than the record of the name; 0 is none.
+    QStringList counties;
     QHash<QString, int> countyNumbers{{QString(), 0}};
     std::vector<PlaceRecord> records;
     for (const Place& place : places) {
         if (!countyNumbers.contains(place.county)) {
-            countyNumbers.insert(place.county, int(counties.size()));
             counties << place.county;
+            countyNumbers.insert(place.county, int(counties.size()));
         }
         records.push_back({place.name, place.jurisdiction, place.zip, countyNumbers[place.county], place.position});
     }

@@ -27,6 +27,10 @@ std::optional<PlanePoint> CViewTransform::forward(LatLon position) const {
     return reprojection_ ? reprojection_->target()->Forward(position) : albers_.Forward(position);
 }
 
+std::optional<LatLon> CViewTransform::inverse(PlanePoint point) const {
+    return reprojection_ ? reprojection_->target()->Inverse(point) : albers_.Inverse(point);
+}
+
 PlanePoint CViewTransform::reprojected(MapPoint point) const {
     return reprojection_->Reproject(PlanePoint::of(point)).value_or(PlanePoint::of(point));
 }
@@ -48,7 +52,7 @@ MapPoint CViewTransform::ClientToMap(QPoint pixel) const {
 }
 
 std::optional<LatLon> CViewTransform::ClientToGeo(QPoint pixel) const {
-    return reprojection_ ? reprojection_->target()->Inverse(toViewPlane(pixel)) : albers_.Inverse(toViewPlane(pixel));
+    return inverse(toViewPlane(pixel));
 }
 
 std::optional<QPointF> CViewTransform::GeoToClient(LatLon position) const {

@@ -34,10 +34,12 @@ public:
     MapPoint ClientToMap(QPoint pixel) const;
     std::optional<LatLon> ClientToGeo(QPoint pixel) const;
     std::optional<QPointF> GeoToClient(LatLon position) const;
+    /// To and from the view's own plane, for containers that ask for its coordinates.
+    std::optional<PlanePoint> forward(LatLon position) const;
+    std::optional<LatLon> inverse(PlanePoint point) const;
 
 private:
     PlanePoint reprojected(MapPoint point) const;
-    std::optional<PlanePoint> forward(LatLon position) const;
     PlanePoint toViewPlane(QPoint pixel) const;
     QPointF fromViewPlane(PlanePoint point) const {
         return {(point.x - origin_.x) * pixelsPerMetre_ + 0.5, (origin_.y - point.y) * pixelsPerMetre_ + 0.5};

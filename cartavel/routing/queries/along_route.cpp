@@ -5,6 +5,7 @@
 #include "cartavel/routing/trip/trip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cartavel {
 namespace {
@@ -26,6 +27,57 @@ std::vector<MapPoint> nodePositions(const CMapData& map, const CTrip& trip) {
     for (const int node : nodesAlongRoute(trip))
         line.push_back(map.GetNodeXY(node));
     return line;
+}
+
+double metresAlong(Polyline shape, const PolylineHit& hit) {
+    const auto passed = shape.first(std::size_t(hit.segment) + 1);
+    return polylineLength(passed) + distanceBetween(passed.back(), hit.nearest);
+}
+
+/// Cuts off what lies beyond the line's point nearest to `stop`.
+void endLineAt(std::vector<MapPoint>& line, MapPoint stop) {
+    const PolylineHit hit = DistanceToPolyline(stop, line);
+    line.resize(hit.segment + 1);
+    line.push_back(hit.nearest);
+}
+
+/// The part of a segment's road that the leg drives, in the direction of travel.
+std::vector<MapPoint> shapeAsDriven(const CLeg& leg, int index, const RoadShapeSet& shapes, const CMapData& map) {
+    const RouteSegment& segment = leg.segments[index];
+    const auto found = shapes.find(segment.road);
+    if (found == shapes.end() || found->second.points.empty())
+        return {};
+    std::vector<MapPoint> shape = found->second.points;
+    const MapPoint behind = map.GetNodeXY(segment.node.id);
+    if (distanceBetween(behind, shape.front()) < distanceBetween(behind, shape.back()))
+        std::ranges::reverse(shape);
+    if (index == 1)
+        endLineAt(shape, leg.from->position);
+    std::ranges::reverse(shape);
+    if (index == leg.segmentCount() - 2)
+        endLineAt(shape, leg.to->position);
+    return shape;
+}
+
+std::optional<RoutePosition> nearestOnLeg(const CLeg& leg, const CMapData& map, MapPoint position) {
+    std::vector<RoadKey> roads;
+    for (const RouteSegment& segment : leg.segments)
+        roads.push_back(segment.road);
+    const RoadShapeSet shapes = map.GetRoadShapes(roads);
+
+    // The first and the last segment lead from and to the stops, off the road.
+    std::optional<RoutePosition> best;
+    for (int index = 1; index + 1 < leg.segmentCount(); ++index) {
+        const std::vector<MapPoint> shape = shapeAsDriven(leg, index, shapes, map);
+        const PolylineHit hit = DistanceToPolyline(position, shape);
+        if (shape.empty() || (best && hit.distance >= best->offsetMetres))
+            continue;
+        const double start = std::round(leg.segments[index - 1].cumDistance * metresPerTenthOfMile);
+        const double end = leg.segments[index].cumDistance * metresPerTenthOfMile;
+        const double along = std::min(start + metresAlong(shape, hit), end);
+        best = RoutePosition{.offsetMetres = hit.distance, .segment = index, .metresAlongLeg = along};
+    }
+    return best;
 }
 
 } // namespace
@@ -66,12 +118,26 @@ std::vector<PlaceAlongRoute> placesAlongRoute(const DataSet& data, const CTrip& 
     std::vector<PlaceAlongRoute> places;
     for (const int id : data.locations.FindLocationsInUserDrawnObjects({&band, 1}, offset, progress)) {
         const PolylineHit hit = DistanceToPolyline(data.locations.GetLocationXY(id).value_or(MapPoint{}), line);
-        const double metres =
-            polylineLength(std::span(line).first(hit.segment + 1)) + distanceBetween(line[hit.segment], hit.nearest);
-        places.push_back({int(metres * scale), hit.distance, id});
+        places.push_back({int(metresAlong(line, hit) * scale), hit.distance, id});
     }
     std::ranges::sort(places);
     return places;
+}
+
+std::optional<RoutePosition> nearestOnRoute(const CTrip& trip, const CMapData& map, MapPoint position) {
+    std::optional<RoutePosition> best;
+    int earlierLegs = 0;
+    for (int index = 0; index < trip.legCount(); ++index) {
+        const CLeg& leg = *trip.GetLeg(index);
+        const auto found = nearestOnLeg(leg, map, position);
+        if (found && (!best || found->offsetMetres < best->offsetMetres)) {
+            best = found;
+            best->leg = index;
+            best->earlierLegs = earlierLegs;
+        }
+        earlierLegs += leg.distance;
+    }
+    return best;
 }
 
 } // namespace cartavel

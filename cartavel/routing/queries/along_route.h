@@ -9,6 +9,7 @@
 
 namespace cartavel {
 
+class CMapData;
 class CTrip;
 struct DataSet;
 
@@ -31,5 +32,23 @@ struct PlaceAlongRoute {
 /// The places within `offset` tenths of a kilometre of the line through the route's nodes.
 std::vector<PlaceAlongRoute> placesAlongRoute(const DataSet& data, const CTrip& trip, int offset,
                                               const ProgressSink& progress);
+
+/// The point of a trip's route that is nearest to some position.
+struct RoutePosition {
+    /// How far the position lies off the route.
+    int offsetMetres = 0;
+    /// Both count from 0.
+    int leg = 0;
+    int segment = 0;
+    double metresAlongLeg = 0;
+    /// The length of the legs before this one, in tenths of a mile.
+    int earlierLegs = 0;
+};
+
+/// The single-precision value on which published distances rest.
+inline constexpr double metresPerTenthOfMile = 160.9F;
+
+/// Nothing when no road of the route has a shape.
+std::optional<RoutePosition> nearestOnRoute(const CTrip& trip, const CMapData& map, MapPoint position);
 
 } // namespace cartavel

@@ -85,7 +85,7 @@ TEST_F(Compiler, StarterMapFindsPlacesWithTheirCountyAndRoad) {
         data.search.SearchText(text, 1);
         const LocationRecord place = data.search.NextSearchResult().value_or(LocationRecord());
         EXPECT_EQ(QStringList({place.name, GetStateAbbreviation(place.jurisdiction),
-                               data.locations.GetCountyName(place.county), QString::number(place.zip)})
+                               data.locations.GetCountyName(place.county - 1).trimmed(), QString::number(place.zip)})
                       .join('|'),
                   expected);
         if (JurisdictionRegion(place.jurisdiction) == contiguousStatesRegion) {

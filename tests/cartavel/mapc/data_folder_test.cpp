@@ -129,7 +129,7 @@ TEST_F(DataFolder, ZipBeginningGivesOnlyTheTownNamed) {
     map.place("Garland", "TX", {70'000, 1'210'000}, 75203, "Dallas");
     ASSERT_TRUE(data.load(map.folder()));
     EXPECT_THAT(found("GARLAND TX 752"), ElementsAre("GARLAND"));
-    EXPECT_EQ(file("dataw3.bin").size(), 20) << "no county, and one Dallas";
+    EXPECT_EQ(file("dataw3.bin").size(), 10) << "one Dallas";
 }
 
 TEST_F(DataFolder, RewritingRemovesTheCachesAndKeepsOtherFiles) {

@@ -1,0 +1,38 @@
+#include "cartavel/control/automation/member_table.h"
+#include "cartavel/control/cartavel.h"
+
+namespace cartavel {
+
+// Each is defined, with its rows, in the file of its name.
+MemberFamily lifeMembers();
+MemberFamily stopMembers();
+MemberFamily tripMembers();
+MemberFamily directionMembers();
+MemberFamily jurisdictionMembers();
+MemberFamily routeOptionMembers();
+MemberFamily searchMembers();
+MemberFamily locationMembers();
+MemberFamily distanceMembers();
+MemberFamily displayMembers();
+MemberFamily navigationMembers();
+
+const MemberTable& CCartavel2::table() {
+    // clang-format off
+    static const MemberTable table{
+        lifeMembers(),
+        stopMembers(),
+        tripMembers(),
+        directionMembers(),
+        jurisdictionMembers(),
+        routeOptionMembers(),
+        searchMembers(),
+        locationMembers(),
+        distanceMembers(),
+        displayMembers(),
+        navigationMembers(),
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace cartavel

@@ -1,0 +1,46 @@
+#include "cartavel/control/module.h"
+
+#include "cartavel/control/cartavel.h"
+#include "cartavel/control/objects/terminal.h"
+#include "cartavel/control/property_page.h"
+
+#include <QUuid>
+
+namespace cartavel {
+namespace {
+
+template <class Class>
+std::unique_ptr<AutomationObject> create() {
+    return std::make_unique<Class>();
+}
+
+} // namespace
+
+std::span<const AutomationClass> automationClasses() {
+    // clang-format off
+    static const AutomationClass classes[] = {
+        {"CCartavel2", "Cartavel2", "{43372E9B-BA36-40EB-8533-1047CFADEA6D}",
+         "_DCartavel2", "{BE63F7E7-35A1-40D6-B3A9-0DCB40894C21}",
+         CCartavel2::table, {"CARTAVEL.Cartavel2Ctrl.1"}, create<CCartavel2>},
+        {"CCartavel2PropPage", "Cartavel2 Property Page", "{12942F31-6C03-4196-AFC8-F22595DD47F7}",
+         nullptr, nullptr,
+         CCartavel2PropPage::table, {"CARTAVEL.Cartavel2PropPage.1"}, create<CCartavel2PropPage>},
+        {"Terminal", "Terminal Class", "{DD9DE270-3FB0-43FB-B15C-A1EE487C36BC}",
+         "ITerminal", "{37AE1C01-554C-4854-A7EC-9427EF040B2F}",
+         CTerminal::table, {"Cartavel2.Terminal", "Cartavel2.Terminal.1"}, create<CTerminal>},
+    };
+    // clang-format on
+    return classes;
+}
+
+std::unique_ptr<AutomationObject> createObject(const QString& progIdOrClassId) {
+    for (const AutomationClass& candidate : automationClasses()) {
+        const bool matches = candidate.progIds.contains(progIdOrClassId, Qt::CaseInsensitive) ||
+                             QUuid(candidate.classId) == QUuid(progIdOrClassId);
+        if (matches && candidate.create)
+            return candidate.create();
+    }
+    throw AutomationError(AutomationError::classNotAvailable, "No such class: " + progIdOrClassId);
+}
+
+} // namespace cartavel

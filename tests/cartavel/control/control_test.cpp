@@ -1,0 +1,132 @@
+#include "cartavel/control/automation/member_table.h"
+#include "cartavel/control/property_page.h"
+#include "cartavel/mapwnd/map_window.h"
+#include "tests/cartavel/control/control_fixture.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QToolButton>
+
+namespace cartavel {
+namespace {
+
+TEST_F(ControlTest, EveryMemberIsSafeBeforeInitializeAndWithoutATrip) {
+    // Some members take their text for the name of a file to write.
+    const QTemporaryDir scratch;
+    const auto goBack = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QDir::setCurrent(scratch.path());
+    for (const int trip : {1, 12}) {
+        control.put("CurrentTrip", trip);
+        for (const MemberFamily& family : control.members().families()) {
+            for (const Member& member : family.members) {
+                QVariantList ones;
+                for (const TypeName& type : member.binding.get.parameters)
+                    ones.append(type.isOut ? out : type.dimensions ? QVariant(QVariantList{1}) : QVariant(1));
+                if (member.name() != "Initialize")
+                    errorOf([&] { control.invoke(member.dispId, ones); });
+            }
+        }
+    }
+    EXPECT_EQ(control.TripMiles(), 0);
+}
+
+TEST_F(ControlTest, PutsFollowTheirRules) {
+    const struct {
+        const char* name;
+        QVariant put;
+        QVariant got;
+        bool marks;
+    } cases[] = {
+        {"LandColor", 0x00FAF1EE, int(0xFFFAF1EE), true},
+        {"WaterColor", 0x80FAF1EEU, int(0x80FAF1EE), true},
+        {"LocationFontSize", 2, 6, true},
+        {"NumOfFuelMapColors", 1000, 256, true},
+        {"NumOfFuelMapColors", 300, 256, false},
+        {"ScaleUnits", 3, 0, false},
+        {"LeftButtonAction", 11, 0, false},
+        {"LeftButtonAction", -1, -1, true},
+        {"UseShadowText", true, true, false},
+        {"ShieldScale", 5, 3, false},
+        {"StreetPath", "streets", "streets/", true},
+        {"RoutingMethod", "SHORTEST", "shortest", true},
+        {"RoutingMethod", "scenic", "shortest", true},
+        {"MileMultiplier", 5, 0.05F, false},
+        {"MileMultiplier", 60, 0.05F, false},
+        {"CurrentTrip", -5, 1, true},
+        {"CurrentTrip", 12, 12, true},
+        {"DisplayTrip", true, false, true},
+    };
+    for (const auto& [name, put, got, marks] : cases) {
+        control.saveProperties();
+        control.put(name, put);
+        EXPECT_EQ(control.get(name), got) << name;
+        EXPECT_EQ(control.isModified(), marks) << name;
+    }
+    EXPECT_EQ(control.findChild<CMapWnd*>()->settings().LandColor, 0xFFEEF1FA);
+    control.get("SetHazMatColor", {1, 0x0000FF});
+    expectCall("GetHazMatColor", {int(0xAF0000FF), 1});
+    expectCall("GetHazMatColor", {0, 4});
+}
+
+TEST_F(InitializedControlTest, MapAppearsThoughInitializedBeforeTheWindow) {
+    control.resize(500, 400);
+    control.show();
+    const auto* window = control.findChild<CMapWnd*>();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 500, 380));
+    control.put("ShowStatusBar", false);
+    EXPECT_EQ(window->geometry(), control.rect());
+}
+
+TEST_F(ControlTest, AnEventSinkCanAnswer) {
+    QStringList heard;
+    control.connectEvents(&control, [&](const QString& name, QVariantList& arguments) {
+        heard << name << arguments[5].toString();
+        arguments.last() = 0;
+    });
+    short doIt = 1;
+    emit control.findChild<CMapWnd*>()->DragDone(7, 1, 2, 3, 4, "Yard", doIt);
+    EXPECT_EQ(heard, (QStringList{"DragDone", "Yard"}));
+    EXPECT_EQ(doIt, 0);
+}
+
+TEST_F(ControlTest, LoadingKeepsWhatIsMissingOrDamagedUnlessItHasADefault) {
+    control.put("LandColor", 0x123456);
+    control.put("ShowTripLocCity", false);
+    control.put("LevelOfDetail", 2);
+    const QByteArray block = control.saveState();
+
+    control.loadProperties({{"LevelOfDetail", "many"}, {"RoutingMethod", 99}, {"LeftButtonAction", 11}});
+    const QVariantMap bag = control.saveProperties();
+    EXPECT_EQ(bag["LandColor"], 0x123456);
+    EXPECT_EQ(bag["ShowTripLocCity"], true);
+    EXPECT_EQ(bag["LevelOfDetail"], 2);
+    EXPECT_EQ(bag["RoutingMethod"], 0);
+    EXPECT_EQ(bag["LeftButtonAction"], 11);
+
+    EXPECT_FALSE(control.loadState(block.chopped(3)));
+    EXPECT_TRUE(control.loadState(block));
+    EXPECT_EQ(control.saveState(), block);
+
+    control.put("CurrentTrip", 12);
+    EXPECT_EQ(control.saveProperties().size(), 48 - 14);
+}
+
+TEST_F(ControlTest, PropertyPageAppliesThePickedFolderAndTheSwitches) {
+    const QTemporaryDir folder;
+    control.propertiesAction()->trigger();
+    auto* page = static_cast<CCartavel2PropPage*>(control.findChild<QDialog*>());
+    page->findChild<QLineEdit*>("DataPath")->setText(folder.path());
+    QTimer::singleShot(0, [&] { static_cast<QDialog*>(page->findChild<QFileDialog*>())->accept(); });
+    page->findChild<QToolButton*>("browseDataPath")->click();
+    page->findChild<QCheckBox*>("ShowStatusBar")->click();
+    EXPECT_EQ(control.DataPath(), "");
+
+    page->accept();
+    EXPECT_EQ(control.DataPath(), folder.path() + '/');
+    EXPECT_EQ(control.get("StreetPath"), folder.path() + '/');
+    EXPECT_EQ(control.get("ShowStatusBar"), false);
+}
+
+} // namespace
+} // namespace cartavel

@@ -1,0 +1,126 @@
+#include "tests/cartavel/support/two_state_map.h"
+#include "tests/support/locations.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace cartavel {
+namespace {
+
+/// The real program, spoken to a line at a time.
+class RunningHost {
+public:
+    RunningHost() { process_.start(locations::built("bin/cartavel-host"), QStringList()); }
+    ~RunningHost() {
+        process_.closeWriteChannel();
+        EXPECT_TRUE(process_.waitForFinished());
+        EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process_.exitCode(), 0);
+    }
+
+    QByteArray send(const QByteArray& line) {
+        process_.write(line + '\n');
+        while (!process_.canReadLine() && process_.waitForReadyRead()) {
+        }
+        return process_.readLine().trimmed();
+    }
+    const QJsonObject ask(const QJsonObject& request) {
+        return QJsonDocument::fromJson(send(QJsonDocument(request).toJson(QJsonDocument::Compact))).object();
+    }
+    const QJsonObject call(const QString& member, const QJsonArray& arguments = {}) {
+        return ask({{"member", member}, {"args", arguments}});
+    }
+    const QJsonObject put(const QString& member, const QJsonValue& value) {
+        return ask({{"member", member}, {"put", value}});
+    }
+
+private:
+    QProcess process_;
+};
+
+TEST(Host, RoutesATripAfterAFailedStart) {
+    RunningHost host;
+    const QTemporaryDir empty;
+    host.put("DataPath", empty.path());
+    EXPECT_EQ(host.send(R"({"member":"Initialize"})"),
+              R"({"error":"0x800A07D2","text":"Failed to Initialize Cartavel"})");
+
+    TwoStateMap map;
+    host.put("datapath", map.folder());
+    ASSERT_EQ(host.call("INITIALIZE")["result"], true);
+    ASSERT_EQ(host.call("SetTripLocZipCode", {1, "75001"})["result"], 1);
+    ASSERT_EQ(host.call("SetTripLocZipCode", {2, "73001"})["result"], 1);
+    const QJsonObject generated = host.call("GenerateTrip");
+    EXPECT_EQ(generated["result"], 1);
+    EXPECT_EQ(generated["events"][1],
+              (QJsonObject{{"name", "ProgressIndicator"}, {"args", QJsonArray{1, 1, 1, "Calculating Leg 1 of 1"}}}));
+    EXPECT_EQ(host.send(R"({"member":"GetTotalFuelTaxMilesByState","args":["OK",null,null,null]})"),
+              R"({"args":["OK",30,300,330],"events":[],"result":1})");
+
+    host.put("MileMultiplier", 25);
+    host.call("GenerateTrip");
+    int sum = 0;
+    for (int stateNo = 1; stateNo <= 63; ++stateNo)
+        sum += host.call("GetTotalFuelTaxMilesByStateNo", {stateNo, 0, 0, 0})["args"][3].toInt();
+    EXPECT_NEAR(sum, 870 * 1.25, 2);
+    EXPECT_EQ(host.call("TripMiles")["result"], sum);
+}
+
+TEST(Host, AnswersEveryBadRequestAndGoesOn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"member":"TripMiles","put":1})", "0x800A017F"},
+        {R"({"member":"NoSuchThing"})", "0x80020006"},
+        {R"({"member":9999})", "0x80020003"},
+        {R"({"member":"GetStateNo"})", "0x8002000E"},
+        {R"({"member":"GetRouteCount","args":["first"]})", "0x80020005"},
+        {R"({"member":"GetStateNo","args":"TX"})", "0x80070057"},
+        {R"({"member":"Name","on":4})", "0x80070006"},
+        {R"({"create":"Nothing"})", "0x80040111"},
+        {R"({"member":)", "0x80070057"},
+        {"{}", "0x80070057"},
+        {"", "0x80070057"},
+    };
+    RunningHost host;
+    for (const auto& [line, code] : cases)
+        EXPECT_EQ(QJsonDocument::fromJson(host.send(line))["error"].toString(), code) << line;
+    EXPECT_EQ(host.call("Version")["result"], "8.0.0.0");
+}
+
+TEST(Host, HandsOutObjectsByNumber) {
+    RunningHost host;
+    const QJsonValue number = host.ask({{"create", "Cartavel2.Terminal"}}).value("result")["object"];
+    host.ask({{"on", number}, {"member", "RetailPrice"}, {"put", 2.459}});
+    EXPECT_EQ(host.ask({{"on", number}, {"member", "RetailPrice"}})["result"], 2.459);
+    host.ask({{"release", number}});
+    EXPECT_TRUE(host.ask({{"on", number}, {"member", "RetailPrice"}}).contains("error"));
+}
+
+TEST(Host, PersistedPropertiesSurviveIntoAnotherProcess) {
+    RunningHost first;
+    const QJsonObject defaults = first.ask({{"save", true}})["result"].toObject();
+    ASSERT_EQ(defaults.size(), 48);
+
+    // Every value changes, and stays within what its property can hold.
+    QJsonObject changed;
+    for (const QString& name : defaults.keys()) {
+        const QJsonValue value = defaults[name];
+        if (value.isDouble())
+            changed[name] = value.toInt() ^ 1;
+        else
+            changed[name] = value.isBool() ? QJsonValue(!value.toBool()) : QJsonValue(name + '/');
+    }
+    first.ask({{"load", changed}});
+    EXPECT_EQ(first.call("RoutingMethod")["result"], "interstate");
+
+    RunningHost second;
+    second.ask({{"load", first.ask({{"save", true}}).value("result")}});
+    const QJsonObject loaded = second.ask({{"save", true}})["result"].toObject();
+    const QStringList neverLoaded{"StreetPath", "Mpg", "DistanceOOR"};
+    for (const QString& name : defaults.keys())
+        EXPECT_EQ(loaded[name], neverLoaded.contains(name) ? defaults[name] : changed.value(name)) << qPrintable(name);
+}
+
+} // namespace
+} // namespace cartavel
