@@ -59,11 +59,12 @@ int main(int argc, char** argv) {
     const Paths paths(home.path());
     paths.create();
     const QString zip = home.filePath("backup.zip");
-    Store source(paths.database());
-    const QString audit = addLargeAudit(source);
-    Store target(home.filePath("target.sqlite"));
+    std::optional<Store> source(paths.database());
+    const QString audit = addLargeAudit(*source);
+    measure("backup", [&] { backUpAudit(*source, paths, audit, zip); });
+    source.reset();
 
-    measure("backup", [&] { backUpAudit(source, paths, audit, zip); });
+    Store target(home.filePath("target.sqlite"));
     measure("restore_total", [&] { restoreTotal(target, paths, zip); });
     measure("restore_merge", [&] { restoreMerge(target, paths, audit, zip); });
     measure("restore_all", [&] { restoreAll(target, paths, zip); });

@@ -31,7 +31,7 @@ const QString& insertStatement(const TablePtr& table) {
 
 Store::Store(const QString& path) : connection_(std::make_unique<Connection>(path)) {
     verifyFile(*connection_, path);
-    connection_->write("PRAGMA cache_size = -32768");
+    connection_->write("PRAGMA cache_size = -98304"); // KiB: room for the indexes of a large restore.
     transaction([&] {
         for (const TablePtr& table : extendFile(*connection_)) {
             Records rows = readSeedRows(QString(":/data/seed/%1.tsv").arg(table->name().c_str()), table->name());

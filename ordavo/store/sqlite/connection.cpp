@@ -82,8 +82,11 @@ QSqlQuery Connection::prepare(const QString& sql) const {
 void Connection::run(QSqlQuery& statement, const QVariantList& values) {
     if (lost_)
         throw Error("The database gave up this action after an earlier failure. Nothing was stored.");
-    for (int index = 0; index < values.size(); ++index)
-        statement.bindValue(index, values[index]);
+    // Binding is slow, and from one row of a table to the next most values stay the same.
+    for (int index = 0; index < values.size(); ++index) {
+        if (statement.boundValue(index) != values[index])
+            statement.bindValue(index, values[index]);
+    }
     if (!statement.exec())
         fail(statement.lastError(), statement.lastQuery());
 }
