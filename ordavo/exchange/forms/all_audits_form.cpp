@@ -5,7 +5,8 @@
 
 namespace ordavo::exchange {
 
-AllAuditsForm::AllAuditsForm(const Opening& opening) : WorkForm(opening, R"(Backup or Restore All From Quorvane\data\)") {
+AllAuditsForm::AllAuditsForm(const Opening& opening)
+    : WorkForm(opening, R"(Backup or Restore All From Quorvane\data\)") {
     constexpr int roomForCaption = 480;
     auto* quit = new Button(*this, "&Close", [this] {
         accept();
@@ -13,7 +14,8 @@ AllAuditsForm::AllAuditsForm(const Opening& opening) : WorkForm(opening, R"(Back
     });
     arrange(this, {caption("Backs up all taxpayers.  Restores all taxpayers and overwrites all data."),
                    row({new Button(*this, "&Backup All ", [this] { openForm("exportbk2"); }),
-                        new Button(*this, "&Restore All ", [this] { openForm("importbk2"); }), stretch, quit->tip("Closes Ordavo.")})});
+                        new Button(*this, "&Restore All ", [this] { openForm("importbk2"); }), stretch,
+                        quit->tip("Closes Ordavo.")})});
     setMinimumWidth(roomForCaption);
 }
 

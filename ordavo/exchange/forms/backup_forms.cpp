@@ -12,7 +12,8 @@ BackupForm::BackupForm(const Opening& opening, const QString& caption) : LogForm
     arrangeWith({workButton("&Backup", {}, [this](const StatusLine& status) { backUp(status); })});
 }
 
-void BackupForm::writeArchive(const QString& zipfilename, const QString& whenCanceled, const std::function<void(const QString&)>& write) {
+void BackupForm::writeArchive(const QString& zipfilename, const QString& whenCanceled,
+                              const std::function<void(const QString&)>& write) {
     log().update_gui();
     log().update_gui(R"(Copying into \DATA\TRANSFER\. You can pick another dir. )");
     log().update_gui('"' + zipfilename + '"');
@@ -63,7 +64,8 @@ BackupAllForm::BackupAllForm(const Opening& opening) : BackupForm(opening, "Back
 }
 
 void BackupAllForm::backUp(const StatusLine& status) {
-    writeArchive(allAuditsZipName(context().gtaxtypecode, auditor("lastname").text()), "Zip is canceled, check for invalid character.",
+    writeArchive(allAuditsZipName(context().gtaxtypecode, auditor("lastname").text()),
+                 "Zip is canceled, check for invalid character.",
                  [&](const QString& zipPath) { backUpAllAudits(store(), paths(), zipPath, status); });
 }
 

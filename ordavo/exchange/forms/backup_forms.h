@@ -11,7 +11,8 @@ protected:
     virtual void backUp(const StatusLine& status) = 0;
 
     /// Asks for a folder and has `write` make the archive there.
-    void writeArchive(const QString& zipfilename, const QString& whenCanceled, const std::function<void(const QString& zipPath)>& write);
+    void writeArchive(const QString& zipfilename, const QString& whenCanceled,
+                      const std::function<void(const QString& zipPath)>& write);
 };
 
 /// Backs up the current audit.

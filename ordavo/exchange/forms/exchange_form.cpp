@@ -8,7 +8,7 @@
 namespace ordavo::exchange {
 namespace {
 
-bool create(const QDir& folder, const QString& fileName, const QByteArray& content) try {
+bool createIn(const QDir& folder, const QString& fileName, const QByteArray& content) try {
     if (!isFileName(fileName))
         return false;
     writeFile(folder.filePath(fileName), content);
@@ -41,13 +41,12 @@ bool ExchangeForm::withFiles(const Action& work) try {
 }
 
 bool ExchangeForm::deliver(const QString& fileName, const QByteArray& content, const QString& filter) {
-    const QDir home(paths().home());
-    if (!create(home, fileName, content)) {
+    if (!createIn(paths().home(), fileName, content)) {
         warn("File could not be created.", pleaseNote);
         inform(fileName, "Name was...");
         return false;
     }
-    const QString copy = desktop().chooseFileToSave(this, "Outload", home.filePath(fileName), filter);
+    const QString copy = desktop().chooseFileToSave(this, "Outload", paths().transfer() + '/' + fileName, filter);
     return copy.isEmpty() || withFiles([&] { writeFile(copy, content); });
 }
 

@@ -34,23 +34,33 @@ struct InloadForm::TextDownload {
     const char* whenLoaded;
 };
 
-InloadForm::InloadForm(const Opening& opening) : ExchangeForm(opening, "Ordavo"), nameBox_(shownBox("taxpayer")), statusText_(shownBox("status")) {
+InloadForm::InloadForm(const Opening& opening)
+    : ExchangeForm(opening, "Ordavo"), nameBox_(shownBox("taxpayer")), statusText_(shownBox("status")) {
     const auto loadButton = [this](const QString& text, const TextDownload& download) {
         return new Button(*this, text, [this, download] { loadText(download); });
     };
     auto* audit = new FieldGroup(*this);
     audit->add("Taxpayer", nameBox_);
     audit->add("Status", statusText_);
-    arrange(this, {audit,
-        caption("When you add a new taxpayer, the name and other information will be added during the inload.  "
-                "Do not inload over an existing taxpayer unless you intend to do so."),
-        row({{titled("Text Downloads", {
-                loadButton("Load &IFTA Information", {"Open IFTA Down Load Information", "qzifta", getifta, "Inloading IFTA.", "Finished computing taxes for IFTA."}),
-                loadButton("Load I&RP Information", {"Open IRP Down Load Information", "qzirp", getirp, "Inloading IRP.", "Finished inloading IRP."}),
-                loadButton("Load &Vehicle Information", {"Open Trucks Down Load Information", "qztrucks", getvehicles, "Inloading vehicle information.", "Finished inloading vehicle information."})}), 1},
-             {titled("XML Files", {new Button(*this, "New &March 2008 Inload - New IRP", [this] { loadXml(); }),
-                                   new Button(*this, "New March 2008 &Outload - New IRP", [this] { getxmlirpout(); }), stretch}), 1}}),
-        row({new Button(*this, "&New Taxpayer", [this] { newTaxpayer(); }), stretch, closeButton(*this)})});
+    arrange(
+        this,
+        {audit,
+         caption("When you add a new taxpayer, the name and other information will be added during the inload.  "
+                 "Do not inload over an existing taxpayer unless you intend to do so."),
+         row({{titled("Text Downloads",
+                      {loadButton("Load &IFTA Information", {"Open IFTA Down Load Information", "qzifta", getifta,
+                                                             "Inloading IFTA.", "Finished computing taxes for IFTA."}),
+                       loadButton("Load I&RP Information", {"Open IRP Down Load Information", "qzirp", getirp,
+                                                            "Inloading IRP.", "Finished inloading IRP."}),
+                       loadButton("Load &Vehicle Information",
+                                  {"Open Trucks Down Load Information", "qztrucks", getvehicles,
+                                   "Inloading vehicle information.", "Finished inloading vehicle information."})}),
+               1},
+              {titled("XML Files",
+                      {new Button(*this, "New &March 2008 Inload - New IRP", [this] { loadXml(); }),
+                       new Button(*this, "New March 2008 &Outload - New IRP", [this] { getxmlirpout(); }), stretch}),
+               1}}),
+         row({new Button(*this, "&New Taxpayer", [this] { newTaxpayer(); }), stretch, closeButton(*this)})});
     setFixedSize(formWidth, std::max(heightForWidth(formWidth), minimumSizeHint().height()));
     showInvitation();
 }
@@ -66,7 +76,8 @@ void InloadForm::showStatus(const QString& text) {
 }
 
 void InloadForm::showInvitation() {
-    showStatus(currentAudit() ? "Inload for this taxpayer or Press Add a new Taxpayer." : "Press Add a new taxpayer - none is selected.");
+    showStatus(currentAudit() ? "Inload for this taxpayer or Press Add a new Taxpayer."
+                              : "Press Add a new taxpayer - none is selected.");
 }
 
 bool InloadForm::requireAudit() {
@@ -86,7 +97,8 @@ void InloadForm::newTaxpayer() {
 void InloadForm::loadText(const TextDownload& download) {
     auto unlessLoaded = qScopeGuard([this] { showStatus("Nothing was loaded."); });
     showStatus(download.whileLoading);
-    const QString path = desktop().chooseFileToOpen(this, download.dialogTitle, paths().home(), "TXT Files (*.txt *.TXT)");
+    const QString path =
+        desktop().chooseFileToOpen(this, download.dialogTitle, paths().home(), "TXT Files (*.txt *.TXT)");
     if (path.isEmpty())
         return;
     withFiles([&] {
@@ -104,7 +116,8 @@ void InloadForm::loadText(const TextDownload& download) {
 void InloadForm::loadXml() {
     if (!requireAudit())
         return;
-    const QFileInfo file(desktop().chooseFileToOpen(this, "Open IRP Down Load Information", paths().home(), "XML Files (*.xml *.XML)"));
+    const QFileInfo file(
+        desktop().chooseFileToOpen(this, "Open IRP Down Load Information", paths().home(), "XML Files (*.xml *.XML)"));
     if (!file.exists())
         return;
     if (!file.isFile() || !file.isReadable())
@@ -120,7 +133,8 @@ void InloadForm::getxmlirpout() {
     const QString caseNumber = currentAudit()->text("otexplain").trimmed();
     if (caseNumber.isEmpty())
         return warn("The upload is named after the audit's case number. Enter it as the Control Number on the "
-                    "taxpayer's Audit Jacket Questions page.", pleaseNote);
+                    "taxpayer's Audit Jacket Questions page.",
+                    pleaseNote);
     if (!openForm("setirpout"))
         return;
     std::optional<AuditedYear> audited;

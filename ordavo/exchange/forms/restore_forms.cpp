@@ -1,7 +1,6 @@
 #include "ordavo/exchange/forms/restore_forms.h"
 
 #include "ordavo/exchange/backup/restore.h"
-#include "ordavo/exchange/backup/zip.h"
 
 #include <QDir>
 
@@ -18,7 +17,8 @@ RestoreForm::RestoreForm(const Opening& opening, const QString& caption) : LogFo
 
 void RestoreForm::readArchive(const QString& subject, const std::function<void(const QString&)>& restore) {
     setLog(subject.isEmpty() ? QString() : aboutToRestore + subject);
-    const QString zipPath = desktop().chooseFileToOpen(this, "Select File for Restore", paths().transfer(), "ZIP (*.zip *.ZIP)");
+    const QString zipPath =
+        desktop().chooseFileToOpen(this, "Select File for Restore", paths().transfer(), "ZIP (*.zip *.ZIP)");
     if (zipPath.isEmpty())
         return inform("No filename given ... Quiting ", pleaseNote);
     if (subject.isEmpty())
@@ -39,12 +39,16 @@ void RestoreForm::readArchive(const QString& subject, const std::function<void(c
 }
 
 RestoreOneForm::RestoreOneForm(const Opening& opening) : RestoreForm(opening, "Restore One Audit") {
-    arrangeWith({column({row({workButton("Restore  -  &Total", {}, [this](const StatusLine& status) { total(status); }), {caption("Taxpayer must NOT exist."), 1}}),
-                         row({workButton("Restore  -  &Merge", "Merges trips and fuel purchases.", [this](const StatusLine& status) { merge(status); }), {caption("Taxpayer must exist."), 1}})})});
+    QWidget* totalButton = workButton("Restore  -  &Total", {}, [this](const StatusLine& status) { total(status); });
+    QWidget* mergeButton = workButton("Restore  -  &Merge", "Merges trips and fuel purchases.",
+                                      [this](const StatusLine& status) { merge(status); });
+    arrangeWith({column({totalButton, mergeButton}),
+                 column({caption("Taxpayer must NOT exist."), caption("Taxpayer must exist.")})});
 }
 
 void RestoreOneForm::total(const StatusLine& status) {
-    readArchive({}, [&](const QString& zipPath) { context().chooseAudit(restoreTotal(store(), paths(), zipPath, status)); });
+    readArchive(
+        {}, [&](const QString& zipPath) { context().chooseAudit(restoreTotal(store(), paths(), zipPath, status)); });
 }
 
 void RestoreOneForm::merge(const StatusLine& status) {
@@ -59,7 +63,8 @@ RestoreAllForm::RestoreAllForm(const Opening& opening) : RestoreForm(opening, "R
     const auto restore = [this](const StatusLine& status) {
         readArchive({}, [&](const QString& zipPath) { restoreAll(store(), paths(), zipPath, status); });
     };
-    arrangeWith({workButton("Restore  -  &Total", {}, restore), caption("This restores all audits.  It overwrites all data.")});
+    arrangeWith(
+        {workButton("Restore  -  &Total", {}, restore), caption("This restores all audits.  It overwrites all data.")});
 }
 
 } // namespace ordavo::exchange

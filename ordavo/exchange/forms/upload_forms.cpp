@@ -14,7 +14,9 @@ namespace {
 constexpr int yearsShown = 6;
 
 Column yearEndColumn(const QString& heading, const QString& format) {
-    return {.heading = heading, .field = "yearend", .value = [format](const Record& year) { return Value(year.date("regyearend").toString(format)); }};
+    return {.heading = heading, .field = "yearend", .value = [format](const Record& year) {
+                return Value(year.date("regyearend").toString(format));
+            }};
 }
 
 } // namespace
@@ -26,17 +28,23 @@ UploadYearForm::UploadYearForm(const Opening& opening) : WorkForm(opening, "Sele
         accept();
     };
     // Several fleets can have the same year.
-    auto* list = new Grid(*this, years, {yearEndColumn("Year End", "yyyyMMdd"), {"Account No.", "irpaccnt"}, {"Fleet No.", "fleet_no"}});
-    arrange(this, {{list->preferRows(yearsShown)->onActivate(choose), 1}, row({stretch, new Button(*this, "&OK", choose)})});
+    auto* list = new Grid(
+        *this, years, {yearEndColumn("Year End", "yyyyMMdd"), {"Account No.", "irpaccnt"}, {"Fleet No.", "fleet_no"}});
+    arrange(this,
+            {{list->preferRows(yearsShown)->onActivate(choose), 1}, row({stretch, new Button(*this, "&OK", choose)})});
     removeCloseBox();
 }
 
 IrpUploadForm::IrpUploadForm(const Opening& opening)
     : ExchangeForm(opening, "IRP Upload to Server"), years_(openView("v_ir_yr")), taxpayer_(openView("v_taxpayer")) {
-    auto* list = new Grid(*this, years_, {{"Account No.", "irpaccnt"}, {"Fleet No.", "fleet_no"}, yearEndColumn("Registration Year", "yyyy")});
+    auto* list =
+        new Grid(*this, years_,
+                 {{"Account No.", "irpaccnt"}, {"Fleet No.", "fleet_no"}, yearEndColumn("Registration Year", "yyyy")});
     auto* audit = new FieldGroup(*this, taxpayer_);
     audit->shown("Audit Case Number", "otexplain");
-    arrange(this, {caption("Select Base Period to Update"), {list->preferRows(yearsShown), 1}, audit,
+    arrange(this, {caption("Select Base Period to Update"),
+                   {list->preferRows(yearsShown), 1},
+                   audit,
                    row({stretch, new Button(*this, "&Process", [this] { process(); }), closeButton(*this)})});
     removeCloseBox();
 }
@@ -55,7 +63,8 @@ void IrpUploadForm::process() {
 
 bool IrpUploadForm::irpup() {
     const AuditedYear audited{years_.current(), store().load(view("v_ir_yrjr", context()))};
-    return deliver(taxpayer_.current().text("fedid").trimmed() + ".txt", irpUploadText(auditorName(store()), audited), "TXT Files (*.txt)");
+    return deliver(taxpayer_.current().text("fedid").trimmed() + ".txt", irpUploadText(auditorName(store()), audited),
+                   "TXT Files (*.txt)");
 }
 
 } // namespace ordavo::exchange

@@ -15,14 +15,16 @@ namespace {
 
 constexpr QSize formSize(760, 560);
 
-void show(Workspace& workspace, const QString& path, const TablePtr& shape, const Records& rows, const QString& explanation) {
+void show(Workspace& workspace, const QString& path, const TablePtr& shape, const Records& rows,
+          const QString& explanation) {
     workspace.add<XmlTableForm>("xmltable", path, shape, rows, explanation);
     workspace.open("xmltable", nullptr);
 }
 
 } // namespace
 
-XmlTableForm::XmlTableForm(const Opening& opening, const QString& path, TablePtr shape, Records rows, const QString& explanation)
+XmlTableForm::XmlTableForm(const Opening& opening, const QString& path, TablePtr shape, Records rows,
+                           const QString& explanation)
     : WorkForm(opening, QDir::toNativeSeparators(path)) {
     Columns columns;
     for (const Field& field : shape->fields())
@@ -37,13 +39,15 @@ XmlTableForm::XmlTableForm(const Opening& opening, const QString& path, TablePtr
 }
 
 bool loadxml(Workspace& workspace) {
-    const QString path = workspace.desktop().chooseFileToOpen(nullptr, "Inload Taxpayer - IRP", {}, "Get inload file (*.xml)");
+    const QString path =
+        workspace.desktop().chooseFileToOpen(nullptr, "Inload Taxpayer - IRP", {}, "Get inload file (*.xml)");
     if (path.isEmpty()) {
         workspace.desktop().show(nullptr, {"File was not selected", "Aborting Process...", Message::Icon::Stop});
         return false;
     }
     const Records rows = rowsFromXml(readFile(path));
-    show(workspace, path, rows.front().tablePtr(), rows, "The XML file has been read. A table was made from its contents.");
+    show(workspace, path, rows.front().tablePtr(), rows,
+         "The XML file has been read. A table was made from its contents.");
     return true;
 }
 

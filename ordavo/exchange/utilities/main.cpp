@@ -13,7 +13,8 @@ using namespace ordavo;
 namespace {
 
 constexpr int wrongUse = 2;
-constexpr auto usage = R"(Usage: ordavo-data cguid TABLE   gives every row of a table a new key; rows that point to them are not changed
+constexpr auto usage =
+    R"(Usage: ordavo-data cguid TABLE   gives every row of a table a new key; rows that point to them are not changed
        ordavo-data 1_loadxml     shows an XML file as a table
        ordavo-data 2_toxml       writes the auditors to Employee.xml
 )";

@@ -15,7 +15,9 @@ class ExchangeFormsTest : public FormTest {
 protected:
     ExchangeFormsTest() { registerForms(workspace); }
 
-    static std::string logOf(Driver form) { return form.window().findChild<QPlainTextEdit*>("mfeditbox1")->toPlainText().toStdString(); }
+    static std::string logOf(Driver form) {
+        return form.window().findChild<QPlainTextEdit*>("mfeditbox1")->toPlainText().toStdString();
+    }
 
     /// Clicks a button that asks for a file, and gives the messages that follow.
     QStringList click(Driver form, const QString& caption, const QString& file) {
@@ -44,9 +46,12 @@ TEST_F(ExchangeFormsTest, OneAuditIsBackedUpAndRestored) {
     open("import", [&](Driver form) {
         const QString zip = paths.exports() + name;
         EXPECT_THAT(click(form, "Restore  -  Total", {}), ElementsAre("No filename given ... Quiting "));
-        EXPECT_THAT(click(form, "Restore  -  Total", zip), ElementsAre("Taxpayer exists, delete before using this method. Quiting restore."));
-        EXPECT_THAT(click(form, "Restore  -  Merge", zip), ElementsAre("Incorrect taxpayer to restore. Quiting restore."));
-        EXPECT_THAT(click(form, "Restore  -  Total", paths.database()).join("").toStdString(), HasSubstr("Not a zip archive"));
+        EXPECT_THAT(click(form, "Restore  -  Total", zip),
+                    ElementsAre("Taxpayer exists, delete before using this method. Quiting restore."));
+        EXPECT_THAT(click(form, "Restore  -  Merge", zip),
+                    ElementsAre("Incorrect taxpayer to restore. Quiting restore."));
+        EXPECT_THAT(click(form, "Restore  -  Total", paths.database()).join("").toStdString(),
+                    HasSubstr("Not a zip archive"));
         EXPECT_EQ(context.gauditid, other);
 
         store.remove(audit);
@@ -67,7 +72,8 @@ TEST_F(ExchangeFormsTest, AFailedBackupNeverSaysFinished) {
     for (const auto& [name, folder] : {std::pair("../Acme", home.path()), {"Acme", home.filePath("missing")}}) {
         addAudit({{"name", name}});
         open("export", [&, folder = folder](Driver form) {
-            EXPECT_THAT(click(form, "Backup", folder), ElementsAre("Zip is canceled, check the taxpayer name for invalid character."));
+            EXPECT_THAT(click(form, "Backup", folder),
+                        ElementsAre("Zip is canceled, check the taxpayer name for invalid character."));
             EXPECT_THAT(logOf(form), Not(HasSubstr("Finished")));
         });
         EXPECT_THAT(std::exchange(desktop.notices, {}), ElementsAre("Error - problem creating ZIP file"));
@@ -82,7 +88,8 @@ TEST_F(ExchangeFormsTest, RestoringAllForgetsAnAuditThatIsGone) {
         form.click("Backup All");
         addAudit();
         inNextWindow([&](Driver restore) {
-            EXPECT_EQ(click(restore, "Restore  -  Total", paths.transfer() + "/ BKv4 All_taxpayers Auditor.zip"), complete);
+            EXPECT_EQ(click(restore, "Restore  -  Total", paths.transfer() + "/ BKv4 All_taxpayers Auditor.zip"),
+                      complete);
             restore.screenshot("importbk2");
         });
         form.click("Restore All");
@@ -93,9 +100,10 @@ TEST_F(ExchangeFormsTest, RestoringAllForgetsAnAuditThatIsGone) {
 }
 
 TEST_F(ExchangeFormsTest, DownloadsMakeAnAuditWhoseUploadsComeOut) {
-    const QString samples = locations::source("samples/registration/");
+    const QString samples = locations::source("samples/registration") + '/';
     open("getcorvexqz", [&](Driver form) {
-        EXPECT_THAT(click(form, "Load IRP Information", samples + "irp.txt"), ElementsAre("Use the new taxpayer button or exit and select a taxpayer."));
+        EXPECT_THAT(click(form, "Load IRP Information", samples + "irp.txt"),
+                    ElementsAre("Use the new taxpayer button or exit and select a taxpayer."));
         form.click("New Taxpayer");
         for (const QString& file : {QString(), samples + "vehicles.txt"}) {
             click(form, "Load IFTA Information", file);
@@ -127,10 +135,13 @@ TEST_F(ExchangeFormsTest, DownloadsMakeAnAuditWhoseUploadsComeOut) {
         EXPECT_THAT(click(form, "Process", {}), ElementsAre("IRP Upload Text File is complete."));
         form.screenshot("irpupload");
     });
-    EXPECT_EQ(readLines(home.filePath("QZ123456789.txt")).mid(0, 2), (QStringList{R"(40017,002,2009,"State Auditor")", R"("CA","A",12000,60.000000)"}));
+    EXPECT_EQ(readLines(home.filePath("QZ123456789.txt")).mid(0, 2),
+              (QStringList{R"(40017,002,2009,"State Auditor")", R"("CA","A",12000,60.000000)"}));
 
     store.update(Query("taxpayer"), {{"fedid", "DATA/x"}});
-    open("irpupload", [&](Driver form) { EXPECT_THAT(click(form, "Process", {}), ElementsAre("File could not be created.", "DATA/x.txt")); });
+    open("irpupload", [&](Driver form) {
+        EXPECT_THAT(click(form, "Process", {}), ElementsAre("File could not be created.", "DATA/x.txt"));
+    });
 }
 
 } // namespace
