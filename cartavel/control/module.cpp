@@ -1,6 +1,7 @@
 #include "cartavel/control/module.h"
 
 #include "cartavel/control/cartavel.h"
+#include "cartavel/control/objects/road_data.h"
 #include "cartavel/control/objects/terminal.h"
 #include "cartavel/control/property_page.h"
 
@@ -25,6 +26,9 @@ std::span<const AutomationClass> automationClasses() {
         {"CCartavel2PropPage", "Cartavel2 Property Page", "{12942F31-6C03-4196-AFC8-F22595DD47F7}",
          nullptr, nullptr,
          CCartavel2PropPage::table, {"CARTAVEL.Cartavel2PropPage.1"}, create<CCartavel2PropPage>},
+        {"RoadDataObj", "RoadDataObj Class", "{CF866865-7A3D-4DE4-92F4-CD59F897FA97}",
+         "IRoadDataObj", "{C34727A4-BD85-4E28-BC7C-44868985ACFB}",
+         CRoadDataObj::table},
         {"Terminal", "Terminal Class", "{DD9DE270-3FB0-43FB-B15C-A1EE487C36BC}",
          "ITerminal", "{37AE1C01-554C-4854-A7EC-9427EF040B2F}",
          CTerminal::table, {"Cartavel2.Terminal", "Cartavel2.Terminal.1"}, create<CTerminal>},

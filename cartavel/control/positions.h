@@ -6,6 +6,9 @@
 /// Positions cross the automation boundary in millionths of a degree.
 namespace cartavel {
 
+/// For the few members that round a converted distance; the others truncate it, through the engine.
+inline constexpr double kilometresPerMile = 1.609;
+
 /// In the plane of the map data; nothing when the position does not project.
 inline std::optional<PlanePoint> planePointOf(int latitude, int longitude) {
     return CAlbersProjection().Forward(MicroDegrees{latitude, longitude}.degrees());

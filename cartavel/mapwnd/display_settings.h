@@ -21,6 +21,7 @@ struct LineStyle {
 struct RoadHighlight {
     quint8 flag = 0; ///< The road is highlighted unless this is 0.
     QRgb colour = 0;
+    quint32 colourAsGiven = 0; ///< What the container passed, and reads back.
 
     bool operator==(const RoadHighlight&) const = default;
 };

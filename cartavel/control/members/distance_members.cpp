@@ -11,7 +11,6 @@ namespace {
 constexpr int noDistance = -1;
 constexpr int nowhereNearRoute = 100'000'000;
 constexpr double tenthsOfKilometrePerMetre = 0.01;
-constexpr double kilometresPerMile = 1.609;
 
 int rounded(double value) {
     return int(std::lround(value));

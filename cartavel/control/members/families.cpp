@@ -13,6 +13,11 @@ MemberFamily routeOptionMembers();
 MemberFamily searchMembers();
 MemberFamily locationMembers();
 MemberFamily distanceMembers();
+MemberFamily roadMembers();
+MemberFamily roadStyleMembers();
+MemberFamily roadRoutingMembers();
+MemberFamily tollMembers();
+MemberFamily matrixMembers();
 MemberFamily displayMembers();
 MemberFamily navigationMembers();
 
@@ -28,6 +33,11 @@ const MemberTable& CCartavel2::table() {
         searchMembers(),
         locationMembers(),
         distanceMembers(),
+        roadMembers(),
+        roadStyleMembers(),
+        roadRoutingMembers(),
+        tollMembers(),
+        matrixMembers(),
         displayMembers(),
         navigationMembers(),
     };

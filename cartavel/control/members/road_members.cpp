@@ -1,0 +1,124 @@
+#include "cartavel/control/control_state.h"
+#include "cartavel/control/objects/road_data.h"
+#include "cartavel/control/positions.h"
+#include "cartavel/routing/queries/along_route.h"
+#include "cartavel/routing/queries/road_search.h"
+
+#include <cmath>
+
+namespace cartavel {
+namespace {
+
+/// Hands out the ids and answers their number.
+int listed(const std::vector<int>& ids, OutArray<int> array) {
+    array = ids;
+    return int(ids.size());
+}
+
+int NumRoads(DataSet& data) {
+    return data.roads.roadIdBound();
+}
+
+bool ignoreNumRoads(DataSet&, int) {
+    return false;
+}
+
+std::shared_ptr<CRoadDataObj> GetRoad(CMapEngine& engine, int id) {
+    if (!engine.GetTrip())
+        return nullptr;
+    return std::make_shared<CRoadDataObj>(engine.data().roads.GetRoad(RoadKey::national(id)).value_or(RoadRecord{}));
+}
+
+short GetRoadData(DataSet& data, int id, Out<QString> name, Out<QString> state, Out<short> roadClass) {
+    const auto road = id != 0 ? data.roads.GetRoad(RoadKey::national(id), RoadClassSource::Stored) : std::nullopt;
+    if (!road)
+        return 0;
+    name = road->Name[0];
+    state = GetStateAbbreviation(road->StateNo);
+    roadClass = short(road->Type);
+    return -1;
+}
+
+int listRoads(DataSet& data, const QString& description, OutArray<int> ids) {
+    return listed(GetListOfRoads(data, description), ids);
+}
+
+int listRoadsInPolygon(CMapEngine& engine, const std::vector<int>& latitudes, const std::vector<int>& longitudes,
+                       int count, OutArray<int> ids) {
+    if (count < 1 || count > std::ssize(latitudes) || count > std::ssize(longitudes))
+        return 0;
+    std::vector<MapPoint> polygon;
+    for (int i = 0; i < count; ++i) {
+        const auto corner = planePointOf(latitudes[i], longitudes[i]);
+        if (!corner)
+            return 0;
+        polygon.push_back(corner->truncated());
+    }
+    return listed(RoadsInPolygon(engine.data(), std::move(polygon), engine.progressSink()), ids);
+}
+
+template <auto idsAlongRoute>
+int listAlongRoute(CTrip& trip, OutArray<int> ids) {
+    return trip.legCount() > 0 ? listed(idsAlongRoute(trip), ids) : 0;
+}
+
+int GetLatLonAlongRoute(CMapEngine& engine, OutArray<int> latitudeArray, OutArray<int> longitudeArray) {
+    const CTrip* trip = engine.GetTrip();
+    if (!trip || trip->legCount() == 0)
+        return 0;
+    const CAlbersProjection projection;
+    std::vector<int> latitudes, longitudes;
+    for (const int node : nodesAlongRoute(*trip))
+        writePosition(projection.Inverse(engine.data().map.GetNodeXY(node)), latitudes.emplace_back(),
+                      longitudes.emplace_back());
+    longitudeArray = longitudes;
+    return listed(latitudes, latitudeArray);
+}
+
+int GetDistanceToRoute(CMapEngine& engine, int latitude, int longitude) {
+    const CTrip* trip = engine.GetTrip();
+    const auto point = planePointOf(latitude, longitude);
+    const auto distance = trip && point ? distanceToRoute(engine.data(), *trip, point->truncated()) : std::nullopt;
+    return distance ? int(std::lround(*distance * (engine.Kilometers ? kilometresPerMile : 1))) : -1;
+}
+
+int GetLocsAlongRoute(CMapEngine& engine, int offset, OutArray<int> idArray, OutArray<int> distanceArray,
+                      OutArray<int> offsetArray) {
+    const CTrip* trip = engine.GetTrip();
+    if (!trip)
+        return 0;
+    const bool metric = engine.Kilometers;
+    std::vector<int> ids, distances, offsets;
+    for (const PlaceAlongRoute& place :
+         placesAlongRoute(engine.data(), *trip, metric ? offset : tenthsOfKilometre(offset), engine.progressSink())) {
+        ids.push_back(place.locationId);
+        distances.push_back(metric ? place.along : int(place.along / kilometresPerMile));
+        offsets.push_back(place.offsetMetres);
+    }
+    if (ids.empty())
+        return 0;
+    distanceArray = distances;
+    offsetArray = offsets;
+    return listed(ids, idArray);
+}
+
+constexpr Member rows[] = {
+    {"NumRoads", 307, property<NumRoads, ignoreNumRoads>, Member::hidden | Member::unmarked},
+    {"GetRoad(RoadID)", 304, method<GetRoad>, Member::hidden},
+    {"GetRoadData(RoadID, Name, State, Class)", 273, method<GetRoadData>, Member::hidden},
+    {"GetListOfRoads(Description, RoadIDs)", 299, method<listRoads>},
+    {"RoadsInPolygon(Latitudes, Longitudes, Count, RoadIDs)", 183, method<listRoadsInPolygon>, Member::hidden},
+    {"GetRoadIDsAlongRoute(RoadIDs)", 186, method<listAlongRoute<roadsAlongRoute>>, Member::hidden},
+    {"GetNodesAlongRoute(NodeIDs)", 185, method<listAlongRoute<nodesAlongRoute>>, Member::hidden},
+    {"GetLatLonAlongRoute(Latitudes, Longitudes)", 184, method<GetLatLonAlongRoute>, Member::hidden},
+    {"GetDistanceToRoute(Lat, Lon)", 336, method<GetDistanceToRoute>},
+    {"GetLocsAlongRoute(Offset, Locs, Dists, Offs)", 335, method<GetLocsAlongRoute>},
+};
+
+} // namespace
+
+MemberFamily roadMembers() {
+    return {"Roads, and what lies along the route", rows};
+}
+
+} // namespace cartavel
