@@ -26,9 +26,13 @@ void fill(Store& store, Context& context) {
         for (int audit = audits - 1; audit >= 0; --audit) {
             context.chooseAudit(store.insert("taxpayer", {{"name", QString("Carrier %1").arg(audit)}}));
             for (int row = 0; row < (audit == 0 ? rowsInGrid : (rowsInAll - rowsInGrid) / (audits - 1) + 1); ++row)
-                store.insert("if_missm", {{"taxpayerid", context.gauditid}, {"junitno", QString::number(row % 977)},
-                                          {"jjurisdict", "KS"}, {"jfueltype", "DIESEL"}, {"jtripdate", QDate(2024, 1, 1)},
-                                          {"jmilesrep", row % 700}, {"jmilesaud", row % 710}});
+                store.insert("if_missm", {{"taxpayerid", context.gauditid},
+                                          {"junitno", QString::number(row % 977)},
+                                          {"jjurisdict", "KS"},
+                                          {"jfueltype", "DIESEL"},
+                                          {"jtripdate", QDate(2024, 1, 1)},
+                                          {"jmilesrep", row % 700},
+                                          {"jmilesaud", row % 710}});
         }
     });
 }
@@ -37,9 +41,12 @@ class LinesForm : public WorkForm {
 public:
     explicit LinesForm(const Opening& opening) : WorkForm(opening, "Lines") {
         Cursor& lines = openCursor("lines", ofAudit("if_missm", context().gauditid).orderBy("junitno"));
-        auto* grid = new Grid(*this, lines, {{"Unit", "junitno"}, {"Date", "jtripdate"}, {"Jurisdiction", "jjurisdict"},
-                                             {.heading = "Reported", .field = "jmilesrep", .total = true},
-                                             {.heading = "Audited", .field = "jmilesaud", .total = true}});
+        auto* grid = new Grid(*this, lines,
+                              {{"Unit", "junitno"},
+                               {"Date", "jtripdate"},
+                               {"Jurisdiction", "jjurisdict"},
+                               {.heading = "Reported", .field = "jmilesrep", .total = true},
+                               {.heading = "Audited", .field = "jmilesaud", .total = true}});
         arrange(this, {grid->preferRows(25), new RecordBar(*this, lines)});
     }
 };
@@ -96,7 +103,8 @@ int main(int argc, char** argv) {
         measureGrid(workspace);
     }
     int failure = 0;
-    const double starting = bench::medianMilliseconds(3, [&] { failure |= QProcess::execute(QApplication::applicationFilePath(), {home.path()}); });
+    const double starting = bench::medianMilliseconds(
+        3, [&] { failure |= QProcess::execute(QApplication::applicationFilePath(), {home.path()}); });
     bench::report("shell.start", starting, 1000, "ms");
     return failure;
 }

@@ -21,7 +21,8 @@ QStringList samplePeriodWarnings(const Record& taxpayer) {
             continue;
         }
         const auto checkSide = [&](QChar side, FieldName first, FieldName last, const char* tax) {
-            if (taxpayer.code("taxtypecode").contains(side) && (date < taxpayer.date(first) || date > taxpayer.date(last)))
+            if (taxpayer.code("taxtypecode").contains(side) &&
+                (date < taxpayer.date(first) || date > taxpayer.date(last)))
                 warnings << "The" + ordinals[index] + "Sample period is not within the audit period" + tax;
         };
         checkSide('F', "audbegpd", "audendpd", " (IFTA) ");

@@ -12,9 +12,19 @@ struct CleanedTable {
 };
 
 constexpr CleanedTable cleanedTables[] = {
-    {"if_fuelp", "fueltype"}, {"if_bulkf", "fueltype"}, {"if_missm", "jfueltype"}, {"if_mlsrv", "fueltype"},
-    {"if_mpg", "fueltype"}, {"if_qtrjr", "fueltype"}, {"if_qtr", "fueltype"}, {"fuel_error_factor", "fueltype"},
-    {"trip_error_factor", "jfueltype"}, {"ir_yr"}, {"ir_yrjr"}, {"trucks", "fueltype"}, {"taxpayer_irp"},
+    {"if_fuelp", "fueltype"},
+    {"if_bulkf", "fueltype"},
+    {"if_missm", "jfueltype"},
+    {"if_mlsrv", "fueltype"},
+    {"if_mpg", "fueltype"},
+    {"if_qtrjr", "fueltype"},
+    {"if_qtr", "fueltype"},
+    {"fuel_error_factor", "fueltype"},
+    {"trip_error_factor", "jfueltype"},
+    {"ir_yr"},
+    {"ir_yrjr"},
+    {"trucks", "fueltype"},
+    {"taxpayer_irp"},
 };
 
 void normalizeFuelTypes(Store& store, const CleanedTable& table) {
@@ -32,8 +42,8 @@ void normalizeFuelTypes(Store& store, const CleanedTable& table) {
 void delrecords(Store& store, const QString& auditId) {
     store.transaction([&] {
         for (const char* table : {"cvelmora", "cvelmoragps", "trucks", "ir_yrjr", "ir_yr", "tpcom", "audtrackirp",
-                                  "trip_error_factor", "if_qtrjr", "if_qtr", "audtrack", "if_bulkf", "if_fuelp", "if_missm",
-                                  "if_mlsrv", "if_mpg", "fuel_error_factor", "trip_error_fact", "contacts"})
+                                  "trip_error_factor", "if_qtrjr", "if_qtr", "audtrack", "if_bulkf", "if_fuelp",
+                                  "if_missm", "if_mlsrv", "if_mpg", "fuel_error_factor", "trip_error_fact", "contacts"})
             store.remove(ofAudit(table, auditId));
     });
 }

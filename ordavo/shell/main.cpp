@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon("ordavo"));
 
     QCommandLineParser commandLine;
-    commandLine.setApplicationDescription("Audits motor carriers for IFTA and IRP. The audits are kept in $ORDAVO_HOME.");
+    commandLine.setApplicationDescription(
+        "Audits motor carriers for IFTA and IRP. The audits are kept in $ORDAVO_HOME.");
     commandLine.addHelpOption();
     commandLine.process(application);
 

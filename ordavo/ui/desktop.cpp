@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -57,6 +58,12 @@ Answer Desktop::show(QWidget* parent, const Message& message) {
         box.addButton(choice.first);
     box.setDefaultButton(choices.at(message.defaultButton).first);
     box.setEscapeButton(choices.back().first);
+    // Some titles are whole sentences, which the box must be wide enough to show.
+    constexpr int titleBarButtons = 150;
+    if (auto* layout = qobject_cast<QGridLayout*>(box.layout())) {
+        auto* spacer = new QSpacerItem(box.fontMetrics().horizontalAdvance(message.title) * 5 / 4 + titleBarButtons, 0, QSizePolicy::Fixed);
+        layout->addItem(spacer, layout->rowCount(), 0, 1, layout->columnCount());
+    }
     const auto chosen = std::ranges::find(choices, QMessageBox::StandardButton(box.exec()), &Choice::first);
     return chosen == choices.end() ? choices.back().second : chosen->second;
 }

@@ -57,7 +57,9 @@ QWidget* AuditMasterForm::carrierFields() {
     });
     fields->setRowVisible(county, context().gownerstate.toUpper() != "KQ");
     fields->box("Country", "country");
-    fields->box("Province", "province")->enabledWhen([this] { return isEditing() && !audit().text("country").startsWith("USA"); });
+    fields->box("Province", "province")->enabledWhen([this] {
+        return isEditing() && !audit().text("country").startsWith("USA");
+    });
     return fields;
 }
 
@@ -66,7 +68,8 @@ QWidget* AuditMasterForm::companyFields() {
     const Binding kind{field::text("companykind", 11), [this] { return shownCompanyKind(); },
                        [this](const Value& chosen) { chooseCompanyKind(chosen.text()); }};
     fields->options({}, kind, choicesOf({"Corporation", "Partnership", "Individual", "Other"}));
-    companyType_ = fields->box("Company Type", "comptype")->enabledWhen([this] { return shownCompanyKind() == "Other"; });
+    companyType_ =
+        fields->box("Company Type", "comptype")->enabledWhen([this] { return shownCompanyKind() == "Other"; });
     fields->box("Business Type", "bustype")->onEnter([this] {
         if (shownCompanyKind() != "Other" || !audit()["comptype"].isBlank())
             return;
@@ -78,7 +81,9 @@ QWidget* AuditMasterForm::companyFields() {
 
 QWidget* AuditMasterForm::auditFields() {
     auto* fields = new FieldGroup(*this, audits_, "Audit");
-    fields->list("Tax Type", "taxtype1", choicesOf(store().load(Query("taxtypes")), "type"))->onChange([this] { chooseTaxType(); });
+    fields->list("Tax Type", "taxtype1", choicesOf(store().load(Query("taxtypes")), "type"))->onChange([this] {
+        chooseTaxType();
+    });
     fields->box("Account Id", "accountid", "99999999999");
     fields->box("FEIN/SSN", "fedid", "!!999999999")->check([this] {
         const bool complete = audit().text("fedid").size() >= feinLength;
@@ -95,7 +100,7 @@ QWidget* AuditMasterForm::periodFields() {
     const auto date = [this](FieldName field) { return new TextBox(*this, bindField(audits_, field)); };
     const auto addLine = [grid](std::initializer_list<QWidget*> cells) {
         const int line = grid->rowCount();
-        for (int place = 0; QWidget* cell : cells)
+        for (int place = 0; QWidget * cell : cells)
             grid->addWidget(cell, line, place++);
     };
     TextBox* iftaEnd = date("audendpd");
@@ -130,17 +135,18 @@ QLayout* AuditMasterForm::relatedFormButtons() {
 
 Pages* AuditMasterForm::reportPages() {
     auto* pages = new Pages(*this);
-    pages->addPage("General Information", {generalFields(), stretch});
+    pages->addPage("General Information", {generalFields()});
     pages->addPage("Audit Jacket Questions", {jacketFields()});
     pages->addPage("Audit Data Questions", {row({{reasonFields(), 1}, {causeFields(), 1}})});
     return pages;
 }
 
 QWidget* AuditMasterForm::generalFields() {
-    auto* fields = new FieldGroup(*this, audits_);
+    auto* fields = new FieldGroup(*this, audits_, "Engagement");
     fields->box("Greeting", "ngagegreet")
         ->tip("Ex.  Dear Mr. Tremwick:     Dear Sir:      Dear Sir/Madame:        Dear Madame:");
-    fields->shown("Auditor's Name", bindVariable(field::text("auditorname", 43), auditorName_))->tip("From auditor information screen");
+    fields->shown("Auditor's Name", bindVariable(field::text("auditorname", 43), auditorName_))
+        ->tip("From auditor information screen");
     fields->box("Audit Begin Date", "audbegdt");
     fields->box("Audit Begin Time", "audbegtm");
     fields->box("Three Sample Periods", "ngage3pers")
@@ -150,8 +156,8 @@ QWidget* AuditMasterForm::generalFields() {
                 warn(warning, "Warning!");
         });
     fields->box("Follow-Up Date", "confirmdat");
-    fields->nextColumn();
-    fields->add("Auditor Phone No.", {new TextBox(*this, bindField(audits_, "audrphone")), caption("Type in (   ) or --")});
+    fields->add("Auditor Phone No.",
+                {new TextBox(*this, bindField(audits_, "audrphone")), caption("Type in (   ) or --")});
     fields->box("Auditor's Title", "audrtitle");
     fields->box("IFTA Hours", "iftahours", "99,999.99")->tip("Enter total hours worked on this audit for IFTA.");
     fields->box("IRP Hours", "irphours", "99,999.99")->tip("Enter total hours worked on this audit for IRP.");
@@ -161,18 +167,22 @@ QWidget* AuditMasterForm::generalFields() {
 }
 
 QWidget* AuditMasterForm::jacketFields() {
-    auto* fields = new FieldGroup(*this, audits_);
+    auto* fields = new FieldGroup(*this, audits_, "Completion");
     const auto question = [&](const QString& text, FieldName field) {
         QWidget* asked = caption(text);
         asked->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        asked->setMinimumHeight(fontMetrics().lineSpacing() * 2 + 2);
         fields->add({}, {asked, new CheckBox(*this, bindField(audits_, field), "Checked = Yes")});
     };
     question("Have all changes and other reasons for the additional tax and / or fees shown due by this audit been "
-             "explained to the taxpayer or his representative?", "explained");
+             "explained to the taxpayer or his representative?",
+             "explained");
     question("Has a copy of this audit been given to the taxpayer ?", "copysent");
     fields->box("If so, to whom ?", "towhom");
     fields->box("Date audit completed", "printdate");
-    fields->box("Interest To This Date", "interest_todate")->onLeave([this] { audits_.set("printdate", audit()["interest_todate"]); });
+    fields->box("Interest To This Date", "interest_todate")->onLeave([this] {
+        audits_.set("printdate", audit()["interest_todate"]);
+    });
     fields->box("Control Number", "otexplain")->tip("Tracking Number");
     fields->memo("Report Footnotes", bindField(sharedTexts_, "engage11"))->onChange([this] { sharedTexts_.commit(); });
     fields->box("Amount paid on completion of Audit:", "apayment", "999,999,999");
@@ -188,7 +198,8 @@ QWidget* AuditMasterForm::reasonFields() {
     fields->checkBox("Selected By Auditor/Investigator", "sba");
     fields->checkBox("Referred By CID", "rbc");
     fields->checkBox("Taxpayer Tip", "tt");
-    fields->add({}, {new CheckBox(*this, bindField(audits_, "ot"), "Other"), new TextBox(*this, bindField(audits_, "otexplain"))});
+    fields->add({}, {new CheckBox(*this, bindField(audits_, "ot"), "Other"),
+                     new TextBox(*this, bindField(audits_, "otexplain"))});
     return fields;
 }
 

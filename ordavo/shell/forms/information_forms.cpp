@@ -31,10 +31,12 @@ QString programFor(const QString& mimeType) {
 
 } // namespace
 
-RegisteredProgramsForm::RegisteredProgramsForm(const Opening& opening) : WorkForm(opening, "File Registry Information") {
+RegisteredProgramsForm::RegisteredProgramsForm(const Opening& opening)
+    : WorkForm(opening, "File Registry Information") {
     setHelpTopic("file_locations");
     auto* fields = new FieldGroup(*this, "Programs that this desktop opens them with");
-    for (const auto& [label, mimeType] : {std::pair("Word documents", "application/msword"), {"Excel workbooks", "application/vnd.ms-excel"}})
+    for (const auto& [label, mimeType] :
+         {std::pair("Word documents", "application/msword"), {"Excel workbooks", "application/vnd.ms-excel"}})
         fields->shown(label, bindShown(field::memo("program"), [program = programFor(mimeType)] { return program; }));
     arrange(this, {fields, row({stretch, closeButton(*this)})});
     setMinimumWidth(420);
@@ -44,8 +46,9 @@ AboutForm::AboutForm(const Opening& opening) : WorkForm(opening, "About Quorvane
     setHelpTopic("index");
     auto* emblem = new QLabel;
     emblem->setPixmap(icon("ordavo").pixmap(72));
-    auto* text = new QLabel("<h2>Ordavo</h2><p>Version 4.0.0</p>"
-                            "<p>Audits of motor carriers for fuel tax (IFTA)<br>and apportioned registration (IRP).</p>");
+    auto* text =
+        new QLabel("<h2>Ordavo</h2><p>Version 4.0.0</p>"
+                   "<p>Audits of motor carriers for fuel tax (IFTA)<br>and apportioned registration (IRP).</p>");
     text->setMargin(12);
     arrange(this, {row({emblem, text}), row({stretch, new Button(*this, "&OK", [this] { accept(); })})});
 }

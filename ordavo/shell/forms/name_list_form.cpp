@@ -9,7 +9,12 @@ namespace ordavo::shell {
 NameListForm::NameListForm(const Opening& opening, const NameList& list) : WorkForm(opening, list.caption) {
     setHelpTopic("clear_vendor");
     Cursor& names = openCursor(QString::fromStdString(list.table), Query(list.table).orderBy(list.field));
-    auto* grid = new Grid(*this, names, {{.heading = list.heading, .field = list.field, .editable = true, .edited = [&names] { names.commit(); }, .width = 48}});
+    auto* grid = new Grid(*this, names,
+                          {{.heading = list.heading,
+                            .field = list.field,
+                            .editable = true,
+                            .edited = [&names] { names.commit(); },
+                            .width = 48}});
 
     auto* deleteOne = new Button(*this, "Delete One", [&names] { names.removeCurrent(); });
     auto* deleteAll = new Button(*this, "Delete All", [this, list] {
@@ -21,7 +26,8 @@ NameListForm::NameListForm(const Opening& opening, const NameList& list) : WorkF
         if (emptied)
             accept();
     });
-    arrange(this, {caption(list.question), {grid, 1},
+    arrange(this, {caption(list.question),
+                   {grid, 1},
                    row({deleteOne, deleteAll, stretch, new Button(*this, "&OK", [this] { requestClose(); })})});
 }
 

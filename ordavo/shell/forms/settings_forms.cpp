@@ -11,10 +11,16 @@ namespace ordavo::shell {
 OptionsForm::OptionsForm(const Opening& opening) : WorkForm(opening, "Options") {
     removeCloseBox();
     const std::optional<Record> user = store().first(Query("user"));
-    auto* grid = new Grid(*this, options_, {
-        {.heading = "Description", .field = "comments", .editable = user && user->flag("superuser"), .width = 60},
-        {.heading = "Value", .field = "value", .editable = true, .edited = [this] { options_.commit(); }, .width = 50},
-    });
+    auto* grid = new Grid(
+        *this, options_,
+        {
+            {.heading = "Description", .field = "comments", .editable = user && user->flag("superuser"), .width = 60},
+            {.heading = "Value",
+             .field = "value",
+             .editable = true,
+             .edited = [this] { options_.commit(); },
+             .width = 50},
+        });
     auto* cancel = new Button(*this, "Cancel", [this] { done(Rejected); });
     arrange(this, {caption("Make sure the auditor number is correct.  And 100 % fuel audits is set to TRUE."),
                    {grid->preferRows(18), 1},
@@ -49,11 +55,12 @@ bool AuditorForm::mayClose() {
 
 FileLocationsForm::FileLocationsForm(const Opening& opening)
     : WorkForm(opening, "ORDAVO - File Locations"),
-      grid_(new Grid(*this, files_, {
-          {.heading = "Application Name", .field = "exe", .editable = true, .width = 18},
-          {.heading = "Path Including Filename", .field = "path", .editable = true, .width = 64},
-          {.field = "browse", .value = [](const Record&) { return Value(); }, .width = 3},
-      })) {
+      grid_(new Grid(*this, files_,
+                     {
+                         {.heading = "Application Name", .field = "exe", .editable = true, .width = 18},
+                         {.heading = "Path Including Filename", .field = "path", .editable = true, .width = 64},
+                         {.field = "browse", .value = [](const Record&) { return Value(); }, .width = 3},
+                     })) {
     grid_->setEditTriggers(Grid::EditKeyPressed | Grid::AnyKeyPressed);
     connect(grid_, &Grid::doubleClicked, this, [this](const QModelIndex& cell) {
         if (cell.column() == grid_->columnOf("path"))

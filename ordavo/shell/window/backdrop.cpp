@@ -13,7 +13,9 @@ QString describe(const Context& context) {
     if (!context.hasAudit())
         return "Choose an audit with List, or start a new one with Info.";
     const QString kind = (context.gtaxtype + " audit").trimmed();
-    return context.gaudbegpd.isValid() ? kind + ", " + dateText(context.gaudbegpd) + " to " + dateText(context.gaudendpd) : kind;
+    return context.gaudbegpd.isValid()
+               ? kind + ", " + dateText(context.gaudbegpd) + " to " + dateText(context.gaudendpd)
+               : kind;
 }
 
 } // namespace

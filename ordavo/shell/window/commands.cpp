@@ -28,13 +28,20 @@ bool FormIsObject() {
 
 void MainWindow::buildFileMenu() {
     QMenu* file = addPad("&File", "Create, save, delete, and restore records, close forms, print reports, or quit ");
-    add(file, {"&Taxpayer Information...", opening("taxpayerqz"), {}, {"Ctrl+T"}, "Creates a new Taxpayer record or Selects a Taxpayer record."});
+    add(file, {"&Taxpayer Information...",
+               opening("taxpayerqz"),
+               {},
+               {"Ctrl+T"},
+               "Creates a new Taxpayer record or Selects a Taxpayer record."});
     file->addSeparator();
 
     QMenu* reported = addSubmenu(file, "&Reported Information...\tAlt+R", hasAudit_);
     add(reported, {"IFTA Reported", opening("ifta1")});
     add(reported, {"IRP Reported", opening("irp1")});
-    add(this, {"Reported Information", [=, this] { reported->popup(centralWidget()->mapToGlobal(QPoint())); }, hasAudit_, {"Alt+R"}});
+    add(this, {"Reported Information",
+               [=, this] { reported->popup(centralWidget()->mapToGlobal(QPoint())); },
+               hasAudit_,
+               {"Alt+R"}});
     QMenu* audited = addSubmenu(file, "&Audited Information...", hasAudit_);
     add(audited, {"IFTA Audited", opening("ifta2")});
     add(audited, {"IRP Audited", opening("irp2")});
@@ -57,14 +64,26 @@ void MainWindow::buildFileMenu() {
 
 void MainWindow::buildEditMenu() {
     QMenu* edit = addPad("&Edit", "Edits text or current selection");
-    add(edit, {"&Undo\tCtrl+Z", editing("undo"), {}, {}, "Undoes the last change made to the current control of the active form"});
-    add(edit, {"&Redo\tCtrl+R", editing("redo"), {}, {}, "Repeats the last change made to the current control of the active form"});
+    add(edit, {"&Undo\tCtrl+Z",
+               editing("undo"),
+               {},
+               {},
+               "Undoes the last change made to the current control of the active form"});
+    add(edit, {"&Redo\tCtrl+R",
+               editing("redo"),
+               {},
+               {},
+               "Repeats the last change made to the current control of the active form"});
     edit->addSeparator();
     add(edit, {"Cu&t\tCtrl+X", editing("cut"), {}, {}, "Removes the selection and places it onto the clipboard"});
     add(edit, {"&Copy\tCtrl+C", editing("copy"), {}, {}, "Copies the selection onto the clipboard"});
     add(edit, {"&Paste\tCtrl+V", editing("paste"), {}, {}, "Pastes the contents of the clipboard"});
     edit->addSeparator();
-    add(edit, {"Select &All\tCtrl+A", editing("selectAll"), {}, {}, "Selects all text in the current control of the active form"});
+    add(edit, {"Select &All\tCtrl+A",
+               editing("selectAll"),
+               {},
+               {},
+               "Selects all text in the current control of the active form"});
 }
 
 void MainWindow::buildWorkpapersMenu() {
@@ -108,7 +127,11 @@ void MainWindow::buildWindowAndHelpMenus() {
     conditions_.emplace_back(addPad("&Window", "Window selection")->menuAction(), FormIsObject);
 
     QMenu* help = addPad("&Help");
-    add(help, {"&Search for Help on...", [this] { HelpViewer::over(*this).startSearch(); }, {}, {}, "Searches for Help topics by keyword"});
+    add(help, {"&Search for Help on...",
+               [this] { HelpViewer::over(*this).startSearch(); },
+               {},
+               {},
+               "Searches for Help topics by keyword"});
     help->addSeparator();
     add(help, {"About Quorvane Ordavo", opening("ifta_about")});
     add(this, {"Help", [this] { HelpViewer::over(*this).showTopic("index"); }, {}, {"F1"}});

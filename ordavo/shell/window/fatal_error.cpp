@@ -9,7 +9,9 @@ namespace ordavo::shell {
 
 void errHandler(Workspace& workspace, const std::exception& error, const QString& routine, std::source_location where) {
     enum Number { fromDatabase = 1, foreseen = 2, unforeseen = 3 };
-    const Number number = dynamic_cast<const StoreError*>(&error) ? fromDatabase : dynamic_cast<const Error*>(&error) ? foreseen : unforeseen;
+    const Number number = dynamic_cast<const StoreError*>(&error) ? fromDatabase
+                          : dynamic_cast<const Error*>(&error)    ? foreseen
+                                                                  : unforeseen;
     const QStringList report{
         "Error number: " + QString::number(number),
         "Error message: " + QString::fromUtf8(error.what()),

@@ -15,8 +15,9 @@ namespace {
 
 enum Role { fileRole = Qt::UserRole, wordsRole };
 
-constexpr auto pageStyle = "h1 { color: #265c9e; font-size: x-large; } h2 { color: #265c9e; font-size: large; margin-top: 14px; }"
-                           "p, li { line-height: 125%; } th { text-align: left; } td, th { padding: 3px 10px 3px 0; }";
+constexpr auto pageStyle =
+    "h1 { color: #265c9e; font-size: x-large; } h2 { color: #265c9e; font-size: large; margin-top: 14px; }"
+    "p, li { line-height: 125%; } th { text-align: left; } td, th { padding: 3px 10px 3px 0; }";
 
 } // namespace
 
@@ -31,7 +32,8 @@ HelpViewer& HelpViewer::over(QWidget& mainWindow) {
     return *viewer;
 }
 
-HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), search_(new QLineEdit), topics_(new QListWidget), page_(new QTextBrowser) {
+HelpViewer::HelpViewer(QWidget* parent)
+    : QDialog(parent), search_(new QLineEdit), topics_(new QListWidget), page_(new QTextBrowser) {
     setWindowTitle("Ordavo Help");
     search_->setPlaceholderText("Search by keyword");
     search_->setClearButtonEnabled(true);
@@ -55,7 +57,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), search_(new QLineEdit
     });
     connect(page_, &QTextBrowser::sourceChanged, this, [this](const QUrl& source) {
         const QAbstractItemModel& list = *topics_->model();
-        topics_->setCurrentIndex(list.match(list.index(0, 0), fileRole, source.fileName(), 1, Qt::MatchExactly).value(0));
+        topics_->setCurrentIndex(
+            list.match(list.index(0, 0), fileRole, source.fileName(), 1, Qt::MatchExactly).value(0));
     });
 }
 
@@ -79,7 +82,8 @@ void HelpViewer::narrowTo(const QString& keywords) {
     for (int row = topics_->count() - 1; row >= 0; --row) {
         QListWidgetItem* topic = topics_->item(row);
         const auto holdsAll = [&](const QString& text) {
-            return std::ranges::all_of(words, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+            return std::ranges::all_of(words,
+                                       [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
         };
         topic->setHidden(!holdsAll(topic->text() + ' ' + topic->data(wordsRole).toString()));
         if (!topic->isHidden() && (!best || holdsAll(topic->text()) || !holdsAll(best->text())))

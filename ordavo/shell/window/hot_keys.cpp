@@ -12,16 +12,17 @@ namespace {
 /// Posting adds to the jurisdiction lines. An edit still pending in a form beneath would later overwrite that sum.
 bool storePendingLines(WorkForm& form) {
     return form.writebuffer() && (form.isEditing() || form.attempt([&] {
-        for (Cursor* cursor : form.findChildren<Cursor*>(Qt::FindDirectChildrenOnly)) {
-            if (cursor->table().name() == "if_qtrjr")
-                cursor->commit();
-        }
-    }));
+               for (Cursor* cursor : form.findChildren<Cursor*>(Qt::FindDirectChildrenOnly)) {
+                   if (cursor->table().name() == "if_qtrjr")
+                       cursor->commit();
+               }
+           }));
 }
 
 } // namespace
 
-HotKeys::HotKeys(Workspace& workspace, QWidget& mainWindow) : QObject(&mainWindow), workspace_(workspace), mainWindow_(mainWindow) {
+HotKeys::HotKeys(Workspace& workspace, QWidget& mainWindow)
+    : QObject(&mainWindow), workspace_(workspace), mainWindow_(mainWindow) {
     qApp->installEventFilter(this);
 }
 

@@ -38,8 +38,10 @@ MainWindow::MainWindow(Workspace& workspace) : workspace_(workspace) {
         setWindowTitle(caption);
         centralWidget()->update();
     });
-    connect(&workspace, &Workspace::statusChanged, this, [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(&workspace, &Workspace::helpRequested, this, [this](const QString& topic) { HelpViewer::over(*this).showTopic(topic); });
+    connect(&workspace, &Workspace::statusChanged, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(&workspace, &Workspace::helpRequested, this,
+            [this](const QString& topic) { HelpViewer::over(*this).showTopic(topic); });
     connect(&workspace, &Workspace::formClosed, this, &MainWindow::applyConditions);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::applyConditions);
 }
@@ -99,7 +101,8 @@ void MainWindow::chooseReports() {
 
 void MainWindow::cleanUp() {
     Desktop& desktop = workspace_.desktop();
-    const Message question{"Do you want to continue?", "Please Note...  All screens must be closed. Wait for the finished box.",
+    const Message question{"Do you want to continue?",
+                           "Please Note...  All screens must be closed. Wait for the finished box.",
                            Message::Icon::Question, Message::Buttons::YesNo};
     if (desktop.show(this, question) != Answer::Yes)
         return;
@@ -110,19 +113,22 @@ void MainWindow::cleanUp() {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     } catch (const Error& error) {
-        outcome = {"The clean-up could not be completed. " + error.message(), "An error has occurred", Message::Icon::Stop};
+        outcome = {"The clean-up could not be completed. " + error.message(), "An error has occurred",
+                   Message::Icon::Stop};
     }
     statusBar()->clearMessage();
     desktop.show(this, outcome);
 }
 
 void MainWindow::startCalculator() {
-    for (const char* name : {"calc.exe", "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+    for (const char* name :
+         {"calc.exe", "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
         const QString program = QStandardPaths::findExecutable(name);
         if (!program.isEmpty() && workspace_.desktop().start(program, {}))
             return;
     }
-    workspace_.desktop().show(this, {"No calculator is installed on this computer.", "Ordavo", Message::Icon::Information});
+    workspace_.desktop().show(this,
+                              {"No calculator is installed on this computer.", "Ordavo", Message::Icon::Information});
 }
 
 void MainWindow::quit() {

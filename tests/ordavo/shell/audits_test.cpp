@@ -112,7 +112,8 @@ TEST_F(AuditsTest, CleanUpRemovesOrphansAndRespellsFuelsWithoutStamping) {
     EXPECT_THAT(tablesWithRowsOf(key), ElementsAre("taxpayer", "if_mlsrv"));
     EXPECT_EQ(store.first(Query("if_mlsrv"))->text("fueltype"), "DIESEL");
     EXPECT_EQ((*store.first(Query("if_mlsrv")))["timestamp"], trip["timestamp"]);
-    EXPECT_THAT(tablesWithRowsOf(gone), testing::AllOf(testing::Contains("audtrack"), testing::Not(testing::Contains("if_qtr"))));
+    EXPECT_THAT(tablesWithRowsOf(gone),
+                testing::AllOf(testing::Contains("audtrack"), testing::Not(testing::Contains("if_qtr"))));
 }
 
 TEST_F(AuditsTest, SamplePeriodsAreCheckedAgainstBothSides) {

@@ -47,11 +47,12 @@ TEST_F(ShellTest, SmallFormsStoreWhatWasTypedHoweverTheyAreClosed) {
 }
 
 TEST_F(ShellTest, NameListsArePruned) {
-    for (const char* name : {"Zed Oil", "Able Oil"})
+    store.remove(Query("vendor"));
+    for (const char* name : {"Zed Oil", "Able Oil", "Mid Fuel"})
         store.insert("vendor", {{"vendorname", name}});
     choose("IFTA Road Purchases - Vendors", [](Driver form) {
         form.click("Delete One");
-        EXPECT_THAT(form.column("vendorname"), ElementsAre("Bulk Fuel", "Zed Oil"));
+        EXPECT_THAT(form.column("vendorname"), ElementsAre("Mid Fuel", "Zed Oil"));
         form.click("Delete All");
     });
     EXPECT_EQ(store.count(Query("vendor")), 1);
@@ -88,7 +89,8 @@ TEST_F(ShellTest, EveryHelpLinkLeadsToAPage) {
         QFile page(entry.filePath());
         ASSERT_TRUE(page.open(QFile::ReadOnly));
         for (const QRegularExpressionMatch& match : link.globalMatch(QString(page.readAll())))
-            EXPECT_TRUE(QFile::exists(":/help/" + match.captured(1))) << qPrintable(entry.fileName() + ": " + match.captured(1));
+            EXPECT_TRUE(QFile::exists(":/help/" + match.captured(1)))
+                << qPrintable(entry.fileName() + ": " + match.captured(1));
     }
 }
 

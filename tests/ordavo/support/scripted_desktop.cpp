@@ -1,5 +1,6 @@
 #include "tests/ordavo/support/scripted_desktop.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 
@@ -62,7 +63,7 @@ QString ScriptedDesktop::nextFile() {
 void activate(QWidget& window) {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
 }
 
 } // namespace ordavo
