@@ -61,7 +61,8 @@ Answer Desktop::show(QWidget* parent, const Message& message) {
     // Some titles are whole sentences, which the box must be wide enough to show.
     constexpr int titleBarButtons = 150;
     if (auto* layout = qobject_cast<QGridLayout*>(box.layout())) {
-        auto* spacer = new QSpacerItem(box.fontMetrics().horizontalAdvance(message.title) * 5 / 4 + titleBarButtons, 0, QSizePolicy::Fixed);
+        auto* spacer = new QSpacerItem(box.fontMetrics().horizontalAdvance(message.title) * 5 / 4 + titleBarButtons, 0,
+                                       QSizePolicy::Fixed);
         layout->addItem(spacer, layout->rowCount(), 0, 1, layout->columnCount());
     }
     const auto chosen = std::ranges::find(choices, QMessageBox::StandardButton(box.exec()), &Choice::first);
