@@ -20,6 +20,7 @@ MemberFamily tollMembers();
 MemberFamily matrixMembers();
 MemberFamily displayMembers();
 MemberFamily navigationMembers();
+MemberFamily imageMembers();
 
 const MemberTable& CCartavel2::table() {
     // clang-format off
@@ -40,6 +41,7 @@ const MemberTable& CCartavel2::table() {
         matrixMembers(),
         displayMembers(),
         navigationMembers(),
+        imageMembers(),
     };
     // clang-format on
     return table;

@@ -78,6 +78,18 @@ TEST_F(InitializedControlTest, MapAppearsThoughInitializedBeforeTheWindow) {
     EXPECT_EQ(window->geometry(), control.rect());
 }
 
+TEST_F(InitializedControlTest, PicturesCrossAsImagesAndPainters) {
+    QImage picture = call(control, "GetBMP", {out, 120, 90})[1].value<QImage>();
+    ASSERT_EQ(picture.size(), QSize(120, 90));
+
+    picture.fill(Qt::magenta);
+    QPainter painter(&picture);
+    expectCall("PrintMap", {1, QVariant::fromValue(&painter), 0, 0, 90, 60, 0});
+    EXPECT_NE(picture.pixelColor(30, 45), Qt::magenta);
+    EXPECT_EQ(picture.pixelColor(90, 45), Qt::magenta);
+    expectCall("PrintMap", {0, 1234, 0, 0, 90, 60, 0});
+}
+
 TEST_F(ControlTest, AnEventSinkCanAnswer) {
     QStringList heard;
     control.connectEvents(&control, [&](const QString& name, QVariantList& arguments) {
