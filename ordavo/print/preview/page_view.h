@@ -13,6 +13,7 @@ class PageView : public QAbstractScrollArea {
 public:
     /// Zooms that follow the window's size; any other is a percentage.
     static constexpr int wholePage = -1, pageWidth = -2;
+    static constexpr int trueSize = 100;
 
     explicit PageView(Paper paper, QWidget* parent = nullptr);
 
@@ -36,7 +37,7 @@ private:
     int pitch() const;
 
     Paper paper_;
-    int zoom_ = 100;
+    int zoom_ = trueSize;
     double scale_ = 1;
 };
 

@@ -49,11 +49,6 @@ void writeSummary(const QString& path, const QStringList& block, const SheetColu
     write(book, path, summary, columns, rows);
 }
 
-QStringList summaryBlock(const Record& taxpayer, const QString& title, const QString& subtitle) {
-    const auto text = [&](FieldName field) { return taxpayer.text(field).trimmed(); };
-    return {text("name"), text("city") + ", " + text("state"), text("fedid"), title, subtitle};
-}
-
 void writeFields(const QString& path, const std::vector<std::string>& fields, const Records& rows) {
     SheetColumns columns;
     for (const std::string& field : fields)

@@ -185,7 +185,8 @@ void FormTest::open(const QString& name, const std::function<void(Driver)>& use,
 void FormTest::inNextWindow(const std::function<void(Driver)>& use) {
     desktop.visits.emplace_back([use](QDialog& window) {
         const QSize smallestScreen(1366, 740);
-        EXPECT_EQ(window.size().boundedTo(smallestScreen), window.size()) << qPrintable(window.windowTitle());
+        const QSize needed = window.isMaximized() ? window.minimumSizeHint() : window.size();
+        EXPECT_EQ(needed.boundedTo(smallestScreen), needed) << qPrintable(window.windowTitle());
         try {
             use(Driver(window));
         } catch (const std::exception& error) { // It must not reach the form beneath, which would only report it.

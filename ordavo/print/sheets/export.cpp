@@ -1,0 +1,57 @@
+#include "ordavo/print/sheets/export.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/print/print_report.h"
+#include "ordavo/print/word_report.h"
+#include "ordavo/store/views.h"
+#include "ordavo/ui/work_form.h"
+
+namespace ordavo::print {
+namespace {
+
+constexpr int countWidth = 10;
+
+QString taxpayerText(WorkForm& form, FieldName field) {
+    const auto taxpayer = form.store().first(view("v_taxpayer", form.context()));
+    if (!taxpayer)
+        throw Error("No audit is chosen.");
+    return taxpayer->text(field).trimmed();
+}
+
+QString workbookPath(WorkForm& form, const QString& name) {
+    return QDir(form.paths().workbooks()).filePath(Paths::safeName(name));
+}
+
+QStringList headingBlock(WorkForm& form, const SummarySheet& sheet) {
+    const auto text = [&](FieldName field) { return taxpayerText(form, field); };
+    QStringList block = {text("name"), text("city") + ", " + text("state"), text("fedid"), sheet.title};
+    if (sheet.subtitle.isEmpty())
+        block.insert(1, text("tradenam").isEmpty() ? QString() : "DBA " + text("tradenam"));
+    else
+        block.append(sheet.subtitle);
+    return block;
+}
+
+} // namespace
+
+bool exportListing(WorkForm& form, const ListingSheet& sheet, const Records& rows) {
+    const QString count = QString::number(rows.size()).rightJustified(countWidth);
+    if (!form.confirm("Do you want to create an Excel Spreadsheet? With this number of records " + count,
+                      "Please Note... Wait for the spreadsheet to complete, it will autosize."))
+        return false;
+    return produce(form, sheet.fileName, [&] {
+        const QString path = workbookPath(form, taxpayerText(form, "fedid") + '_' + sheet.fileName);
+        writeListing(path, sheet.title + taxpayerText(form, "name"), sheet.columns, rows);
+        openInOffice(form, path);
+    });
+}
+
+bool exportSummary(WorkForm& form, const SummarySheet& sheet, const Records& rows) {
+    return produce(form, sheet.title, [&] {
+        const QString path = workbookPath(form, taxpayerText(form, "name") + sheet.suffix + ".XLS");
+        writeSummary(path, headingBlock(form, sheet), sheet.columns, rows);
+        form.notice("Saved as " + QDir::toNativeSeparators(path));
+    });
+}
+
+} // namespace ordavo::print

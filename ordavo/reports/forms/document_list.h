@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ordavo/ui/work_form.h"
+
+namespace ordavo {
+class Editor;
+class Grid;
+} // namespace ordavo
+
+namespace ordavo::reports {
+
+/// An audit's free documents or workbooks: `wordexceldoc` and `wordexcelxls`.
+class DocumentList : public WorkForm {
+public:
+    enum class Kind { Word, Excel };
+
+    DocumentList(const Opening& opening, Kind kind);
+
+private:
+    struct Texts;
+
+    bool mayClose() override;
+
+    QWidget* entryFields();
+    QWidget* instructions();
+    QString fileNameFor(const QString& typedName) const;
+    QString pathOf(const QString& fileName) const;
+    void beforeStoring(Record& entry);
+
+    void chooseTemplate();
+    void addEntry();
+    void saveEntry();
+    void deleteEntry();
+    void opendoc();
+    void createFile(const QString& path) const;
+
+    const bool isWord_;
+    const Texts& texts_;
+    Cursor& entries_;
+    Cursor& taxpayer_;
+    QString templatename_;
+    Grid* list_ = nullptr;
+    Editor* nameBox_ = nullptr;
+};
+
+} // namespace ordavo::reports

@@ -1,0 +1,105 @@
+#include "ordavo/print/files.h"
+#include "ordavo/print/markup/sources.h"
+#include "ordavo/print/print_report.h"
+#include "ordavo/print/sheets/export.h"
+#include "ordavo/print/word_report.h"
+#include "tests/ordavo/print/fixtures.h"
+#include "tests/ordavo/support/form_test.h"
+#include "tests/ordavo/support/paper_tray.h"
+
+#include <QAbstractSpinBox>
+
+namespace ordavo::print {
+namespace {
+
+using testing::ElementsAre;
+
+class Printing : public FormTest {
+protected:
+    Printing() { addAudit({{"name", "A/B"}, {"fedid", "12"}}); }
+    ~Printing() override { sources::readFrom(":/data"); }
+
+    /// Stands in for the sources that come with the program.
+    void ship(const QString& fileName, const QByteArray& source) {
+        writeFile(shipped.filePath(fileName), source);
+        sources::readFrom(shipped.path());
+    }
+
+    QTemporaryDir shipped;
+    WorkForm form{{workspace}, "Host"};
+};
+
+TEST_F(Printing, AStoredLayoutFollowsTheProgramUntilItIsEdited) {
+    PaperTray tray(workspace);
+    const auto printed = [&](std::optional<int> orientation = {}) {
+        EXPECT_TRUE(PrintReport(form).printreport("JACKET", Output::Printer, {}, orientation));
+        return tray.papers.back();
+    };
+    ship("Jacket.layout", "@stored\n@landscape\none");
+    EXPECT_TRUE(printed().isLandscape());
+    EXPECT_FALSE(printed(0).isLandscape());
+    ship("Jacket.layout", "@stored\ntwo");
+    EXPECT_EQ(printed().text(), "two\n");
+    store.update(Query("reports").where("objtype", 9), {{"expr", "the agency's"}});
+    ship("Jacket.layout", "@stored\nthree");
+    EXPECT_EQ(printed().text(), "the agency's\n");
+    EXPECT_EQ(store.count(Query("reports")), 2);
+}
+
+TEST_F(Printing, EachFailureIsNamedAndEndsNothing) {
+    ship("bad.layout", "{nothing}");
+    EXPECT_FALSE(PrintReport(form).printreport("bad", Output::Preview, {}));
+    EXPECT_FALSE(PrintReport(form).printFile("bad", Output::Preview, {}));
+    EXPECT_FALSE(WordReport(form).printreport(WordState::Make, "none.dot", dataOf(form)));
+    QDir().rmdir(paths.workbooks());
+    EXPECT_FALSE(exportSummary(form, {"_x", "Penalties"}, {}));
+    ASSERT_EQ(desktop.messages.size(), 4);
+    EXPECT_EQ(desktop.messages[0], "The report cound not be found");
+    EXPECT_TRUE(desktop.messages[1].contains("bad, line 1"));
+    EXPECT_EQ(desktop.messages[2], "Failed to process NONE.DOT");
+    EXPECT_TRUE(desktop.messages[3].startsWith("Penalties could not"));
+    EXPECT_TRUE(desktop.windows.isEmpty() && desktop.notices.isEmpty());
+}
+
+TEST_F(Printing, ThePreviewShowsAListAndSavesIt) {
+    for (int number = 1; number <= 70; ++number)
+        store.insert("audtrack", {{"taxpayerid", context.gauditid}, {"adjnbr", number}, {"adjamount", 1000 + number}});
+    store.insert("audtrack", {{"taxpayerid", "another"}, {"adjamount", 5000}});
+    desktop.files = {home.filePath("list.pdf")};
+    inNextWindow([](Driver window) {
+        window.screenshot("printpreview");
+        window.click("Last");
+        EXPECT_EQ(window.window().findChild<QAbstractSpinBox*>()->text(), "Page 3 of 3");
+        window.click("Save as PDF...");
+    });
+    EXPECT_TRUE(preview(form, "audtrack2", form.openView("v_audtrack")));
+    EXPECT_THAT(desktop.windows, ElementsAre("AUDIT REPORT PREVIEW"));
+    const QString read = outputOf("pdftotext", {"-layout", home.filePath("list.pdf"), "-"});
+    EXPECT_TRUE(read.contains("A/B") && read.contains("1,070") && read.contains("72,485"));
+}
+
+TEST_F(Printing, ARecordBarWithoutALayoutOffersAQuickList) {
+    const PaperTray tray(workspace);
+    inNextWindow([](Driver dialog) { dialog.click("New"); });
+    printCursor(form, form.openView("v_taxpayer"));
+    ASSERT_EQ(tray.papers.size(), 1);
+    EXPECT_TRUE(tray.papers[0].text().contains("Tradenam"));
+}
+
+TEST_F(Printing, LettersAndListingsOpenOnlyWhenTheyAreSaved) {
+    ship("QZ_Waiver.template", "To {v_taxpayer.name}");
+    WordReport word(form);
+    EXPECT_TRUE(word.printreport(WordState::Make, "qz_waiver.dot", dataOf(form)));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    word.printreport(WordState::Show);
+    EXPECT_TRUE(exportListing(form, {"TripInfo.XLS", "Trips of ", {{"Unit", "unit"}}}, {trip("T1", 1)}));
+
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_EQ(desktop.opened[0].toLocalFile(), paths.documents() + "/IF_R__A_B_QZ_WAIVER.doc");
+    EXPECT_TRUE(readFile(desktop.opened[0].toLocalFile()).contains("A/B"));
+    EXPECT_EQ(desktop.opened[1].toLocalFile(), paths.workbooks() + "/12_TripInfo.XLS");
+    EXPECT_EQ(desktop.messages.size(), 1);
+}
+
+} // namespace
+} // namespace ordavo::print

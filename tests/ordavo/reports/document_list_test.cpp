@@ -1,0 +1,85 @@
+#include "ordavo/print/files.h"
+#include "ordavo/reports/forms/register.h"
+#include "tests/ordavo/support/form_test.h"
+
+namespace ordavo::reports {
+namespace {
+
+using print::readFile;
+using print::writeFile;
+
+class DocumentLists : public FormTest {
+protected:
+    DocumentLists() {
+        registerForms(workspace);
+        addAudit({{"fedid", "12"}, {"taxtypecode", "IF"}});
+    }
+
+    QStringList documents() const { return QDir(paths.documents()).entryList(QDir::Files); }
+    void list(const QString& audit, const QString& fileName) {
+        store.insert("wordlist", {{"taxpayerid", audit}, {"filename", fileName}, {"pkey", 1}});
+    }
+};
+
+TEST_F(DocumentLists, CreateOpenRenameAndDeleteADocument) {
+    writeFile(home.filePath("memo.dot"), "from the template");
+    desktop.files = {home.filePath("memo.dot")};
+    open("wordexceldoc", [&](Driver form) {
+        form.click("Open");
+        EXPECT_EQ(desktop.takeMessages(), QStringList{"Select a File or Create an New File."});
+        form.click("New");
+        EXPECT_EQ(form.text("filename"), "IF_Acme Freight.doc");
+        form.type("a/b");
+        form.click("Get Template");
+        form.click("Open");
+        form.screenshot("wordexceldoc");
+        EXPECT_EQ(desktop.opened.value(0).fileName(), "IF_12_a_b.doc");
+
+        form.enter("users_filename", "memo");
+        form.click("Save");
+        EXPECT_EQ(documents(), QStringList{"IF_12_memo.doc"});
+        EXPECT_EQ(readFile(paths.documents() + "/IF_12_memo.doc"), "from the template");
+        form.click("Delete");
+    });
+    EXPECT_EQ(documents(), QStringList());
+    EXPECT_EQ(store.count(Query("wordlist")), 0);
+}
+
+TEST_F(DocumentLists, NoEntryReachesAFileThatIsNotItsOwn) {
+    writeFile(paths.data() + "/x", "outside");
+    writeFile(paths.documents() + "/shared.doc", "another audit's too");
+    list(context.gauditid, "../x");
+    list(context.gauditid, "shared.doc");
+    list("another", "shared.doc");
+    open("wordexceldoc", [&](Driver form) {
+        form.click("Open");
+        EXPECT_EQ(desktop.takeMessages().size(), 1);
+        form.click("Delete");
+        form.enter("filename", "../x");
+        form.click("Save");
+        form.click("Delete");
+    });
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(readFile(paths.data() + "/x"), "outside");
+    EXPECT_EQ(documents(), QStringList{"shared.doc"});
+    EXPECT_EQ(store.count(Query("wordlist")), 1);
+}
+
+TEST_F(DocumentLists, AWorkbookIsListedAtOnceAndOutlivesItsEntry) {
+    list(context.gauditid, "letter.doc");
+    const auto window = workspace.make("wordexcelxls", nullptr);
+    activate(*window);
+    Driver form(*window);
+    form.click("New");
+    EXPECT_EQ(store.count(Query("wordlist").where("filename", "IF_12_.xls")), 1);
+    form.type("fuel");
+    form.click("Open");
+    form.screenshot("wordexcelxls");
+    EXPECT_EQ(form.column("users_filename"), QStringList{"fuel"});
+    form.click("Delete");
+    EXPECT_TRUE(readFile(paths.workbooks() + "/IF_12_fuel.xls").startsWith("PK"));
+    EXPECT_EQ(store.count(Query("wordlist")), 1);
+}
+
+} // namespace
+} // namespace ordavo::reports
