@@ -10,11 +10,20 @@ namespace cartavel {
 
 class CLabelPath;
 
+/// The smaller, the more important.
+struct LabelPriority {
+    LabelPriority(int kind, int withinKind = 0) : kind(kind), withinKind(withinKind) {}
+    auto operator<=>(const LabelPriority&) const = default;
+
+    int kind; ///< Stops 5, places 7 to 9, areas 10, roads 12.
+    int withinKind;
+};
+
 /// One label with the positions it could take.
 struct LabelGroup {
     const CLabelPath* drawable;
     QString text;
-    int priority; ///< The smaller, the more important.
+    LabelPriority priority;
     int penalty;  ///< The cost of leaving it out.
     std::vector<LabelCandidate> candidates;
 };
@@ -33,9 +42,9 @@ public:
     explicit CLabelPlacer(QRect view) : view_(view) {}
 
     /// A box with a size is kept clear of all labels.
-    void AddPointLabel(const CLabelPath& drawable, LabelBox box, const QString& text, int priority);
-    void AddFixedLabel(const CLabelPath& drawable, LabelBox box, const QString& text, int priority);
-    void AddLineLabel(const CLabelPath& drawable, const QPolygon& line, const QString& text, int priority);
+    void AddPointLabel(const CLabelPath& drawable, LabelBox box, const QString& text, LabelPriority priority);
+    void AddFixedLabel(const CLabelPath& drawable, LabelBox box, const QString& text, LabelPriority priority);
+    void AddLineLabel(const CLabelPath& drawable, const QPolygon& line, const QString& text, LabelPriority priority);
 
     /// Labels go elsewhere where they can, but are not left out for its sake.
     void avoid(QRect area) { avoided_.push_back(area); }
@@ -44,7 +53,7 @@ public:
     std::vector<PlacedLabel> Place();
 
 private:
-    void add(const CLabelPath& drawable, const QString& text, int priority, std::vector<LabelCandidate> candidates);
+    void add(const CLabelPath& drawable, const QString& text, LabelPriority priority, std::vector<LabelCandidate> candidates);
     void dropUnusableCandidates();
     void preferClearCandidates(std::vector<LabelCandidate>& candidates) const;
 

@@ -3,6 +3,8 @@
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/trip/trip.h"
 
+#include <algorithm>
+
 namespace cartavel {
 namespace {
 
@@ -33,6 +35,37 @@ bool isNamedByStop(const CityRecord& place, const RenderFrame& frame) {
     return false;
 }
 
+/// The most important first. Equals come in an order that favours no part of the view and holds while it is moved.
+std::vector<CityRecord> placesInView(const RenderFrame& frame) {
+    std::vector<CityRecord> places;
+    CityRecord place;
+    for (const Tile& tile : frame.tiles) {
+        for (TileLayer layer = tile.placeLayer(); layer.next(place) && place.kind >= frame.leastRank;) {
+            if (frame.bounds.contains(frame.transform.MapToClient(place.position)) && !place.name.isEmpty() &&
+                !isHiddenAsSmall(place, frame) && !isNamedByStop(place, frame))
+                places.push_back(place);
+        }
+    }
+    std::ranges::stable_sort(places, std::greater(), [](const CityRecord& each) {
+        return std::tuple(each.kind, each.sizeClass, qHash(each.cityId));
+    });
+    return places;
+}
+
+/// With more names than this the roads disappear. The other places keep their dots, and get names when zoomed in on.
+int mostNamesIn(QRect view) {
+    constexpr int pixelsPerName = 7000;
+    constexpr int mostInAnyView = 200;
+    return std::min(view.width() * view.height() / pixelsPerName + 1, +mostInAnyView);
+}
+
+void addName(RenderFrame& frame, const CityRecord& place, QPoint pixel) {
+    constexpr int largest = 2;
+    const int size = std::min(place.sizeClass / 2, +largest);
+    frame.labels.AddPointLabel(*frame.resources.placeLabels[size], {pixel.x(), pixel.y()}, place.name,
+                               {largestPlacePriority + largest - size, -place.kind});
+}
+
 } // namespace
 
 void PlaceLayer::render(RenderFrame& frame) const {
@@ -40,24 +73,16 @@ void PlaceLayer::render(RenderFrame& frame) const {
     if (!frame.settings.ShowCities)
         return;
     std::vector<QPoint> dots;
-    CityRecord place;
-    for (const Tile& tile : frame.tiles) {
-        for (TileLayer layer = tile.placeLayer(); layer.next(place) && place.kind >= frame.leastRank;) {
-            const QPoint pixel = frame.transform.MapToClient(place.position);
-            if (!frame.bounds.contains(pixel) || place.name.isEmpty() || isHiddenAsSmall(place, frame) ||
-                isNamedByStop(place, frame))
-                continue;
-            const LabelBox box{pixel.x(), pixel.y()};
-            if (frame.level == streetLevel) {
-                frame.labels.AddFixedLabel(*frame.resources.streetLevelPlaceLabel, box, place.name,
-                                           largestPlacePriority);
-                continue;
-            }
-            const int size = std::min(place.sizeClass / 2, 2);
-            frame.labels.AddPointLabel(*frame.resources.placeLabels[size], box, place.name,
-                                       largestPlacePriority + 2 - size);
-            dots.push_back(pixel);
+    for (const CityRecord& place : placesInView(frame)) {
+        const QPoint pixel = frame.transform.MapToClient(place.position);
+        if (frame.level == streetLevel) {
+            frame.labels.AddFixedLabel(*frame.resources.streetLevelPlaceLabel, {pixel.x(), pixel.y()}, place.name,
+                                       largestPlacePriority);
+            continue;
         }
+        if (std::ssize(dots) < mostNamesIn(frame.bounds))
+            addName(frame, place, pixel);
+        dots.push_back(pixel);
     }
     frame.drawDots(dots, dotSize, frame.settings.UseShadowText ? QColor(Qt::white).rgb() : frame.settings.TextColor);
 }
