@@ -1,32 +1,12 @@
 #pragma once
 
 #include "cartavel/routing/map_engine.h"
+#include "tests/cartavel/support/recording_listener.h"
 #include "tests/cartavel/support/test_map.h"
 
 #include <gtest/gtest.h>
 
 namespace cartavel {
-
-/// Writes down what an engine tells its owner.
-struct RecordingListener : EngineListener {
-    void reportProgress(int messageType, int current, int total, const QString& text) override {
-        events << QString("%1 %2/%3 %4").arg(messageType).arg(current).arg(total).arg(text);
-        if (onProgress)
-            onProgress(text);
-    }
-    void showStatus(const QString& text) override { events << text; }
-    void stopPlaced() override {}
-    void tripGenerating() override {}
-    void tripGenerated() override { events << "generated"; }
-    void currentTripChanged(int) override {}
-    void zoomToRect(const MapRect& rect) override { zoomedTo = rect; }
-    PickedJunction pickedJunction() const override { return picked; }
-
-    QStringList events;
-    std::function<void(const QString& text)> onProgress;
-    MapRect zoomedTo;
-    PickedJunction picked;
-};
 
 /// An engine with a data set of its own, on a map that the test lays out.
 class RoutingTest : public testing::Test {
