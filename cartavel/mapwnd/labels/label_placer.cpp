@@ -7,17 +7,20 @@
 
 namespace cartavel {
 
-void CLabelPlacer::AddPointLabel(const CLabelPath& drawable, LabelBox box, const QString& text, LabelPriority priority) {
+void CLabelPlacer::AddPointLabel(const CLabelPath& drawable, LabelBox box, const QString& text,
+                                 LabelPriority priority) {
     if (box.width > 0 && box.height > 0)
         obstacles_.emplace_back(QPoint(box.x, box.y), QSize(box.width, box.height), 0);
     add(drawable, text, priority, candidatesAround(box, drawable.MeasureText(text)));
 }
 
-void CLabelPlacer::AddFixedLabel(const CLabelPath& drawable, LabelBox box, const QString& text, LabelPriority priority) {
+void CLabelPlacer::AddFixedLabel(const CLabelPath& drawable, LabelBox box, const QString& text,
+                                 LabelPriority priority) {
     add(drawable, text, priority, {LabelCandidate({box.x, box.y}, drawable.MeasureText(text), 1)});
 }
 
-void CLabelPlacer::AddLineLabel(const CLabelPath& drawable, const QPolygon& line, const QString& text, LabelPriority priority) {
+void CLabelPlacer::AddLineLabel(const CLabelPath& drawable, const QPolygon& line, const QString& text,
+                                LabelPriority priority) {
     add(drawable, text, priority, candidatesAlong(line, drawable.MeasureText(text)));
 }
 

@@ -24,7 +24,7 @@ struct LabelGroup {
     const CLabelPath* drawable;
     QString text;
     LabelPriority priority;
-    int penalty;  ///< The cost of leaving it out.
+    int penalty; ///< The cost of leaving it out.
     std::vector<LabelCandidate> candidates;
 };
 
@@ -53,7 +53,8 @@ public:
     std::vector<PlacedLabel> Place();
 
 private:
-    void add(const CLabelPath& drawable, const QString& text, LabelPriority priority, std::vector<LabelCandidate> candidates);
+    void add(const CLabelPath& drawable, const QString& text, LabelPriority priority,
+             std::vector<LabelCandidate> candidates);
     void dropUnusableCandidates();
     void preferClearCandidates(std::vector<LabelCandidate>& candidates) const;
 

@@ -19,16 +19,21 @@ int RoadLabels::readRoute(int roadId) {
     const std::optional<RoadRecord> road = roads_.GetRoadNameAndState(RoadKey::national(roadId));
     if (!road || road->Name[0].isEmpty())
         return unnamed;
-    RoadLabel label = ShieldForRoad(road->Name[0], road->StateNo);
+    int& route = routeByName_[{road->Name[0], road->StateNo}];
+    if (route == unnamed)
+        route = routeLabelled(ShieldForRoad(road->Name[0], road->StateNo));
+    return route;
+}
+
+int RoadLabels::routeLabelled(const RoadLabel& label) {
     // "HWY 7" is another route in every jurisdiction, and so is a spur such as "I-180".
     constexpr int firstSpurNumber = 100;
+    const int next = int(labels_.size());
     const bool isNationwide =
         label.kind == ShieldKind::usRoute || (label.kind == ShieldKind::interstate && label.number < firstSpurNumber);
-    int& route = routeByName_[{label.text, isNationwide ? 0 : road->StateNo}];
-    if (route == unnamed) {
-        route = int(labels_.size());
-        labels_.push_back(std::move(label));
-    }
+    const int route = isNationwide ? nationwideRoutes_.try_emplace(label.text, next).first->second : next;
+    if (route == next)
+        labels_.push_back(label);
     return route;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <map>
 #include <vector>
 
 namespace cartavel {
@@ -23,10 +24,12 @@ public:
 
 private:
     int readRoute(int roadId);
+    int routeLabelled(const RoadLabel& label);
 
     const CRoadTable& roads_;
     std::vector<int> routeByRoad_;
-    QHash<std::pair<QString, int>, int> routeByName_;
+    QHash<std::pair<QString, int>, int> routeByName_; ///< And by jurisdiction.
+    std::map<QString, int> nationwideRoutes_;
     std::vector<RoadLabel> labels_{RoadLabel()};
 };
 

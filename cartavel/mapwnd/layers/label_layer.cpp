@@ -8,26 +8,32 @@
 namespace cartavel {
 namespace {
 
+struct WantedShields {
+    const RoadLabel* label;
+    QPoint firstPoint;
+    std::vector<std::vector<QPoint>> spots;
+};
+
 void PlaceRoadShields(RenderFrame& frame, LabelGrid& grid) {
-    const RoadLabels& labels = frame.model.roadLabels;
-    std::vector<int> routes;
-    for (const auto& [route, points] : frame.routePoints)
-        routes.push_back(route);
-    // A route's own number depends on what was drawn earlier, so it must not decide who gets a spot.
-    std::ranges::sort(routes, {}, [&](int route) {
-        const RoadLabel& label = labels.ofRoute(route);
-        const QPoint first = frame.routePoints[route].front();
-        return std::tuple(label.kind, label.number, QStringView(label.text), first.x(), first.y());
+    std::vector<WantedShields> routes;
+    for (const auto& [route, points] : frame.routePoints) {
+        const RoadLabel& label = frame.model.roadLabels.ofRoute(route);
+        if (auto spots = shieldSpots(points, label.kind, frame.level, frame.bounds.size()); !spots.empty())
+            routes.push_back({&label, points.front(), std::move(spots)});
+    }
+    // A route's index depends on what was drawn earlier, so it must not decide who gets a spot.
+    std::ranges::sort(routes, {}, [](const WantedShields& route) {
+        return std::tuple(route.label->kind, route.label->number, route.firstPoint.x(), route.firstPoint.y());
     });
 
     const ShieldArt& art = frame.resources.shields;
-    for (const int route : routes) {
-        const RoadLabel& label = labels.ofRoute(route);
-        for (const auto& spots : shieldSpots(frame.routePoints[route], label.kind, frame.level, frame.bounds.size())) {
+    for (const WantedShields& route : routes) {
+        const QRect footprint = art.footprint(*route.label, {});
+        for (const std::vector<QPoint>& spots : route.spots) {
             const auto spot =
-                std::ranges::find_if(spots, [&](QPoint at) { return grid.claim(art.footprint(label, at)); });
+                std::ranges::find_if(spots, [&](QPoint at) { return grid.claim(footprint.translated(at)); });
             if (spot != spots.end())
-                art.DrawShield(frame.painter, label, *spot, frame.settings.TextColor);
+                art.DrawShield(frame.painter, *route.label, *spot, frame.settings.TextColor);
         }
     }
 }

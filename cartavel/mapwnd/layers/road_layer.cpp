@@ -9,14 +9,16 @@ namespace cartavel {
 namespace {
 
 QPoint PolylineMidpoint(const QPolygonF& line) {
+    const auto lengthOf = [](QPointF step) { return std::sqrt(QPointF::dotProduct(step, step)); };
     double remaining = 0;
     for (qsizetype i = 1; i < line.size(); ++i)
-        remaining += QLineF(line[i - 1], line[i]).length() / 2;
+        remaining += lengthOf(line[i] - line[i - 1]) / 2;
     for (qsizetype i = 1; i < line.size(); ++i) {
-        const QLineF step(line[i - 1], line[i]);
-        if (step.length() > remaining)
-            return step.pointAt(remaining / step.length()).toPoint();
-        remaining -= step.length();
+        const QPointF step = line[i] - line[i - 1];
+        const double length = lengthOf(step);
+        if (length > remaining)
+            return (line[i - 1] + step * remaining / length).toPoint();
+        remaining -= length;
     }
     return line.last().toPoint();
 }
