@@ -1,0 +1,75 @@
+#include "ordavo/ifta/rate_file.h"
+
+#include "ordavo/core/error.h"
+#include "tests/ordavo/ifta/returns.h"
+#include "tests/support/locations.h"
+
+namespace ordavo::ifta {
+namespace {
+
+using testing::ElementsAre;
+
+class RateFile : public WithReturns<StoreTest> {
+protected:
+    RateImport importText(const QByteArray& rows) {
+        QFile file(home.filePath("rates.csv"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Unit,Gasoline,Diesel\r\n" + rows);
+        file.close();
+        return importRateFile(store, file.fileName(), q3);
+    }
+
+    QStringList dieselRates(const QString& code,
+                            const std::vector<FieldName>& fields = {"stnm", "qtrenddt", "taxamt", "surtaxamt"}) {
+        QStringList rates;
+        for (const Record& row : store.load(Query("iftataxes").where("stcd", code).where("fueltyp", "Diesel")))
+            rates << shown(row, fields);
+        return rates;
+    }
+};
+
+TEST_F(RateFile, TheNameGivesTheQuarter) {
+    const std::pair<const char*, QDate> cases[] = {{"3Q2024", q3}, {"Q22024", q2}, {"41Q2024", q1},
+                                                   {"5Q2024", {}}, {"3Q24", {}},   {"3Q2024 (1)", {}}};
+    for (const auto& [stem, quarterEnd] : cases)
+        EXPECT_EQ(quarterOfRateFile(stem), quarterEnd) << stem;
+}
+
+TEST_F(RateFile, TheSampleImportsWithSurchargesAndAChangeAndAgainWithoutNewRows) {
+    const QString path = locations::source("samples/3Q2024.csv");
+    const RateImport result = importRateFile(store, path, q3);
+    EXPECT_TRUE(result.hasFootnotes);
+    EXPECT_THAT(result.unknownNames, ElementsAre());
+    store.update(Query("iftataxes").where("stcd", "IN"), {{"taxamt", 9}});
+    importRateFile(store, path, q3);
+
+    EXPECT_EQ(store.count(Query("iftataxes")), result.rates);
+    EXPECT_THAT(dieselRates("IN"), ElementsAre("INDIANA 09/30/2024 0.16 0.11"));
+    EXPECT_THAT(dieselRates("OH"), ElementsAre("OHIO 07/31/2024 0.28 0", "OHIO 09/30/2024 0.3 0"));
+    EXPECT_THAT(dieselRates("KY", {"stnm", "surtaxamt"}), ElementsAre("KENTUCKY 0.085"));
+    EXPECT_THAT(dieselRates("OR"), ElementsAre());
+}
+
+TEST_F(RateFile, UnknownNamesKeepTheirOwnRates) {
+    const RateImport result = importText("Atlantis,U.S.,,.1\r\n\"Mu, \"\"East\"\"\",,,.2\r\nPenn State,U.S. $,,.3\r\n"
+                                         "New,U.S.,,.4\r\nIowa,Can.,,.5\r\n");
+    EXPECT_THAT(result.unknownNames, ElementsAre("Atlantis", "Mu, \"East\""));
+    EXPECT_THAT(dieselRates(""), ElementsAre("Atlantis 09/30/2024 0.1 0", "Mu, \"East\" 09/30/2024 0.2 0"));
+    EXPECT_EQ(dieselRates("PA").size() + dieselRates("NH").size(), 2);
+    EXPECT_THAT(dieselRates("IA"), ElementsAre());
+}
+
+TEST_F(RateFile, AFileThatFailsChangesNothing) {
+    importText("Ohio,U.S.,,.1\n");
+    const QStringList before = everythingStored();
+    for (const char* rows : {"", "Ohio,U.S.,,.2\n\"Iowa,U.S.,,.3", "Ohio,U.S.,,.2\nIowa,U.S.,,12345678",
+                             "Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024\n"})
+        EXPECT_THROW(importText(rows), Error) << rows;
+    EXPECT_THROW(importRateFile(store, home.filePath("absent.csv"), q3), Error);
+    failWrites("iftataxes", 1);
+    EXPECT_THROW(importText("Iowa,U.S.,,.3\nOhio,U.S.,,.2\n"), Error);
+    EXPECT_EQ(everythingStored(), before);
+}
+
+} // namespace
+} // namespace ordavo::ifta
