@@ -17,6 +17,7 @@ struct Carrier {
     std::vector<QDate> returnPeriods; ///< Oldest first.
     QStringList jurisdictions;        ///< The home jurisdiction first, then by falling mileage.
     QStringList fuels;                ///< Diesel first.
+    int vehicles = 0;
 };
 
 /// Made-up figures that are the same on every machine. Each side has its own, so that one does not disturb another.
@@ -37,5 +38,8 @@ private:
 void addIftaReturns(Store& store, Context& context, const Carrier& carrier);
 /// The auditor's adjustments, the error factors of whatever surveys there are, and the assessment.
 void assessIfta(Store& store, const Context& context, const Carrier& carrier);
+
+/// The profile, contacts and vehicles, and two audited registration years. It builds on the assessed IFTA miles.
+void addRegistration(Store& store, const Context& context, const Carrier& carrier);
 
 } // namespace ordavo::sample

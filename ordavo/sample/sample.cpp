@@ -26,6 +26,7 @@ Carrier makeCarrier(Store& store, const Context& context, Size size) {
         firstOf({context.gownerjur, "IL", "IA", "IN", "MO", "NE", "OH", "WI", "KY", "MN", "KS", "CO"},
                 store.load(view("v_states", context)), "stcode", size.jurisdictions);
     carrier.fuels = firstOf({"Diesel", "Gasoline"}, store.load(view("v_fueltype", context)), "fueltype", size.fuels);
+    carrier.vehicles = size.vehicles;
     return carrier;
 }
 
@@ -70,6 +71,7 @@ Record addSampleAudit(Store& store, Context& context, Size size) {
         working.chooseAudit(addTaxpayer(store, working, carrier));
         addIftaReturns(store, working, carrier);
         assessIfta(store, working, carrier);
+        addRegistration(store, working, carrier);
     });
     const Record taxpayer = store.first(view("v_taxpayer", working)).value();
     context.chooseAudit(taxpayer);

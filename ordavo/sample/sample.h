@@ -14,6 +14,7 @@ struct Size {
     int quarters = 8; ///< The last one ends on December 31, 2024.
     int jurisdictions = 12;
     int fuels = 2;
+    int vehicles = 14;
 };
 
 /// Stores the audit, fully computed, makes it current and gives its `taxpayer` row.
