@@ -1,6 +1,7 @@
 #include "ordavo/shell/all_forms.h"
 
 #include "ordavo/exchange/forms/register.h"
+#include "ordavo/ifta/forms/register.h"
 #include "ordavo/reports/forms/register.h"
 #include "ordavo/shell/forms/audit_master_form.h"
 #include "ordavo/shell/forms/audit_picker_form.h"
@@ -11,6 +12,7 @@
 namespace ordavo::shell {
 
 void registerAllForms(Workspace& workspace) {
+    ifta::registerForms(workspace);
     exchange::registerForms(workspace);
     reports::registerForms(workspace);
     workspace.add<AuditPickerForm>("taxpayerlist");

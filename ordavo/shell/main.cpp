@@ -1,3 +1,5 @@
+#include "ordavo/core/error.h"
+#include "ordavo/sample/sample.h"
 #include "ordavo/shell/all_forms.h"
 #include "ordavo/shell/window/fatal_error.h"
 #include "ordavo/shell/window/main_window.h"
@@ -32,7 +34,7 @@ public:
     Workspace* workspace = nullptr;
 };
 
-int work(Application& application, Desktop& desktop, const Paths& paths) {
+int work(Application& application, Desktop& desktop, const Paths& paths, bool withSample) {
     paths.create();
     Store store(paths.database());
     Context context;
@@ -42,6 +44,8 @@ int work(Application& application, Desktop& desktop, const Paths& paths) {
     shell::registerAllForms(workspace);
     QObject::connect(&workspace, &Workspace::quitRequested, [] { QApplication::exit(); });
     shell::MainWindow window(workspace);
+    if (withSample)
+        workspace.chooseAudit(sample::addSampleAudit(store, context));
     window.showMaximized();
 
     const QScopedValueRollback running(application.workspace, &workspace);
@@ -60,11 +64,18 @@ int main(int argc, char** argv) {
     commandLine.setApplicationDescription(
         "Audits motor carriers for IFTA and IRP. The audits are kept in $ORDAVO_HOME.");
     commandLine.addHelpOption();
+    const QCommandLineOption sampleOption("sample", "Work on a sample audit, which is thrown away afterwards.");
+    commandLine.addOption(sampleOption);
     commandLine.process(application);
 
     Desktop desktop;
     try {
-        return work(application, desktop, Paths(Paths::defaultHome()));
+        if (!commandLine.isSet(sampleOption))
+            return work(application, desktop, Paths(Paths::defaultHome()), false);
+        const QTemporaryDir throwAway;
+        if (!throwAway.isValid())
+            throw Error("No folder could be made for the sample audit: " + throwAway.errorString());
+        return work(application, desktop, Paths(throwAway.path()), true);
     } catch (const std::exception& error) {
         qCritical("%s", error.what());
         desktop.show(nullptr, {QString::fromUtf8(error.what()), "Ordavo cannot start", Message::Icon::Stop});

@@ -37,6 +37,7 @@ MainWindow::MainWindow(Workspace& workspace) : workspace_(workspace) {
     connect(&workspace, &Workspace::captionChanged, this, [this](const QString& caption) {
         setWindowTitle(caption);
         centralWidget()->update();
+        applyConditions();
     });
     connect(&workspace, &Workspace::statusChanged, this,
             [this](const QString& text) { statusBar()->showMessage(text); });

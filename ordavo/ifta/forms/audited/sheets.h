@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ordavo {
+class Cursor;
+class WorkForm;
+} // namespace ordavo
+
+/// What the Excel buttons of the audited information do. Each writes the cursor's rows in its present order.
+namespace ordavo::ifta {
+
+/// Asks for a file and writes the fields under their names.
+void exportFields(WorkForm& form, const Cursor& rows, const std::vector<std::string>& fields);
+
+void excelmpgadj(WorkForm& form, const Cursor& quarters);
+void exceltriperror(WorkForm& form, const Cursor& factors);
+void excelfuelerror(WorkForm& form, const Cursor& factors);
+
+} // namespace ordavo::ifta
