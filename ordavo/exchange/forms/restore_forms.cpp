@@ -3,6 +3,8 @@
 #include "ordavo/exchange/backup/restore.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QScopeGuard>
 
 namespace ordavo::exchange {
 namespace {
@@ -25,7 +27,10 @@ void RestoreForm::readArchive(const QString& subject, const std::function<void(c
         setLog(aboutToRestore + QDir::toNativeSeparators(zipPath));
     withFiles([&] {
         try {
-            restore(zipPath);
+            {
+                const auto hideNotice = qScopeGuard([this] { statusBox()->clear(); });
+                restore(zipPath);
+            }
             followAudit();
             inform("Restore is complete.", pleaseNote);
         } catch (const RestoreRefused& refusal) {

@@ -4,6 +4,7 @@
 #include "ordavo/exchange/backup/restore.h"
 #include "ordavo/exchange/backup/zip.h"
 #include "ordavo/exchange/files.h"
+#include "ordavo/sample/sample.h"
 #include "ordavo/store/schema.h"
 #include "tests/ordavo/support/store_test.h"
 
@@ -102,6 +103,22 @@ TEST_F(BackupTest, OneAuditComesBackExactlyAndAlone) {
 
     EXPECT_EQ(restoreTotal(store, paths, zip).keyid(), "ONE");
     EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(BackupTest, TheSampleAuditMovesToAnEmptyInstallation) {
+    const QString audit = sample::addSampleAudit(store, context).keyid();
+    backUpAudit(store, paths, audit, zip);
+    Store other(home.filePath("other.sqlite"));
+    restoreTotal(other, paths, zip);
+
+    for (const std::string_view table : backedUpTables) {
+        const Records sent = store.load(ofAudit(table, audit));
+        const Records received = other.load(Query(table));
+        ASSERT_EQ(received.size(), sent.size()) << table;
+        for (size_t row = 0; row < sent.size(); ++row)
+            for (const Field& field : sent[row].table().fields())
+                ASSERT_EQ(received[row][field.name], sent[row][field.name]) << table << '.' << field.name;
+    }
 }
 
 TEST_F(BackupTest, AllAuditsReplaceWhateverIsThere) {
