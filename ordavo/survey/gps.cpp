@@ -1,0 +1,36 @@
+#include "ordavo/survey/gps.h"
+
+#include "ordavo/store/dbf/reader.h"
+#include "ordavo/store/store.h"
+
+namespace ordavo::survey {
+namespace {
+
+/// Devices differ in whether a unit number or a latitude is a text or a number.
+Record gpsRowFrom(const Record& source) {
+    Record row = Store::create("gps");
+    for (const Field& field : row.table().fields()) {
+        if (!source.table().has(field.name))
+            continue;
+        const Value& value = source[field.name];
+        if (const auto taken = value.kind() == field.kind ? value : Value::parse(value.toString(), field.kind))
+            row.set(field.name, *taken);
+    }
+    return row;
+}
+
+} // namespace
+
+void importGps(Store& store, const Context& context, const QString& path) {
+    dbf::Reader file(path);
+    store.transaction([&] {
+        store.remove(Query("gps"));
+        file.forEach([&](const Record& source) {
+            Record row = gpsRowFrom(source);
+            row.set({{"taxpayerid", context.gauditid}, {"tripid", context.gtripid}});
+            store.save(row);
+        });
+    });
+}
+
+} // namespace ordavo::survey

@@ -1,0 +1,218 @@
+#include "ordavo/survey/mileage_reports.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/core/text.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace ordavo::survey {
+namespace {
+
+constexpr auto lineBreak = "\r\n";
+constexpr auto emptyRow = "\t\t\t\t";
+
+[[noreturn]] void refuse(const QString& reason) {
+    throw Error("The mileage report cannot be read: " + reason + ".\nThe trip has not been changed.");
+}
+
+[[noreturn]] void refuseLine(const QString& line) {
+    refuse("the line \"" + line.simplified() + "\" is not a jurisdiction with its miles");
+}
+
+bool holdsAll(const QString& text, std::initializer_list<const char*> marks) {
+    return std::ranges::all_of(marks, [&](const char* mark) { return text.contains(mark); });
+}
+
+bool holdsAny(const QString& text, std::initializer_list<const char*> marks) {
+    return std::ranges::any_of(marks, [&](const char* mark) { return text.contains(mark); });
+}
+
+QStringList linesOf(QString text) {
+    return text.remove(u'\r').split(u'\n');
+}
+
+QString columnOf(const QString& line, int column) {
+    return line.section(u'\t', column, column).trimmed();
+}
+
+/// The number that the text begins with, thousands separators and all.
+std::optional<Decimal> milesIn(const QString& text) {
+    static const QRegularExpression number(R"(^\s*((?:\d{1,3}(?:,\d{3}){1,2}|\d{1,9})(?:\.\d+)?|\.\d+)(?![\d,]))");
+    return Decimal::parse(number.match(text).captured(1));
+}
+
+Decimal sumOf(const std::vector<JurisdictionMiles>& jurisdictions) {
+    Decimal total;
+    for (const JurisdictionMiles& jurisdiction : jurisdictions)
+        total += jurisdiction.miles;
+    return total;
+}
+
+/// Whether the jurisdictions make up the total, but for the rounding of each.
+bool addsUp(const MileageReport& report) {
+    return (sumOf(report.jurisdictions) - report.totalMiles).abs() <= report.jurisdictions.size();
+}
+
+/// "Dallas, TX" from a stop's line, in which a zip code and a county may follow.
+QString stopCity(const QString& line) {
+    static const QRegularExpression cityAndState(R"(^[^,]*, *\S\S)");
+    const QString place = line.mid(line.indexOf(u'\t') + 1);
+    const QRegularExpressionMatch match = cityAndState.match(place);
+    return match.hasMatch() ? match.captured().trimmed() : columnOf(place, 0);
+}
+
+/// Reads PC*MILER's state table, which runs to the end of the text. True when its closing total was there.
+bool readStateTable(const QStringList& lines, MileageReport& report) {
+    static const QRegularExpression twoLetters("^[A-Z]{2}$");
+    bool closed = false;
+    for (const QString& line : lines) {
+        closed = closed || (line.contains("TOT") && !report.jurisdictions.empty());
+        if (!line.trimmed().isEmpty() && line.contains(u'\t') && !holdsAny(line, {emptyRow, "TOT", "US", "CAN", "MEX"})) {
+            const QString code = normalized(columnOf(line, 1).left(2));
+            const std::optional<Decimal> miles = milesIn(columnOf(line, 2));
+            if (!miles || !twoLetters.match(code).hasMatch())
+                refuseLine(line);
+            report.jurisdictions.push_back({code, *miles});
+        }
+    }
+    return closed;
+}
+
+/// Jurisdiction codes by the names that MileMaker prints, and by themselves.
+QHash<QString, QString> codesByName(const Records& states) {
+    QHash<QString, QString> codes;
+    for (const Record& state : states) {
+        if (const QString code = state.code("stcode"); !code.isEmpty()) {
+            codes.insert(code, code);
+            codes.insert(state.code("stname"), code);
+        }
+    }
+    codes.insert("DIST OF COLUMBIA", "DC");
+    return codes;
+}
+
+/// "KANSAS CITY, KANSAS" becomes "KANSAS CITY, KS".
+QString withStateCode(const QString& place, const QHash<QString, QString>& codes) {
+    static const QRegularExpression separator("[, ]+");
+    for (const QRegularExpressionMatch& match : separator.globalMatch(place)) {
+        if (const QString code = codes.value(normalized(place.mid(match.capturedEnd()))); !code.isEmpty())
+            return place.left(match.capturedEnd()) + code;
+    }
+    return place;
+}
+
+/// "SMB: DALLAS, TX  to CHARLESTON, WV  with ...".
+void readRouteEnds(const QString& heading, const QHash<QString, QString>& codes, MileageReport& report) {
+    constexpr int longestPlace = 100;
+    const QString route = heading.section(heading.contains("SMB:") ? "SMB:" : ":", 1).section("  with ", 0, 0);
+    if (!route.contains("  to"))
+        refuse("its first line does not say where the trip begins and ends");
+    report.departure = withStateCode(route.section("  to", 0, 0).trimmed(), codes);
+    report.arrival = withStateCode(route.section("  to", 1).left(longestPlace).trimmed(), codes);
+    report.description = QStringList{"[MileMaker]", report.departure, report.arrival}.join(lineBreak);
+}
+
+} // namespace
+
+bool looksLike(ReportKind kind, const QString& text, const QString& pcMilerVersion) {
+    constexpr int openingLength = 10;
+    if (kind == ReportKind::MileMakerStates)
+        return holdsAll(text, {"MileMaker", "State", "Non-toll Miles"});
+    if (kind == ReportKind::PcMilerDetail)
+        return text.left(openingLength).contains("Summary:") && holdsAll(text, {"State/Country", "Dest:"});
+    if (pcMilerVersion == "11")
+        return holdsAll(text, {"Miles:", "State\tTotal\tToll"});
+    if (pcMilerVersion == "12")
+        return holdsAll(text, {"Summary:", "State\tTotal\tToll", "TOT"});
+    return holdsStateSummary(text) && text.contains("TOT");
+}
+
+bool holdsStateSummary(const QString& text) {
+    return holdsAll(text, {"Summary:", "State", "Total\tToll"});
+}
+
+MileageReport parsePcMiler(const QString& text) {
+    const QStringList lines = linesOf(text);
+    QStringList cities;
+    std::optional<Decimal> total;
+    qsizetype at = 0;
+    for (; at < lines.size(); ++at) {
+        const QString& line = lines[at];
+        if (line.contains("Stop")) {
+            for (cities.clear(); ++at < lines.size() && !lines[at].contains(emptyRow);)
+                cities << stopCity(lines[at]);
+            if (!holdsAll(lines.value(at + 1), {"State", "Total\tToll"}))
+                ++at; // The line after the list is a rule or a title.
+        } else if (line.contains("Miles:")) {
+            if (!total || cities.isEmpty())
+                total = milesIn(line.section("Miles:", 1));
+        } else if (line.contains("State")) {
+            break;
+        }
+    }
+    cities.removeAll(QString());
+    if (cities.isEmpty())
+        refuse("it lists no stops");
+
+    MileageReport report{.source = MilesSource::PcMiler,
+                         .departure = cities.first(),
+                         .arrival = cities.last(),
+                         .description = cities.join(lineBreak) + lineBreak};
+    const bool closed = readStateTable(lines.mid(at + 1), report);
+    if (report.jurisdictions.empty())
+        refuse("it has no miles by state");
+    report.totalMiles = total.value_or(sumOf(report.jurisdictions));
+    if (!closed && !(total && addsUp(report)))
+        refuse("its table of miles by state is cut off");
+    return report;
+}
+
+MileageReport parseMileMaker(const QString& text, const Records& states) {
+    constexpr int milesColumn = 3;
+    const QStringList lines = linesOf(text);
+    qsizetype header = -1, totals = -1;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        if (lines[at].contains("State\tToll Miles"))
+            header = at;
+        else if (lines[at].contains("Total") && !lines[at].contains("Total Miles"))
+            totals = at;
+    }
+    if (header < 0)
+        refuse("it has no miles by state");
+    if (totals < header)
+        refuse("its table of miles by state is cut off");
+
+    const QHash<QString, QString> codes = codesByName(states);
+    MileageReport report{.source = MilesSource::MileMaker,
+                         .routeDetail = lines.first(std::max<qsizetype>(header - 1, 0)).join(QString())};
+    readRouteEnds(lines.first(), codes, report);
+    for (const QString& line : lines.sliced(header + 1, totals - header - 1)) {
+        const QString code = codes.value(normalized(columnOf(line, 0)));
+        const std::optional<Decimal> miles = milesIn(columnOf(line, milesColumn));
+        if (miles && !code.isEmpty())
+            report.jurisdictions.push_back({code, *miles});
+        else if (!line.trimmed().isEmpty())
+            refuseLine(line);
+    }
+    if (report.jurisdictions.empty())
+        refuse("it has no miles by state");
+    const std::optional<Decimal> total = milesIn(columnOf(lines[totals], milesColumn));
+    report.totalMiles = total.value_or(0);
+    if (!total || (lines[totals].count(u'\t') <= milesColumn && !addsUp(report)))
+        refuse("its total is cut off");
+    return report;
+}
+
+void takeReport(Store& store, Record& trip, const MileageReport& report) {
+    trip.set({{"tripdesc", report.description},
+              {"drivinst", report.routeDetail.value_or(trip.text("drivinst"))},
+              {"deppoint", report.departure},
+              {"arvpoint", report.arrival},
+              {"milesrep", report.totalMiles},
+              {"flreceipts", true}});
+    replaceTripRows(store, trip, report.jurisdictions, report.source);
+}
+
+} // namespace ordavo::survey

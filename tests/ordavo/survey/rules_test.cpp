@@ -1,0 +1,171 @@
+#include "ordavo/core/error.h"
+#include "ordavo/store/dbf/writer.h"
+#include "ordavo/store/views.h"
+#include "ordavo/survey/gps.h"
+#include "ordavo/survey/irp_comparison.h"
+#include "ordavo/survey/mileage_reports.h"
+#include "ordavo/survey/mpg.h"
+#include "ordavo/survey/purchases.h"
+#include "ordavo/survey/trips.h"
+#include "tests/ordavo/support/store_test.h"
+#include "tests/ordavo/survey/reports.h"
+#include "tests/ordavo/survey/survey_rows.h"
+
+namespace ordavo::survey {
+namespace {
+
+using testing::ElementsAre;
+
+class SurveyRules : public StoreTest {
+protected:
+    Record add(std::string_view table, Assignments values) { return addRow(store, context, table, values); }
+    MileageReport parse(const QString& text) {
+        return text.startsWith("MileMaker") ? parseMileMaker(text, store.load(Query("states"))) : parsePcMiler(text);
+    }
+
+    Record audit = addAudit({{"irp_begdate", QDate(2023, 7, 1)}, {"irp_enddate", QDate(2023, 12, 31)}});
+};
+
+TEST(Gaps, ImplausibleOnesAndThoseBetweenUnitsCountAsNone) {
+    const struct {
+        const char* unit;
+        int begins, gap;
+    } cases[] = {{"1", 119'999, 99'999}, {"1", 120'000, 0}, {"1", 10'001, -9'999}, {"1", 10'000, 0}, {"2", 20'050, 0}};
+    for (const auto& [unit, begins, gap] : cases) {
+        Records trips{Store::create("if_mlsrv", {{"unitno", "1"}, {"endodom", 20'000}, {"totgaps", 7}}),
+                      Store::create("if_mlsrv", {{"unitno", unit}, {"begodom", begins}, {"totgaps", 7}})};
+        recalculateGaps(trips);
+        EXPECT_EQ(trips[0].number("totgaps"), 0);
+        EXPECT_EQ(trips[1].number("totgaps"), gap) << begins;
+    }
+}
+
+TEST_F(SurveyRules, AReturnPeriodIsARecentQuarterEndOfEitherAuditPeriod) {
+    const std::pair<QDate, const char*> cases[] = {{{2024, 6, 30}, ""},
+                                                   {{2023, 12, 31}, ""},
+                                                   {{2023, 11, 30}, "Must be a quarter ending date."},
+                                                   {{2014, 9, 30}, "Must be a quarter ending date."},
+                                                   {{}, "Must be a quarter ending date."},
+                                                   {{2024, 9, 30}, "Must be within audit periods."}};
+    for (const auto& [period, fault] : cases)
+        EXPECT_EQ(returnPeriodFault(period, audit, {2024, 12, 15}).section("... ", 1), fault);
+}
+
+TEST_F(SurveyRules, BothReportsAreReadWithEitherLineEnding) {
+    const std::tuple<QString, const char*, const char*> cases[] = {
+        {pcMilerReport, "Dallas, TX", "Charleston, WV"},
+        {QString(pcMilerReport).remove('\r'), "Dallas, TX", "Charleston, WV"},
+        {QString(pcMilerReport).section("\tUS", 0, 0), "Dallas, TX", "Charleston, WV"}, // Version 11 has no totals.
+        {mileMakerReport, "TEXAS CITY, TX", "WESTON, WV"},
+        {QString(mileMakerReport).replace("\n", "\r\n"), "TEXAS CITY, TX", "WESTON, WV"}};
+    for (const auto& [text, departure, arrival] : cases) {
+        Record trip = add("if_mlsrv", {});
+        takeReport(store, trip, parse(text));
+        EXPECT_THAT(shown({trip}, {"deppoint", "arvpoint", "milesrep", "milesaud"}),
+                    ElementsAre(QString("%1|%2|1608|1608").arg(departure, arrival)));
+        EXPECT_THAT(shown(store.load(jurisdictionRowsOf(trip)), {"jjurisdict", "jmilesaud", "jmissmiles"}),
+                    ElementsAre("TX|1234|1234", "NM|354|354", "WV|20|20"));
+    }
+}
+
+TEST_F(SurveyRules, AReportCutOffAnywhereIsRefusedOrStillComplete) {
+    for (const QString text : {pcMilerReport, mileMakerReport}) {
+        const MileageReport whole = parse(text);
+        for (int length = 0; length < text.size(); ++length) {
+            try {
+                const MileageReport read = parse(text.left(length));
+                EXPECT_EQ(read.jurisdictions, whole.jurisdictions) << length;
+                EXPECT_EQ(read.totalMiles, whole.totalMiles) << length;
+            } catch (const Error&) {
+            }
+        }
+        EXPECT_THROW(parse(QString(text).replace("354", "n/a")), Error);
+    }
+    EXPECT_THROW(parse(QString(mileMakerReport).replace("NEW MEXICO", "NEW SPAIN")), Error);
+}
+
+TEST(Receipts, LitresBecomeWholeGallonsAndATotalBecomesAPrice) {
+    const struct {
+        Decimal liters, price, audited, gallons, perGallon;
+    } cases[] = {{100, 45, 15, 26, 3}, {0, -45, 15, 7, 3}, {-5, 10, 15, 7, 10}, {2500, 45, 0, 661, 45}};
+    for (const auto& [liters, price, audited, gallons, perGallon] : cases) {
+        Record purchase = Store::create(
+            "if_fuelp", {{"liters", liters}, {"pricepergallon", price}, {"nogalaud", audited}, {"nogallons", 7}});
+        convertLiters(purchase);
+        spreadTotalPrice(purchase);
+        EXPECT_EQ(purchase.number("nogallons"), gallons);
+        EXPECT_EQ(purchase.number("pricepergallon"), perGallon);
+    }
+}
+
+TEST_F(SurveyRules, APurchaseIsCheckedAgainstItsUnitsTrips) {
+    const QDate day(2024, 2, 5);
+    Record trip = add("if_mlsrv", {{"unitno", "a7"}, {"tripdate", day}, {"tripenddate", day.addDays(2)}});
+    replaceTripRows(store, trip, {{"TX", 100}}, MilesSource::TripMap);
+    add("if_mlsrv", {{"unitno", "open"}, {"tripdate", day}});
+    using enum TripMatch;
+    const std::tuple<const char*, const char*, int, TripMatch> cases[] = {
+        {"A7", "TX", 2, Found},  {"A7", "NM", 0, NotInJurisdiction}, {"A7", "TX", 3, NoTrip},
+        {"A", "TX", 0, NoTrip},  {"open", "TX", 0, NoTrip},          {"", "TX", 0, Unchecked}};
+    for (const auto& [unit, code, daysLater, match] : cases) {
+        const Record purchase = add("if_fuelp", {{"unitno", unit}, {"jurisdict", code}, {"datepur", day.addDays(daysLater)}});
+        EXPECT_EQ(checktrucks(store, purchase), match) << unit << code << daysLater;
+    }
+}
+
+TEST_F(SurveyRules, TheMpgTransferGroupsFuelsInAnyCaseAndReplacesAllOrNothing) {
+    const QDate quarter(2024, 3, 31);
+    for (const auto& [unit, miles] : {std::pair{"1", 500}, {"1", 500}, {"2", 750}, {"3", 1000}, {"5", 0}})
+        add("if_mlsrv", {{"unitno", unit}, {"fueltype", "Diesel"}, {"tripqtr", quarter}, {"milesaud", miles}});
+    for (const auto& [unit, gallons] : {std::pair{"1", 150}, {"2", 100}, {"3", 120}, {"4", 80}})
+        add("if_fuelp", {{"unitno", unit}, {"fueltype", "DIESEL"}, {"retperiod", quarter}, {"nogalaud", gallons}});
+    add("if_mpg", {{"unitno", "old"}});
+
+    const QStringList before = everythingStored();
+    failWrites("if_mpg", 2);
+    EXPECT_THROW(transferSample(store, context, {5, 7.5_d}), Error);
+    EXPECT_EQ(everythingStored(), before);
+
+    allowWrites();
+    transferSample(store, context, {5, 7.5_d});
+    EXPECT_THAT(shown(store.load(view("v_if_mpg", context)), {"unitno", "totmiles", "totfuel", "mpg", "accmpg"}),
+                ElementsAre("1|1000|150|6.67|Yes", "2|750|100|7.5|Yes", "3|1000|120|8.33|No", "4|0|80|0|No"));
+}
+
+TEST_F(SurveyRules, IftaMilesAreSummedAndTheLastActualIrpRowOfThePeriodCounts) {
+    context.gperiodbeg = {2023, 7, 1};
+    context.gperiodend = {2024, 6, 30};
+    for (const auto& [code, month] : {std::pair{"TX", 6}, {"TX", 3}, {"TX", 9}, {"NM", 6}})
+        add("if_qtrjr", {{"jurisdict", code}, {"retperiod", QDate(2024, month, 30)}, {"totmiles", 100}});
+    const auto yearFrom = [&](QDate first) {
+        return add("ir_yr", {{"recordyrbeg", first}, {"recordyrend", context.gperiodend}}).keyid();
+    };
+    const QString inside = yearFrom(context.gperiodbeg), earlier = yearFrom({2023, 6, 30});
+    const std::tuple<QString, const char*, const char*, int> rows[] = {
+        {inside, "TX", "A", 150}, {inside, "TX", "A", 190}, {inside, "AZ", "A", 40}, {inside, "NM", "E", 9}, {earlier, "NM", "A", 9}};
+    for (const auto& [year, code, type, miles] : rows)
+        add("ir_yrjr", {{"yr_keyid", year}, {"jur", code}, {"atype", type}, {"origmiles", miles}});
+
+    EXPECT_THAT(shown(compareIrpWithIfta(store, context), {"jur", "iftamiles", "irpmiles", "recyearend"}),
+                ElementsAre("NM|100|0|", "TX|200|190|06/30/2024", "AZ|0|40|06/30/2024"));
+}
+
+TEST_F(SurveyRules, AGpsFileReplacesTheLastOneOnlyIfItCanBeRead) {
+    const QString path = home.filePath("track.dbf");
+    const TablePtr shape = makeTable("track", {field::number("unitno"), field::text("city", 20), field::text("other", 2)});
+    const Record point(shape, {{"unitno", 12}, {"city", "Waco"}});
+    dbf::Writer file(path, shape);
+    file.add(point);
+    file.add(point);
+    file.finish();
+    store.insert("gps", {{"city", "Old"}});
+    context.gtripid = "trip";
+
+    importGps(store, context, path);
+    QFile::resize(path, QFileInfo(path).size() - 10);
+    EXPECT_THROW(importGps(store, context, path), Error);
+    EXPECT_THAT(shown(store.load(Query("gps")), {"unitno", "city", "tripid"}), ElementsAre("12|Waco|trip", "12|Waco|trip"));
+}
+
+} // namespace
+} // namespace ordavo::survey
