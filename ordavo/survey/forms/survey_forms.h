@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace ordavo {
+class Workspace;
+}
+
+namespace ordavo::survey {
+
+struct ZipPlace {
+    QString city; ///< In proper case.
+    QString jurisdiction;
+};
+
+/// Finds the place of a five-character zip code for the purchase forms; nothing when it is not known.
+using ZipLookup = std::function<std::optional<ZipPlace>(const QString& zip)>;
+
+/// Without `lookUpZip`, the auditor types every purchase's city and jurisdiction.
+void registerForms(Workspace& workspace, const ZipLookup& lookUpZip = {});
+
+} // namespace ordavo::survey

@@ -1,0 +1,148 @@
+#include "ordavo/survey/forms/trips/mileage_import.h"
+
+#include "ordavo/core/error.h"
+#include "ordavo/survey/quarter_lines.h"
+#include "ordavo/ui/arrange.h"
+#include "ordavo/ui/controls/button.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+
+namespace ordavo::survey {
+namespace {
+
+constexpr std::chrono::seconds pollingInterval(2);
+
+class ClipboardForm : public WorkForm {
+public:
+    ClipboardForm(const Opening& opening, const QString& text)
+        : WorkForm(opening, "Ordavo - Paste from PC*Miler/MileMaker") {
+        auto* report = new QPlainTextEdit(text);
+        report->setReadOnly(true);
+        report->setFocusPolicy(Qt::ClickFocus);
+        report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        report->setLineWrapMode(QPlainTextEdit::NoWrap);
+        report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        report->setMinimumSize(680, 380);
+        setHelpTopic("clipboard");
+        arrange(this, {caption("Paste this information into current trip?"),
+                       {report, 1},
+                       row({stretch, new Button(*this, "&OK", [this] { accept(); }), cancelButton(*this)})});
+    }
+};
+
+} // namespace
+
+MileageImport::MileageImport(WorkForm& form, Cursor& trips) : form_(form), trips_(trips), timer_(&form) {
+    timer_.setObjectName("clipboard");
+    timer_.setInterval(pollingInterval);
+    timer_.setSingleShot(true);
+    timer_.callOnTimeout([this] { poll(); });
+}
+
+void MileageImport::bringUp(MilesSource program) {
+    const QString text = QApplication::clipboard()->text();
+    if (holdsStateSummary(text))
+        return take(ReportKind::PcMilerStates, text);
+
+    savedText_ = text;
+    const bool isPcMiler = program == MilesSource::PcMiler;
+    const QString name = isPcMiler ? "PC*Miler" : "MileMaker";
+    const std::optional<Record> location = form_.store().first(Query("files").whereSame("exe", name));
+    const QString path = location ? location->text("path").trimmed() : QString();
+    const bool runs = !path.isEmpty() && (isPcMiler ? pcMiler_ : mileMaker_).start(form_.paths().resolve(path));
+    form_.notice(runs || path.isEmpty()
+                     ? QString("Route the trip in %1 and copy its report.").arg(name)
+                     : QString("%1 could not be started. Start it yourself and copy its report.").arg(name));
+    await(isPcMiler ? ReportKind::PcMilerStates : ReportKind::MileMakerStates);
+}
+
+void MileageImport::await(ReportKind kind) {
+    awaited_.insert(kind);
+    timer_.start();
+}
+
+void MileageImport::poll() {
+    // A report waits while a trip is being edited, or while another form is working on it.
+    const QWidget* inFront = QApplication::activeModalWidget();
+    if (!form_.isEditing() && trips_.hasCurrent() && (!inFront || inFront == &form_)) {
+        const QString text = QApplication::clipboard()->text();
+        const auto arrived = std::ranges::find_if(
+            awaited_, [&](ReportKind kind) { return looksLike(kind, text, form_.context().gpcmilerversion); });
+        if (arrived != awaited_.end())
+            form_.attempt([&, kind = *arrived] { take(kind, text); });
+    }
+    if (!awaited_.empty())
+        timer_.start();
+}
+
+void MileageImport::take(ReportKind kind, const QString& text) {
+    awaited_.erase(kind);
+    form_.activateWindow();
+    const bool confirmed = form_.openChild<ClipboardForm>(text);
+    QApplication::clipboard()->setText(savedText_);
+    if (!confirmed)
+        return;
+    try {
+        if (kind == ReportKind::PcMilerStates)
+            addfrompcmiler(text);
+        else if (kind == ReportKind::MileMakerStates)
+            addfrommilemaker(text);
+        else
+            form_.runAction([&] {
+                trips_.set("drivinst", text);
+                trips_.commit();
+            });
+    } catch (const Error& unreadable) {
+        form_.warn(unreadable.message(), "Warning...");
+    }
+}
+
+void MileageImport::addfrompcmiler(const QString& text) {
+    const MileageReport report = parsePcMiler(text);
+    if (storeReport(report, chkjur(report)) && pcMiler_.isRunning() &&
+        form_.confirm("Return to PC*Miler for Detail Information?\r\n"
+                      "(Press [F5] followed by Edit|Copy Report in PC*MILER)",
+                      "Get Additional Info..."))
+        await(ReportKind::PcMilerDetail);
+}
+
+void MileageImport::addfrommilemaker(const QString& text) {
+    if (!text.section(u'\n', 0, 0).contains("SMB:"))
+        form_.warn("State Mileage Breakdown (SMB) not found in buffer!", "Warning...");
+    storeReport(parseMileMaker(text, form_.store().load(Query("states"))), {});
+}
+
+QStringList MileageImport::chkjur(const MileageReport& report) {
+    QStringList known = reportedJurisdictions(form_.store(), form_.context(), trips_.current().date("tripqtr"));
+    QStringList missing;
+    for (const auto& [code, miles] : report.jurisdictions) {
+        if (known.contains(code))
+            continue;
+        known << code;
+        if (isIftaMember(code)) {
+            form_.inform(code + " will need to be added to Audit!", "State Missing from Reported Info.");
+            missing << code;
+        } else {
+            form_.inform(code + " will NOT be added to Audit!", "Not an IFTA Jurisdiction.");
+        }
+    }
+    return missing;
+}
+
+bool MileageImport::storeReport(const MileageReport& report, const QStringList& missing) {
+    bool quarterFound = true;
+    const bool stored = form_.runAction([&] {
+        trips_.edit([&](Record& trip) { takeReport(form_.store(), trip, report); });
+        trips_.commit();
+        for (const QString& code : missing)
+            quarterFound = addiftajur(form_.store(), form_.context(), code) != LineAdded::QuarterNotFound;
+    });
+    if (stored && !quarterFound)
+        form_.warn("Quarter not found, no update");
+    return stored;
+}
+
+} // namespace ordavo::survey

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ordavo/survey/forms/trips/mileage_import.h"
+#include "ordavo/survey/forms/survey_form.h"
+
+namespace ordavo::survey {
+
+/// The trip survey. Its current trip is always the chosen one of the context.
+class TripForm : public SurveyForm {
+public:
+    explicit TripForm(const Opening& opening);
+
+private:
+    bool start() override;
+    void refreshing() override;
+
+    FieldGroup* tripFields();
+    FieldGroup* odometerFields();
+    FieldGroup* gapFields();
+    QWidget* routePages();
+    QLayout* tripCommands();
+    QLayout* surveyCommands();
+    QWidget* tripList();
+    void arrangeSteps();
+
+    void orderBy(std::string_view fields);
+    void appendTrip();
+    void checkReturnPeriod();
+    void checkSamplePeriod();
+    void openMap();
+
+    /// The trip that a new one continues, or the edited one as it was.
+    Record remembered_;
+    MileageImport import_;
+    ListBox* fuelType_ = nullptr;
+};
+
+} // namespace ordavo::survey
