@@ -36,6 +36,8 @@ private:
 
 /// The tax rates, and the returns as the carrier filed them.
 void addIftaReturns(Store& store, Context& context, const Carrier& carrier);
+/// Two sampled months of trips with their fuel receipts, the yard tank, and the miles-per-gallon survey.
+void addSurveys(Store& store, const Context& context, const Carrier& carrier);
 /// The auditor's adjustments, the error factors of whatever surveys there are, and the assessment.
 void assessIfta(Store& store, const Context& context, const Carrier& carrier);
 

@@ -70,6 +70,7 @@ Record addSampleAudit(Store& store, Context& context, Size size) {
     store.transaction([&] {
         working.chooseAudit(addTaxpayer(store, working, carrier));
         addIftaReturns(store, working, carrier);
+        addSurveys(store, working, carrier);
         assessIfta(store, working, carrier);
         addRegistration(store, working, carrier);
     });

@@ -8,6 +8,7 @@
 #include "ordavo/shell/forms/information_forms.h"
 #include "ordavo/shell/forms/name_list_form.h"
 #include "ordavo/shell/forms/settings_forms.h"
+#include "ordavo/survey/forms/register.h"
 
 namespace ordavo::shell {
 
@@ -15,6 +16,7 @@ void registerAllForms(Workspace& workspace) {
     ifta::registerForms(workspace);
     exchange::registerForms(workspace);
     reports::registerForms(workspace);
+    survey::registerForms(workspace);
     workspace.add<AuditPickerForm>("taxpayerlist");
     workspace.add<AuditMasterForm>("taxpayerqz");
     workspace.add<AuditCommentsForm>("taxpzoom");

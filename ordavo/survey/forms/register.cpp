@@ -1,4 +1,4 @@
-#include "ordavo/survey/forms/survey_forms.h"
+#include "ordavo/survey/forms/register.h"
 
 #include "ordavo/survey/forms/fuel/bulk_fuel_form.h"
 #include "ordavo/survey/forms/trips/gps_form.h"
