@@ -14,10 +14,10 @@ constexpr const char* units[] = {"101", "104", "107", "112"};
 constexpr const char* vendors[] = {"Crossroads Travel Plaza", "Prairie Fuel Stop", "Mile Marker Oil Co."};
 
 QString townIn(const QString& jurisdiction) {
-    static const QHash<QString, QString> towns{{"IL", "Peoria"},    {"IA", "Des Moines"}, {"IN", "Lafayette"},
-                                               {"MO", "Columbia"},  {"NE", "Lincoln"},    {"OH", "Dayton"},
-                                               {"WI", "Madison"},   {"KY", "Lexington"},  {"MN", "Rochester"},
-                                               {"KS", "Salina"},    {"CO", "Pueblo"}};
+    static const QHash<QString, QString> towns{{"IL", "Peoria"},   {"IA", "Des Moines"}, {"IN", "Lafayette"},
+                                               {"MO", "Columbia"}, {"NE", "Lincoln"},    {"OH", "Dayton"},
+                                               {"WI", "Madison"},  {"KY", "Lexington"},  {"MN", "Rochester"},
+                                               {"KS", "Salina"},   {"CO", "Pueblo"}};
     return towns.value(jurisdiction, "Sampleton");
 }
 
@@ -142,7 +142,8 @@ void addSurveys(Store& store, const Context& context, const Carrier& carrier) {
     Dice dice(6);
     for (int sample = 1; sample <= samplePeriods; ++sample) {
         // One quarter from the middle of each half of the audit period.
-        const QDate period = carrier.returnPeriods[carrier.returnPeriods.size() * (2 * sample - 1) / (2 * samplePeriods)];
+        const QDate period =
+            carrier.returnPeriods[carrier.returnPeriods.size() * (2 * sample - 1) / (2 * samplePeriods)];
         for (const char* unit : units) {
             const Decimal odometer = QString(unit).toInt() * 2'300 + sample * 98'000 + dice.between(0, 9'000);
             surveyUnit(store,

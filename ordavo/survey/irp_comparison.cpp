@@ -27,8 +27,9 @@ const TablePtr& irpIftaTable() {
 Records compareIrpWithIfta(Store& store, const Context& context) {
     const QDate first = context.gperiodbeg, last = context.gperiodend;
     Records rows;
-    store.forEach(ofAudit("if_qtrjr", context.gauditid).whereBetween("retperiod", first, last).orderBy("jurisdict"),
-                  [&](const Record& line) { rowFor(rows, line.code("jurisdict")).add("iftamiles", line.number("totmiles")); });
+    store.forEach(
+        ofAudit("if_qtrjr", context.gauditid).whereBetween("retperiod", first, last).orderBy("jurisdict"),
+        [&](const Record& line) { rowFor(rows, line.code("jurisdict")).add("iftamiles", line.number("totmiles")); });
 
     QSet<QString> years;
     store.forEach(view("v_ir_yr", context)

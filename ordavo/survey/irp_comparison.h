@@ -8,7 +8,8 @@ class Store;
 
 namespace ordavo::survey {
 
-/// `irpifta`: `jur`, `iftamiles`, `irpmiles`, and the period as `recyearbeg` and `recyearend` where there are IRP miles.
+/// `irpifta`: `jur`, `iftamiles`, `irpmiles`, and the period as `recyearbeg` and `recyearend` where there are IRP
+/// miles.
 const TablePtr& irpIftaTable();
 
 /// For each jurisdiction, the miles on the IFTA returns of the report period beside the actual miles registered for a

@@ -69,7 +69,8 @@ bool readStateTable(const QStringList& lines, MileageReport& report) {
     bool closed = false;
     for (const QString& line : lines) {
         closed = closed || (line.contains("TOT") && !report.jurisdictions.empty());
-        if (!line.trimmed().isEmpty() && line.contains(u'\t') && !holdsAny(line, {emptyRow, "TOT", "US", "CAN", "MEX"})) {
+        if (!line.trimmed().isEmpty() && line.contains(u'\t') &&
+            !holdsAny(line, {emptyRow, "TOT", "US", "CAN", "MEX"})) {
             const QString code = normalized(columnOf(line, 1).left(2));
             const std::optional<Decimal> miles = milesIn(columnOf(line, 2));
             if (!miles || !twoLetters.match(code).hasMatch())

@@ -1,10 +1,10 @@
 #include "ordavo/survey/forms/register.h"
 
 #include "ordavo/survey/forms/fuel/bulk_fuel_form.h"
-#include "ordavo/survey/forms/trips/gps_form.h"
 #include "ordavo/survey/forms/fuel/mpg_form.h"
 #include "ordavo/survey/forms/fuel/purchase_forms.h"
 #include "ordavo/survey/forms/rollup_form.h"
+#include "ordavo/survey/forms/trips/gps_form.h"
 #include "ordavo/survey/forms/trips/trip_form.h"
 #include "ordavo/survey/forms/trips/trip_listing_form.h"
 #include "ordavo/survey/forms/trips/trip_miles_form.h"

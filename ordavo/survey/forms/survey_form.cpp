@@ -41,7 +41,8 @@ FieldGroup* countBox(WorkForm& form, const QString& label, const Cursor& cursor)
 }
 
 Column differenceColumn(const QString& heading, FieldName minuend, FieldName subtrahend, const QString& mask) {
-    return {heading, "difference", mask, [=](const Record& row) { return row.number(minuend) - row.number(subtrahend); }};
+    return {heading, "difference", mask,
+            [=](const Record& row) { return row.number(minuend) - row.number(subtrahend); }};
 }
 
 SurveyForm::SurveyForm(const Opening& opening, const QString& caption, const QString& alias,
@@ -49,8 +50,9 @@ SurveyForm::SurveyForm(const Opening& opening, const QString& caption, const QSt
     : WorkForm(opening, caption), rows_(openCursor(alias, std::move(rows))), bar_(new RecordBar(*this, rows_)) {}
 
 SurveyForm::SurveyForm(const Opening& opening, const QString& caption, const QString& viewName)
-    : SurveyForm(opening, caption, viewName,
-                 [name = viewName.toStdString(), &workspace = opening.workspace] { return view(name, workspace.context()); }) {}
+    : SurveyForm(opening, caption, viewName, [name = viewName.toStdString(), &workspace = opening.workspace] {
+          return view(name, workspace.context());
+      }) {}
 
 bool SurveyForm::mayClose() {
     return isEditing() || (writebuffer() && bar_->updaterows());
@@ -125,7 +127,8 @@ SurveyForm::ReturnPeriodFields SurveyForm::addReturnPeriod(FieldGroup& group, Fi
 ListBox* SurveyForm::addJurisdiction(FieldGroup& group, FieldName codeField) {
     const Records states = store().load(view("v_states", context()));
     const auto name = [this, states, codeField] {
-        const auto state = std::ranges::find(states, current().code(codeField), [](auto& row) { return row.code("stcode"); });
+        const auto state =
+            std::ranges::find(states, current().code(codeField), [](auto& row) { return row.code("stcode"); });
         return state == states.end() ? QString() : state->text("stname");
     };
     auto* list = new CodeList(*this, bindField(rows_, codeField), choicesOf(states, "stcode", "stname"));

@@ -105,10 +105,11 @@ TEST_F(SurveyRules, APurchaseIsCheckedAgainstItsUnitsTrips) {
     add("if_mlsrv", {{"unitno", "open"}, {"tripdate", day}});
     using enum TripMatch;
     const std::tuple<const char*, const char*, int, TripMatch> cases[] = {
-        {"A7", "TX", 2, Found},  {"A7", "NM", 0, NotInJurisdiction}, {"A7", "TX", 3, NoTrip},
-        {"A", "TX", 0, NoTrip},  {"open", "TX", 0, NoTrip},          {"", "TX", 0, Unchecked}};
+        {"A7", "TX", 2, Found}, {"A7", "NM", 0, NotInJurisdiction}, {"A7", "TX", 3, NoTrip},
+        {"A", "TX", 0, NoTrip}, {"open", "TX", 0, NoTrip},          {"", "TX", 0, Unchecked}};
     for (const auto& [unit, code, daysLater, match] : cases) {
-        const Record purchase = add("if_fuelp", {{"unitno", unit}, {"jurisdict", code}, {"datepur", day.addDays(daysLater)}});
+        const Record purchase =
+            add("if_fuelp", {{"unitno", unit}, {"jurisdict", code}, {"datepur", day.addDays(daysLater)}});
         EXPECT_EQ(checktrucks(store, purchase), match) << unit << code << daysLater;
     }
 }
@@ -141,8 +142,11 @@ TEST_F(SurveyRules, IftaMilesAreSummedAndTheLastActualIrpRowOfThePeriodCounts) {
         return add("ir_yr", {{"recordyrbeg", first}, {"recordyrend", context.gperiodend}}).keyid();
     };
     const QString inside = yearFrom(context.gperiodbeg), earlier = yearFrom({2023, 6, 30});
-    const std::tuple<QString, const char*, const char*, int> rows[] = {
-        {inside, "TX", "A", 150}, {inside, "TX", "A", 190}, {inside, "AZ", "A", 40}, {inside, "NM", "E", 9}, {earlier, "NM", "A", 9}};
+    const std::tuple<QString, const char*, const char*, int> rows[] = {{inside, "TX", "A", 150},
+                                                                       {inside, "TX", "A", 190},
+                                                                       {inside, "AZ", "A", 40},
+                                                                       {inside, "NM", "E", 9},
+                                                                       {earlier, "NM", "A", 9}};
     for (const auto& [year, code, type, miles] : rows)
         add("ir_yrjr", {{"yr_keyid", year}, {"jur", code}, {"atype", type}, {"origmiles", miles}});
 
@@ -152,7 +156,8 @@ TEST_F(SurveyRules, IftaMilesAreSummedAndTheLastActualIrpRowOfThePeriodCounts) {
 
 TEST_F(SurveyRules, AGpsFileReplacesTheLastOneOnlyIfItCanBeRead) {
     const QString path = home.filePath("track.dbf");
-    const TablePtr shape = makeTable("track", {field::number("unitno"), field::text("city", 20), field::text("other", 2)});
+    const TablePtr shape =
+        makeTable("track", {field::number("unitno"), field::text("city", 20), field::text("other", 2)});
     const Record point(shape, {{"unitno", 12}, {"city", "Waco"}});
     dbf::Writer file(path, shape);
     file.add(point);
@@ -164,7 +169,8 @@ TEST_F(SurveyRules, AGpsFileReplacesTheLastOneOnlyIfItCanBeRead) {
     importGps(store, context, path);
     QFile::resize(path, QFileInfo(path).size() - 10);
     EXPECT_THROW(importGps(store, context, path), Error);
-    EXPECT_THAT(shown(store.load(Query("gps")), {"unitno", "city", "tripid"}), ElementsAre("12|Waco|trip", "12|Waco|trip"));
+    EXPECT_THAT(shown(store.load(Query("gps")), {"unitno", "city", "tripid"}),
+                ElementsAre("12|Waco|trip", "12|Waco|trip"));
 }
 
 } // namespace

@@ -17,7 +17,8 @@ constexpr auto jurisdictionOrder = "sampleperiod, bfjur";
 BulkFuelForm::BulkFuelForm(const Opening& opening) : SurveyForm(opening, "Ordavo - Bulk Fuel Survey", "v_if_bulkf") {
     rows_.setOrder(jurisdictionOrder);
     rows_.top();
-    QWidget* details = titled("  Bulk Fuel Survey  ", {tankFields(), row({receiptFields(), withdrawalFields()}), stretch});
+    QWidget* details =
+        titled("  Bulk Fuel Survey  ", {tankFields(), row({receiptFields(), withdrawalFields()}), stretch});
     QWidget* list = titled("  Survey List  ", {{tankList(), 1}, row({stretch, expandButton(details)})});
     arrange(this, {{row({{list, 1}, details}), 1}, bar_});
 
@@ -90,13 +91,14 @@ FieldGroup* BulkFuelForm::withdrawalFields() {
 }
 
 QWidget* BulkFuelForm::tankList() {
-    auto* list = new Grid(*this, rows_,
-                          {{.heading = "Return Period", .field = "bfquarter", .order = "sampleperiod, bfquarter"},
-                           {.heading = "Jurs", .field = "bfjur", .order = jurisdictionOrder},
-                           {.heading = "Fuel Type", .field = "fueltype", .width = 7},
-                           {.heading = "Gals Gain or Loss", .field = "gals_gorl", .mask = masks::largeNumber, .width = 7},
-                           {.heading = "% Gain or Loss", .field = "gain_loss", .mask = "999999.999", .width = 7},
-                           {.heading = "Tank ID", .field = "tankid", .order = "sampleperiod, tankid", .width = 12}});
+    auto* list =
+        new Grid(*this, rows_,
+                 {{.heading = "Return Period", .field = "bfquarter", .order = "sampleperiod, bfquarter"},
+                  {.heading = "Jurs", .field = "bfjur", .order = jurisdictionOrder},
+                  {.heading = "Fuel Type", .field = "fueltype", .width = 7},
+                  {.heading = "Gals Gain or Loss", .field = "gals_gorl", .mask = masks::largeNumber, .width = 7},
+                  {.heading = "% Gain or Loss", .field = "gain_loss", .mask = "999999.999", .width = 7},
+                  {.heading = "Tank ID", .field = "tankid", .order = "sampleperiod, tankid", .width = 12}});
     bar_->steps.moved = [list] { list->setFocus(); };
     return list;
 }

@@ -54,7 +54,8 @@ void PurchaseEditor::arrangePages(FieldGroup* first, FieldGroup* second, Placeme
                     row({checkTrucks, caption("Change the option for now."), stretch, export_,
                          browsingButton("Roll&ups - Audited", [this] { openForm("if_rollupf2a"); })})},
                    [this] { bar_->disableaed(false); });
-    pages->addPage("List", {{purchaseList(), 1}, row({countBox(*this, "Item Count", rows_), stretch, row(listCommands)})},
+    pages->addPage("List",
+                   {{purchaseList(), 1}, row({countBox(*this, "Item Count", rows_), stretch, row(listCommands)})},
                    [this] { bar_->disableaed(true, RecordBar::noNew | RecordBar::noEdit); });
     arrange(this, {{pages, 1}, bar_});
 }
@@ -154,7 +155,8 @@ void PurchaseEditor::placeZipCode() {
 
 void PurchaseEditor::checkReturnPeriod() {
     const Record audit = taxpayer();
-    if (const QDate period = current().date("retperiod"); period < audit.date("audbegpd") || period > audit.date("audendpd"))
+    if (const QDate period = current().date("retperiod");
+        period < audit.date("audbegpd") || period > audit.date("audendpd"))
         warn(outsideAuditPeriods, pleaseNote);
     chknojur();
 }
@@ -164,7 +166,8 @@ void PurchaseEditor::chknojur() {
     context().gjur = current().code("jurisdict");
     context().gretperiod = period;
     if (!hasReportedLine(store(), context(), context().gjur, fuelType, period))
-        warn("No reported miles for this " + context().gjur + " " + fuelType + " " + dateText(period), "Please note...");
+        warn("No reported miles for this " + context().gjur + " " + fuelType + " " + dateText(period),
+             "Please note...");
 }
 
 void PurchaseEditor::checkDocumentNumber() {

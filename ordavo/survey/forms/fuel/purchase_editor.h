@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ordavo/survey/forms/survey_form.h"
 #include "ordavo/survey/forms/register.h"
+#include "ordavo/survey/forms/survey_form.h"
 
 namespace ordavo::survey {
 

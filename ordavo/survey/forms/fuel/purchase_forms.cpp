@@ -73,7 +73,8 @@ void RoadPurchasesForm::checkAgainstTrips() {
 }
 
 void RoadPurchasesForm::deleteNext() {
-    if (!confirm("Do you want to delete these records?\nFrom the record you are on to the value you selected.", pleaseNote))
+    if (!confirm("Do you want to delete these records?\nFrom the record you are on to the value you selected.",
+                 pleaseNote))
         return;
     const int count = std::min(numberToDelete_.toInt(), rows_.count() - rows_.position());
     runAction([&] {

@@ -47,7 +47,8 @@ GpsForm::GpsForm(const Opening& opening) : WorkForm(opening, "Control Panel") {
 void GpsForm::importFile() {
     if (!context().hasAudit() || context().gtripid.trimmed().isEmpty())
         return showLog(log_ + "Process aborted, missing Taxpayerid or Tripid\r\n");
-    const QString path = desktop().chooseFileToOpen(this, "Select", paths().home(), "Browse for import file (*.dbf *.DBF)");
+    const QString path =
+        desktop().chooseFileToOpen(this, "Select", paths().home(), "Browse for import file (*.dbf *.DBF)");
     if (path.isEmpty())
         return showLog("Did not select file, process canceled.");
     showLog(emptyingGps);

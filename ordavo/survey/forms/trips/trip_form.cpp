@@ -89,9 +89,8 @@ FieldGroup* TripForm::gapFields() {
 }
 
 QWidget* TripForm::routePages() {
-    Cursor& points = openCursor("cvelmora", [this] {
-        return Query("cvelmora").where("tripid", current().keyid()).orderBy("countx");
-    });
+    Cursor& points = openCursor(
+        "cvelmora", [this] { return Query("cvelmora").where("tripid", current().keyid()).orderBy("countx"); });
     auto* pointList = new Grid(
         *this, points,
         {{"Leg", "countx", "999"}, {"City", "cityx"}, {"State", "statex"}, {"Zip", "zipx"}, {"Name", "namex"}});
@@ -122,14 +121,18 @@ QLayout* TripForm::tripCommands() {
                       rowButton("MileMa&ker...", [this] { import_.bringUp(MilesSource::MileMaker); })}),
               column({rowButton("Trip Detai&l...", [this] { openForm("if_missm"); }),
                       rowButton("Vie&w Road P...", [this] { openForm("if_roadpbytrip"); }),
-                      rowButton("New R&oad P...", [this] { openForm("if_roadpbytrip", {{"new", true}}); })})}),
+                      rowButton("New R&oad P...",
+                                [this] {
+                                    openForm("if_roadpbytrip", {{"new", true}});
+                                })})}),
          stretch});
 }
 
 QLayout* TripForm::surveyCommands() {
     const auto exportTrips = [this] { offerListingSheet(*this, "tripinfo", "TripInfo.XLS", rows_.count()); };
     const auto exportDetails = [this] {
-        offerListingSheet(*this, "tripdetail", "TripDetail.XLS", store().count(ofAudit("if_missm", context().gauditid)));
+        offerListingSheet(*this, "tripdetail", "TripDetail.XLS",
+                          store().count(ofAudit("if_missm", context().gauditid)));
     };
     return row({rowButton("Export Trip Info. to Excel...", exportTrips),
                 rowButton("Export Details Info. to Excel...", exportDetails),
@@ -144,7 +147,9 @@ QWidget* TripForm::tripList() {
         *this, rows_,
         {{.heading = "Unit No.", .field = "unitno", .headingClicked = by(tripOrder::unit)},
          {.heading = "Trip Date", .field = "tripdate", .headingClicked = by(tripOrder::date)},
-         {.heading = "Trip No.", .field = "tripno", .headingClicked = [this] { rows_.setOrder(tripOrder::tripNumber); }},
+         {.heading = "Trip No.",
+          .field = "tripno",
+          .headingClicked = [this] { rows_.setOrder(tripOrder::tripNumber); }},
          {.heading = "Beg. Odom.", .field = "begodom", .mask = odometerMask, .headingClicked = by(tripOrder::odometer)},
          {"End. Odom.", "endodom", odometerMask},
          {"Elapsed Miles", "missm", odometerMask},

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ordavo/survey/forms/trips/mileage_import.h"
 #include "ordavo/survey/forms/survey_form.h"
+#include "ordavo/survey/forms/trips/mileage_import.h"
 
 namespace ordavo::survey {
 

@@ -14,7 +14,8 @@ public:
 
 protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-        Grid::closeEditor(editor, hint == QAbstractItemDelegate::EditNextItem ? QAbstractItemDelegate::SubmitModelCache : hint);
+        Grid::closeEditor(editor,
+                          hint == QAbstractItemDelegate::EditNextItem ? QAbstractItemDelegate::SubmitModelCache : hint);
     }
 };
 
@@ -75,7 +76,9 @@ QLayout* TripMilesForm::listCommands() {
     fields->shown("Odometer Elapsed Miles from Trip Survey ",
                   bindVariable(field::number("gelapsedmiles"), context().gelapsedmiles), milesMask);
     fields->nextColumn();
-    fields->list("Adjustment", "cattype", categories("examsb"))->alwaysEnabled()->onChange([this] { commitIfBrowsing(); });
+    fields->list("Adjustment", "cattype", categories("examsb"))->alwaysEnabled()->onChange([this] {
+        commitIfBrowsing();
+    });
     return row({browsingButton("Pre&v. Trip", [this] { moveTrip(-1); }),
                 browsingButton("&Next Trip", [this] { moveTrip(1); }), stretch, fields});
 }
