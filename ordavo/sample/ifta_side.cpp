@@ -112,6 +112,15 @@ void addAdjustments(Store& store, const Context& context, const Carrier& carrier
     }
 }
 
+/// For two quarters most fuel receipts were lost, so the auditor has set the miles per gallon.
+void overrideMpg(Store& store, const Context& context, const Carrier& carrier) {
+    for (const size_t quarter : {1, 2}) {
+        const QDate period = carrier.returnPeriods[quarter % carrier.returnPeriods.size()];
+        store.update(view("v_if_qtr", context).where("fueltype", carrier.fuels.first()).where("retperiod", period),
+                     {{"revmpg", 5.4_d}});
+    }
+}
+
 void applyAllFactors(Store& store, const Context& context, const ifta::FactorSide& side) {
     ifta::refreshFactors(store, context, side);
     Records factors = store.load(view(side.view, context));
@@ -144,6 +153,7 @@ void addIftaReturns(Store& store, Context& context, const Carrier& carrier) {
 void assessIfta(Store& store, const Context& context, const Carrier& carrier) {
     addAdjustments(store, context, carrier);
     ifta::postAdjustments(store, context);
+    overrideMpg(store, context, carrier);
     applyAllFactors(store, context, ifta::milesSide);
     applyAllFactors(store, context, ifta::fuelSide);
     ifta::computation(store, context, carrier.returnPeriods.back());

@@ -81,6 +81,7 @@ QWidget* caption(const QString& text) {
 }
 
 Pages::Pages(WorkForm& form) : QTabWidget(&form) {
+    setUsesScrollButtons(false);
     connect(this, &QTabWidget::currentChanged, &form, [this, &form](int page) {
         if (page >= 0 && page < int(activations_.size()) && form.isVisible())
             form.attempt(activations_[page] ? activations_[page] : [] {});

@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 
 namespace ordavo {
 namespace {
+
+constexpr QMargins roomForFrame(8, 32, 8, 8);
 
 QString methodName(const std::source_location& where) {
     static const QRegularExpression qualifiedName(R"((\w+(?:::\w+)?)\()");
@@ -75,6 +78,9 @@ bool WorkForm::prepare() {
     if (!start() || closed_)
         return false;
     refreshform();
+    // Left to itself, a window opens at no more than two thirds of the screen, which would cut wide lists off.
+    if (!testAttribute(Qt::WA_Resized) && sizeHint().isValid())
+        resize(sizeHint().boundedTo(screen()->availableSize().shrunkBy(roomForFrame)));
     if (!focusWidget())
         focusFirst([](QWidget* stop) { return !qobject_cast<QTabBar*>(stop); });
     return true;
@@ -142,8 +148,10 @@ bool WorkForm::attempt(const Action& action, std::source_location where) {
         if (answer == Answer::Abort)
             done(Rejected);
     }
-    if (statusBox_)
+    if (statusBox_ && !statusBox_->text().isEmpty()) {
         statusBox_->clear();
+        emit workspace_.statusChanged(closed_ ? QString() : windowTitle());
+    }
     try {
         refreshform();
     } catch (const std::exception& error) {

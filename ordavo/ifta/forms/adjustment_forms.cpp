@@ -121,7 +121,7 @@ AdjustmentListForm::AdjustmentListForm(const Opening& opening)
                    caption("Comments"),
                    comments,
                    row({postingButton("P&ost", postAdjustments)->tip("Posts adjustments marked Post."),
-                        postingButton("Clear &All", clearPostedAdjustments)
+                        postingButton("Clear All", clearPostedAdjustments)
                             ->tip("Clear all amount from the isolated adjustments column."),
                         renumberButton, deleteButton(*this, adjustments_), stretch,
                         new Button(*this, "&Print", [this] { print::preview(*this, "audtrack2", adjustments_); }),

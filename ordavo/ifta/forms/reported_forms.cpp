@@ -213,12 +213,14 @@ void ReportedLinesForm::setExpanded(bool expanded) {
     expand_->setText(expanded ? "Reduce <" : "Expand >");
     for (int column = columnsOfNarrowList; column < int(list_->columns().size()); ++column)
         list_->setColumnHidden(column, !expanded);
+    list_->updateGeometry();
 }
 
 void ReportedLinesForm::recompute() {
     RateTable rates(store());
     if (!runAction([&] { lines_.updateAll([&](Records& lines) { reportedoneqtrjrcalc(lines, chosen_, rates); }); }))
         return;
+    lines_.locate("jurisdict", lines_.current().text("jurisdict"));
     list_->setFocus();
     inform("Finished.", pleaseNote);
 }

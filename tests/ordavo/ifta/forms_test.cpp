@@ -56,6 +56,10 @@ TEST_F(IftaForms, FromAReturnToItsAssessment) {
             }
             lines.click("Recompute all jurisdictions for the quarter");
             EXPECT_EQ(lines.text("stname"), "Indiana");
+            lines.screenshot("ifta1b");
+            lines.click("Expand >");
+            EXPECT_THAT(lines.column("txorcred"), ElementsAre("60.00", "56.00"));
+            lines.screenshot("ifta1b-expanded");
         });
         form.click("Undo");
     });
@@ -191,6 +195,7 @@ TEST_F(IftaForms, FactorsGoFromTheSurveysToTheTickedQuarter) {
         form.clickHeading("q1");
         form.click(transferButton);
         EXPECT_THAT(form.column("errorfactor"), ElementsAre("0.05000", "-0.02000", "0.02670"));
+        form.screenshot("ifta2-factors");
     });
     EXPECT_THAT(listed("v_if_jrtax", {"ataxmiles"}), ElementsAre("10000", "10267", "10000"));
 }

@@ -14,6 +14,7 @@ TEST_F(SampleAudit, IsCurrentAssessedAndAlwaysTheSame) {
     EXPECT_EQ(context.gaudbegpd, QDate(2023, 1, 1));
     EXPECT_EQ(store.count(view("v_if_jrtax", context).where("taxrate", Query::Test::Greater, 0)), 8 * 12 * 2);
     EXPECT_EQ(store.count(view("v_audtrack", context).where("posted", false)), 0);
+    EXPECT_GT(first.number("atotal"), 1000);
     EXPECT_GT(first.number("ainterest"), 0);
     EXPECT_GT(first.number("apenalty"), 0);
 

@@ -11,6 +11,7 @@ namespace ordavo::ifta {
 namespace {
 
 constexpr auto shortFactorMask = "999.999";
+constexpr int gapAfterTable = 16;
 constexpr int cellWidthInDigits = 15;
 
 struct TableRow {
@@ -25,6 +26,7 @@ QLayout* table(const QStringList& headings, const std::vector<TableRow>& rows) {
     for (const QString& heading : headings)
         grid->addWidget(new QLabel(heading), 0, ++column, Qt::AlignCenter);
     grid->setColumnStretch(column + 1, 1);
+    grid->setColumnMinimumWidth(column + 1, gapAfterTable);
     int line = 0;
     for (const auto& [caption, cells] : rows) {
         grid->addWidget(new QLabel(caption.trimmed()), ++line, 0);
