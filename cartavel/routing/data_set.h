@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cartavel/mapdata/map_data_set.h"
+#include "cartavel/mapdata/stations/truck_stop_database.h"
+#include "cartavel/routing/fuel/fuel_optimizer.h"
+#include "cartavel/routing/fuel/fuel_stop_sorter.h"
 #include "cartavel/routing/graph/router.h"
 #include "cartavel/routing/route_options.h"
 
@@ -8,7 +11,8 @@
 
 namespace cartavel {
 
-/// All that the controls of a process have in common: the map data, the router and the defaults of new trips.
+/// All that the controls of a process have in common: the map data, the router, the fuel stations and the defaults of
+/// new trips.
 struct DataSet : MapDataSet {
     /// The process's own, made on first use.
     static std::shared_ptr<DataSet> shared();
@@ -16,7 +20,12 @@ struct DataSet : MapDataSet {
     static void resetShared();
 
     CRouter router{*this};
+    CTruckStopDatabase truckStops;
+    CFuelOptimizer fuel{*this};
+    CFuelStopSorter fuelStopSorter{*this};
     RouteOptions DefaultRouteOptions;
+    /// The data folder of the first engine that started. Stations are linked to its road ids, so they come from there.
+    QString routedFolder;
     /// The data folder that any engine was last given.
     QString DataPathSetting;
     /// The folders of the street data, as containers give them.

@@ -56,6 +56,10 @@ std::optional<StartFailure> CMapEngine::Initialize() {
         return StartFailure{0x800A07D3, "Failed to Initialize Roads"};
     if (!data_->router.Initialize(dataPath_))
         return StartFailure{0x800A07D4, "Failed to Initialize Router"};
+    if (data_->routedFolder.isEmpty())
+        data_->routedFolder = dataPath_;
+    data_->truckStops.Open(data_->routedFolder);
+    data_->fuel.Initialize(data_->routedFolder);
     data_->tolls.Load(dataPath_);
     initialized_ = true;
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "cartavel/routing/data_set.h"
 #include "cartavel/routing/engine_listener.h"
+#include "cartavel/routing/fuel/terminals.h"
 #include "cartavel/routing/trip/trip.h"
 
 #include <QString>
@@ -43,6 +44,16 @@ struct LatLonStop {
     QString zip;
 };
 
+/// What lies nearest to a point.
+struct NearestAddress {
+    int metres = 0;
+    /// Empty when it is a place, not a street.
+    QString address;
+    QString city;
+    QString state;
+    QString zip;
+};
+
 /// Tenths of a mile as tenths of a kilometre, truncated.
 int tenthsOfKilometre(int tenthsOfMile);
 
@@ -63,6 +74,8 @@ public:
     Q_DISABLE_COPY_MOVE(CMapEngine)
 
     DataSet& data() const { return *data_; }
+    /// For work that may outlast the engine.
+    std::shared_ptr<DataSet> sharedData() const { return data_; }
     /// Passes the progress of long work to the listener.
     ProgressSink progressSink() const;
 
@@ -124,6 +137,17 @@ public:
     std::optional<LocationRecord> NextSearch();
     /// The ids of the last search's hits: names that begin with the text first, then by name, jurisdiction and zip.
     std::vector<int> SortSearchResults(const QString& text) const;
+    /// Nothing on a map without places.
+    std::optional<NearestAddress> ReverseGeoCode(MapPoint point) const;
+
+    const Terminals& terminals() const { return terminals_; }
+    void SetTerminals(std::vector<TerminalRecord> records, const TerminalIcon& icon);
+    /// From a terminal file. False, and the old terminals stay, when it cannot be opened.
+    bool SetTerminalSrc(const QString& path, const TerminalIcon& icon);
+    /// A station is a truck stop or, with an id above `MaxTSID`, a terminal, which has only a name and a position.
+    std::optional<TruckStopRecord> GetStationRecord(int id) const;
+    /// Dollars a gallon for the current trip; 0 when the station has no price.
+    float GetStationPrice(int id, bool exTax) const;
 
 private:
     /// Makes the current trip if need be, growing the list.
@@ -139,6 +163,7 @@ private:
     bool initialized_ = false;
     int currentTrip_ = 0;
     std::vector<std::unique_ptr<CTrip>> trips_;
+    Terminals terminals_;
 };
 
 } // namespace cartavel

@@ -1,6 +1,7 @@
 #include "cartavel/control/cartavel.h"
 #include "cartavel/control/control_state.h"
 #include "cartavel/control/module.h"
+#include "cartavel/control/status_bar.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "cartavel/routing/module_paths.h"
 
@@ -22,6 +23,7 @@ bool CCartavel2::Initialize() {
         return true;
     if (const auto failure = state_->engine.Initialize())
         throw AutomationError(failure->code, failure->text);
+    state_->statusBar->showValuePane(state_->engine.data().fuel.IsInitialized());
     state_->arrangeWindows();
     return true;
 }

@@ -40,4 +40,10 @@ std::optional<QByteArray> readFileOfType(const QString& folder, const QString& s
     return dataType == legacyDataType ? readDataFile(folder, stem) : readTypedFile(folder, stem + ".bin", dataType);
 }
 
+bool writeInPlace(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && file.seek(offset) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
 } // namespace cartavel

@@ -24,4 +24,7 @@ std::optional<QByteArray> readTypedFile(const QString& folder, const QString& fi
 /// For a file that every generation has: `stem` as it is in data type 0, else the typed file `stem`.bin.
 std::optional<QByteArray> readFileOfType(const QString& folder, const QString& stem, int dataType);
 
+/// Overwrites or extends a file that exists; a gap before `offset` reads as zeros.
+bool writeInPlace(const QString& path, qint64 offset, const QByteArray& bytes);
+
 } // namespace cartavel

@@ -1,6 +1,7 @@
 #include "cartavel/mapdata/codec/compact_integers.h"
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapdata/map_data_set.h"
+#include "cartavel/mapdata/tiles/nearby_roads.h"
 
 #include <cmath>
 
@@ -9,8 +10,6 @@ namespace {
 
 /// No road farther away than this is ever taken.
 constexpr int searchLimitMetres = 3'000'000;
-/// 1 / 160.9 again, but in double precision. Attachments have always mixed the two.
-constexpr double tenthsOfMilePerMetreAlong = 0.006215040633521427;
 
 /// The nearer of a tile's two edges across one axis.
 struct NearEdge {
@@ -42,13 +41,8 @@ bool liesBeyond(Polyline points, MapPoint point, qint64 limit) {
            all([&](MapPoint p) { return p.y > point.y + limit; });
 }
 
-/// The road's own length is shared out between its nodes in the proportions of its drawn shape.
 RoadAttachment attachmentTo(const RoadRecord& road, Polyline shape, const PolylineHit& hit) {
-    const double along =
-        (polylineLength(shape.first(hit.segment + 1)) + distanceBetween(shape[hit.segment], hit.nearest)) *
-        tenthsOfMilePerMetreAlong;
-    const double total = polylineLength(shape) * tenthsOfMilePerMetre;
-    const double toFirstNode = total > 0 ? std::min<double>(road.Length / total * along, road.Length) : 0;
+    const double toFirstNode = distanceFromLowNode(road.Length, shape, hit);
     const double toRoad = hit.distance * tenthsOfMilePerMetre;
     return {.road = road.ID,
             .firstNode = road.LoNode,

@@ -2,6 +2,7 @@
 
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/routing/data_set.h"
+#include "cartavel/routing/trip/driven_roads.h"
 #include "cartavel/routing/trip/trip.h"
 
 #include <algorithm>
@@ -34,41 +35,13 @@ double metresAlong(Polyline shape, const PolylineHit& hit) {
     return polylineLength(passed) + distanceBetween(passed.back(), hit.nearest);
 }
 
-/// Cuts off what lies beyond the line's point nearest to `stop`.
-void endLineAt(std::vector<MapPoint>& line, MapPoint stop) {
-    const PolylineHit hit = DistanceToPolyline(stop, line);
-    line.resize(hit.segment + 1);
-    line.push_back(hit.nearest);
-}
-
-/// The part of a segment's road that the leg drives, in the direction of travel.
-std::vector<MapPoint> shapeAsDriven(const CLeg& leg, int index, const RoadShapeSet& shapes, const CMapData& map) {
-    const RouteSegment& segment = leg.segments[index];
-    const auto found = shapes.find(segment.road);
-    if (found == shapes.end() || found->second.points.empty())
-        return {};
-    std::vector<MapPoint> shape = found->second.points;
-    const MapPoint behind = map.GetNodeXY(segment.node.id);
-    if (distanceBetween(behind, shape.front()) < distanceBetween(behind, shape.back()))
-        std::ranges::reverse(shape);
-    if (index == 1)
-        endLineAt(shape, leg.from->position);
-    std::ranges::reverse(shape);
-    if (index == leg.segmentCount() - 2)
-        endLineAt(shape, leg.to->position);
-    return shape;
-}
-
 std::optional<RoutePosition> nearestOnLeg(const CLeg& leg, const CMapData& map, MapPoint position) {
-    std::vector<RoadKey> roads;
-    for (const RouteSegment& segment : leg.segments)
-        roads.push_back(segment.road);
-    const RoadShapeSet shapes = map.GetRoadShapes(roads);
+    const std::vector<std::vector<MapPoint>> shapes = drivenShapes(leg, map);
 
     // The first and the last segment lead from and to the stops, off the road.
     std::optional<RoutePosition> best;
     for (int index = 1; index + 1 < leg.segmentCount(); ++index) {
-        const std::vector<MapPoint> shape = shapeAsDriven(leg, index, shapes, map);
+        const std::vector<MapPoint>& shape = shapes[index];
         const PolylineHit hit = DistanceToPolyline(position, shape);
         if (shape.empty() || (best && hit.distance >= best->offsetMetres))
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace cartavel {
 
 /// The truck and the limits for which a trip's fuel purchases are planned. Amounts of fuel are gallons.
@@ -13,6 +15,8 @@ struct FuelOptions {
     float Mpg = 5;
     /// How many miles out of route a station may lie.
     float DistanceOOR = 0.5F;
+    /// Only truck stops that have all these facilities are considered.
+    std::uint64_t facilities = 0;
 };
 
 } // namespace cartavel

@@ -65,6 +65,8 @@ void CTrip::Clear() {
     ClearLegs();
     for (auto& stop : stops_)
         stop.reset();
+    if (!std::exchange(customPrices, {}).empty())
+        data_.fuel.notePricesChanged();
 }
 
 int CTrip::lastStopIndex() const {
@@ -89,6 +91,8 @@ const CLeg* CTrip::GetLeg(int index) const {
 
 void CTrip::ClearLegs() {
     legs_.clear();
+    fuelPlan = {};
+    itinerary.stops.clear();
     ++revision_;
     stationIconsDirty = true;
 }
@@ -122,6 +126,7 @@ bool CTrip::CalculateSingleLeg() {
     if (BuildLegs() != 1)
         return legCount() > 1 && Calculate();
     stationIconsDirty = true;
+    fuelPlan = {};
     CRouter& router = data_.router;
     router.setBordersOpen(routeOptions.OpenBorder);
     router.setBordersOpen(routeOptions.OpenBorder || legs_[0].NeedsOpenBorders(data_));

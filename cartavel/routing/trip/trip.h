@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cartavel/mapdata/long_search.h"
+#include "cartavel/routing/fuel/fuel_plan.h"
+#include "cartavel/routing/itinerary/itinerary.h"
 #include "cartavel/routing/map_rect.h"
 #include "cartavel/routing/route_options.h"
 #include "cartavel/routing/trip/fuel_options.h"
@@ -31,6 +33,16 @@ struct TripMatrices {
     StopMatrix times;
 };
 
+/// Where a truck that follows the itinerary stands.
+struct TruckPosition {
+    MapPoint position;
+    /// It is at a stop, or on the last straight piece of the way to one.
+    bool atStop = false;
+};
+
+/// What the points along a route are spaced by: tenths of a mile, or tenths of a minute.
+enum class Spacing { Distance, Time };
+
 /// A list of stops and, once calculated, the legs between them.
 ///
 /// Stops stand in numbered slots, from 0, which may have gaps. Any change of stops or options drops the legs. A
@@ -54,6 +66,11 @@ public:
     RouteOptions routeOptions;
     TollOptions tollOptions;
     FuelOptions fuelOptions;
+    /// They go with the stops.
+    CustomPrices customPrices;
+    /// This and the itinerary's stops go with the legs.
+    FuelPlan fuelPlan;
+    Itinerary itinerary;
 
     void SetStop(int slot, Stop stop);
     /// Null for an empty slot or one that does not exist.
@@ -94,6 +111,11 @@ public:
     FuelTaxMiles GetFuelTaxMiles(int column) const;
     /// The plane rectangle that frames one leg, or all for a negative index, with a margin.
     std::optional<MapRect> GetExtents(int leg) const;
+
+    /// The ends of every leg and, between them, a point every `interval`. None for an interval below 1.
+    std::vector<MapPoint> GetPointsAlongRoute(int interval, Spacing spacing) const;
+    /// So many tenths of a minute after the itinerary's start. Nothing without legs or without an itinerary.
+    std::optional<TruckPosition> GetPointAtTime(double time) const;
 
     /// One search from each stop measures the way to the later ones, and stands for the way back too.
     std::optional<TripMatrices> ComputeSquareMatrix() { return computeMatrices(false); }
