@@ -1,5 +1,6 @@
 #include "ordavo/exchange/files.h"
 #include "ordavo/exchange/forms/register.h"
+#include "ordavo/survey/forms/register.h"
 #include "tests/ordavo/support/form_test.h"
 #include "tests/support/locations.h"
 
@@ -66,6 +67,34 @@ TEST_F(ExchangeFormsTest, OneAuditIsBackedUpAndRestored) {
         EXPECT_FALSE(form.isOpen());
     });
     EXPECT_THAT(desktop.notices, ElementsAre("Error - Could not find Taxpayer"));
+}
+
+TEST_F(ExchangeFormsTest, MergeFollowsEditsMadeInForms) {
+    survey::registerForms(workspace);
+    store.insert("if_mpg", {{"taxpayerid", addAudit().keyid()}, {"unitno", "first"}});
+    const auto editUnit = [&](const QString& unit) {
+        open("if_mpg", [&](Driver form) {
+            form.click("Edit");
+            form.enter("unitno", unit);
+            form.click("Save");
+        });
+    };
+    const auto backUpInto = [&](const QString& folder) {
+        open("export", [&](Driver form) { click(form, "Backup", folder); });
+        return folder + "/FR_BKv4_Acme Freight_Auditor.zip";
+    };
+    const auto unitAfter = [&](const QString& formName, const QString& button, const QString& zip) {
+        open(formName, [&](Driver form) { EXPECT_EQ(click(form, button, zip), complete); });
+        return store.first(Query("if_mpg"))->text("unitno");
+    };
+    const QString older = backUpInto(home.path());
+    editUnit("second");
+    const QString newer = backUpInto(paths.transfer());
+
+    EXPECT_EQ(unitAfter("importbk2", "Restore  -  Total", older), "first");
+    EXPECT_EQ(unitAfter("import", "Restore  -  Merge", newer), "second");
+    editUnit("third");
+    EXPECT_EQ(unitAfter("import", "Restore  -  Merge", newer), "third");
 }
 
 TEST_F(ExchangeFormsTest, AFailedBackupNeverSaysFinished) {
