@@ -1,0 +1,186 @@
+#include "ordavo/ifta/error_factors.h"
+#include "ordavo/survey/trip_miles.h"
+#include "tests/ordavo/survey/reports.h"
+#include "tests/ordavo/survey/survey_test.h"
+
+#include <QClipboard>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace ordavo::survey {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TripForms : public SurveyTest {
+protected:
+    TripForms() { QApplication::clipboard()->clear(); }
+
+    /// Copies a report as the auditor would in the other program, and confirms it when the form has noticed.
+    void copyReport(Driver form, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        inNextWindow([](Driver paste) { paste.click("OK"); });
+        form.window().findChild<QTimer*>("clipboard")->setInterval(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.visits.empty(); }));
+    }
+};
+
+TEST_F(TripForms, TripsTypedWithTheKeyboardAloneGiveTheErrorFactor) {
+    open("if_mlsrv", [&](Driver form) {
+        const auto typeMiles = [&](const QString& keys) {
+            inNextWindow([=](Driver miles) {
+                miles.press(Qt::Key_Tab, Qt::ControlModifier);
+                miles.type("\n" + keys + "\t\t\t\t");
+                miles.screenshot("if_missm-detail");
+                miles.type("\n");
+                miles.press(Qt::Key_C, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !miles.isOpen(); }));
+            });
+            form.press(Qt::Key_L, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.visits.empty(); }));
+        };
+        const auto save = [&] {
+            for (int stop = 0; stop < 20 && form.window().focusWidget()->property("text") != "Save"; ++stop)
+                form.type("\t");
+            form.type("\n");
+        };
+        // Dates move on by themselves; the last day is offered as the first.
+        form.type("\n\t033120241\t02052024\t7\tA-1\tDallas\tWaco\t1000\t1500\t");
+        form.screenshot("if_mlsrv-editing");
+        save();
+        typeMiles("TX\t480\t500");
+        form.type("\n\t\t\t\t\t\tA-2\t\tAustin\t\t2050\t");
+        save();
+        typeMiles("TX\t520\t550");
+    });
+    EXPECT_THAT(desktop.messages, IsEmpty());
+    EXPECT_THAT(stored("if_mlsrv", {"tripno", "tripenddate", "deppoint", "begodom", "missm", "milesrep", "milesaud"}),
+                ElementsAre("A-1|02/05/2024|Dallas|1000|500|480|500", "A-2|02/05/2024|Waco|1500|550|520|550"));
+    ifta::update_error(store, context);
+    EXPECT_THAT(stored("trip_error_factor", {"sampleperiod", "jjurisdict", "errorfactor"}), ElementsAre("1|TX|0.05"));
+}
+
+TEST_F(TripForms, GapsAreMeasuredInOdometerOrderAndAgainstTheUnitsPreviousTrip) {
+    addTrip({{"begodom", 100'450}, {"endodom", 100'900}, {"exgaps", 20}, {"tripenddate", QDate(2024, 2, 9)}});
+    addTrip({{"begodom", 99'500}, {"endodom", 99'900}});
+    addTrip({{"begodom", 99'900}, {"endodom", 100'400}});
+    addTrip({{"unitno", "10"}, {"begodom", 100'950}});
+    open("if_mlsrv", [&](Driver form) {
+        form.click("Recalc. Gaps");
+        EXPECT_THAT(stored("if_mlsrv", {"totgaps", "unexgaps"}), ElementsAre("50|30", "0|0", "0|0", "0|0"));
+        form.click("Prev");
+        form.click("Edit");
+        form.enter("tripdate", "02052024");
+        form.enter("begodom", "100425");
+        form.click("Save");
+        form.showPage("List of Trips");
+        EXPECT_THAT(form.column("begodom"), ElementsAre("99,500", "99,900", "100,425", "100,950"));
+        EXPECT_FALSE(form.isEnabled("New"));
+    });
+    EXPECT_EQ(stored("if_mlsrv", {"totgaps", "unexgaps", "missm", "tripenddate"}).first(), "25|5|475|02/09/2024");
+}
+
+TEST_F(TripForms, RowsFollowTheirTripOnlyWhenItIsStoredAndGoWithIt) {
+    Record trip = addTrip({{"tripdesc", "Notes"}, {"drivinst", "I-35"}});
+    replaceTripRows(store, trip, {{"TX", 100}}, MilesSource::TripMap);
+    add("if_fuelp", {{"tripkeyid", trip.keyid()}});
+    open("if_mlsrv", [&](Driver form) {
+        form.click("Print Route Detail");
+        form.click("Print Route Detail");
+        EXPECT_THAT(stored("if_mlsrv", {"tripdesc"}), ElementsAre("Notes\r\nI-35"));
+
+        form.click("Edit");
+        form.enter("unitno", "8");
+        failWrites("if_mlsrv");
+        form.click("Save");
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("Failed to update table: Trigger failed."));
+        EXPECT_THAT(stored("if_missm", {"junitno"}), ElementsAre("7"));
+        allowWrites();
+        form.click("Save");
+        EXPECT_THAT(stored("if_missm", {"junitno"}), ElementsAre("8"));
+        form.click("Delete");
+    });
+    EXPECT_EQ(store.count(Query("if_mlsrv")) + store.count(Query("if_missm")), 0);
+    EXPECT_EQ(store.count(Query("if_fuelp")), 1);
+}
+
+TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
+    addTrip();
+    store.insert("iftataxes", {{"qtrenddt", quarter}, {"stcd", "NM"}, {"fueltyp", "Diesel"}, {"taxamt", 0.21_d}});
+    QApplication::clipboard()->setText("earlier text");
+    open("if_mlsrv", [&](Driver form) {
+        form.click("PC*Miler ...");
+        copyReport(form, QString(pcMilerReport).replace("\tWV\t", "\tDC\t"));
+        EXPECT_THAT(desktop.takeMessages(),
+                    ElementsAre("NM will need to be added to Audit!", "DC will NOT be added to Audit!"));
+        EXPECT_EQ(QApplication::clipboard()->text(), "earlier text");
+
+        QApplication::clipboard()->setText(pcMilerReport); // Already there, it is taken at once.
+        inNextWindow([](Driver paste) {
+            paste.screenshot("clipboard");
+            paste.click("OK");
+        });
+        form.click("PC*Miler ...");
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("WV will need to be added to Audit!"));
+        EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesmap", "junitno"}), ElementsAre("TX|1234|7", "NM|354|7", "WV|20|7"));
+
+        const QStringList before = everythingStored();
+        form.click("MileMaker...");
+        copyReport(form, QString(mileMakerReport).section("WEST VIRGINIA\t", 0, 0));
+        EXPECT_THAT(desktop.takeMessages().join("").toStdString(), HasSubstr("cut off"));
+        EXPECT_EQ(everythingStored(), before);
+
+        form.click("MileMaker...");
+        copyReport(form, mileMakerReport);
+        EXPECT_EQ(form.text("arvpoint"), "WESTON, WV");
+    });
+    EXPECT_THAT(stored("if_qtrjr", {"jurisdict", "fueltype", "taxrate"}),
+                ElementsAre("TX|DIESEL|0", "NM|DIESEL|0.21", "WV|DIESEL|0"));
+    EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesaud", "jmilesmap"}), ElementsAre("TX|1234|0", "NM|354|0", "WV|20|0"));
+}
+
+TEST_F(TripForms, WithTheProgramRunningItsDetailReportIsOfferedToo) {
+    addTrip();
+    store.update(Query("files").where("exe", "PC*Miler"), {{"path", QStandardPaths::findExecutable("cat")}});
+    const QString detail = "Summary: State/Country\nTurn left\nDest: Charleston";
+    open("if_mlsrv", [&](Driver form) {
+        form.click("PC*Miler ...");
+        copyReport(form, pcMilerReport);
+        copyReport(form, detail);
+    });
+    EXPECT_EQ(desktop.titles.last(), "Get Additional Info...");
+    EXPECT_THAT(stored("if_mlsrv", {"drivinst"}), ElementsAre(detail));
+}
+
+TEST_F(TripForms, TheTripsSumsFollowItsRowsButBrowsingLeavesTypedMiles) {
+    addTrip({{"milesrep", 410}});
+    Record trip = addTrip({{"begodom", 1}, {"totgaps", 50}, {"unexgaps", 50}});
+    replaceTripRows(store, trip, {{"TX", 100}, {"NM", 200}, {"AZ", 300}}, MilesSource::TripMap);
+    inNextWindow([&](Driver miles) {
+        miles.type("90\t180\n");
+        miles.screenshot("if_missm");
+        EXPECT_THAT(miles.column("jmissmiles"), ElementsAre("10", "20", "0"));
+        miles.showPage("Trip Detail");
+        for (const auto& [gap, button] : {std::pair{"10", "Save"}, {"15", "Save"}, {"40", "Undo"}}) {
+            miles.click("Edit");
+            miles.enter("jexgaps", gap);
+            miles.enter("jmilesrep", gap);
+            miles.click(button);
+        }
+        EXPECT_EQ(stored("if_mlsrv", {"exgaps", "unexgaps", "milesrep"}).last(), "15|35|285");
+        miles.click("Delete");
+        miles.showPage("List of Trips");
+        miles.click("Apply Reported Miles to Audited");
+        miles.click("Prev. Trip");
+        miles.click("Prev. Trip");
+        EXPECT_THAT(desktop.notices, ElementsAre("Top of File"));
+        miles.click("Close");
+    });
+    open("if_mlsrv", [](Driver form) { form.click("Trip Detail..."); });
+    EXPECT_THAT(stored("if_mlsrv", {"milesrep", "milesaud", "exgaps", "unexgaps"}), ElementsAre("410|0|0|0", "270|270|0|50"));
+}
+
+} // namespace
+} // namespace ordavo::survey
