@@ -124,7 +124,7 @@ void surveyYardTank(Store& store, const Context& context, const Carrier& carrier
                          {"bfjur", carrier.jurisdictions.first()},
                          {"fueltype", carrier.fuels.first()},
                          {"taxfreeorpaid", "Tax Paid"},
-                         {"tankid", "Yard tank, 10,000 gallons"},
+                         {"tankid", "Yard tank"},
                          {"openinv", inventory},
                          {"bulkrecpts", delivered},
                          {"closeinv", remaining},
@@ -158,7 +158,7 @@ void addSurveys(Store& store, const Context& context, const Carrier& carrier) {
         }
     }
     surveyYardTank(store, context, carrier, dice);
-    survey::transferSample(store, context, {5, 6.25_d});
+    survey::transferSample(store, context, {5, 6.2_d});
 }
 
 } // namespace ordavo::sample

@@ -34,10 +34,9 @@ protected:
 
 } // namespace
 
-FieldGroup* countBox(WorkForm& form, const QString& label, const Cursor& cursor) {
-    auto* group = new FieldGroup(form);
-    group->shown(label, bindShown(field::number("count"), [&cursor] { return cursor.count(); }), "999,999");
-    return group;
+QLayout* countBox(WorkForm& form, const QString& label, const Cursor& cursor) {
+    const Binding count = bindShown(field::number("count"), [&cursor] { return cursor.count(); });
+    return row({caption(label), new TextBox(form, count, "999,999")});
 }
 
 Column differenceColumn(const QString& heading, FieldName minuend, FieldName subtrahend, const QString& mask) {
@@ -54,6 +53,11 @@ SurveyForm::SurveyForm(const Opening& opening, const QString& caption, const QSt
           return view(name, workspace.context());
       }) {}
 
+bool SurveyForm::start() {
+    bar_->cmdAdd->setFocus();
+    return true;
+}
+
 bool SurveyForm::mayClose() {
     return isEditing() || (writebuffer() && bar_->updaterows());
 }
@@ -67,6 +71,11 @@ Record SurveyForm::taxpayer() const {
 void SurveyForm::commitIfBrowsing() {
     if (!isEditing())
         bar_->updaterows();
+}
+
+void SurveyForm::showListPage(QWidget* list) {
+    bar_->disableaed(true, RecordBar::noNew | RecordBar::noEdit);
+    list->setFocus();
 }
 
 bool SurveyForm::confirmUndo() {
@@ -132,7 +141,9 @@ ListBox* SurveyForm::addJurisdiction(FieldGroup& group, FieldName codeField) {
         return state == states.end() ? QString() : state->text("stname");
     };
     auto* list = new CodeList(*this, bindField(rows_, codeField), choicesOf(states, "stcode", "stname"));
-    group.add("Jurisdiction", {list, new TextBox(*this, bindShown(field::text("stname", 20), name))});
+    auto* nameBox = new TextBox(*this, bindShown(field::text("stname", 20), name));
+    nameBox->setMinimumWidth(nameBox->sizeHint().width());
+    group.add("Jurisdiction", {list, nameBox});
     return list;
 }
 

@@ -11,7 +11,7 @@ constexpr auto pleaseNote = "Please Note...";
 constexpr auto milesMask = "999,999,999";
 
 /// A read-only box for the number of a cursor's rows.
-FieldGroup* countBox(WorkForm& form, const QString& label, const Cursor& cursor);
+QLayout* countBox(WorkForm& form, const QString& label, const Cursor& cursor);
 
 /// A column of one field less another.
 Column differenceColumn(const QString& heading, FieldName minuend, FieldName subtrahend, const QString& mask);
@@ -23,6 +23,8 @@ protected:
     /// Over one of the named views.
     SurveyForm(const Opening& opening, const QString& caption, const QString& viewName);
 
+    /// The focus starts on New, so that Enter begins the first row.
+    bool start() override;
     /// What was changed while browsing is stored; an edit that was not saved is dropped.
     bool mayClose() override;
 
@@ -30,6 +32,10 @@ protected:
     Record taxpayer() const;
     /// For the fields that can be changed without Edit, and so have no Save.
     void commitIfBrowsing();
+
+    /// On a page that only lists the rows, New and Edit wait and the list has the keys.
+    void showListPage(QWidget* list);
+    void showDetailsPage() { bar_->disableaed(false); }
 
     // For the record bar's steps.
     bool confirmUndo();

@@ -1,4 +1,4 @@
-#include "ordavo/ifta/error_factors.h"
+#include "ordavo/ifta/forms/register.h"
 #include "ordavo/survey/trip_miles.h"
 #include "tests/ordavo/survey/reports.h"
 #include "tests/ordavo/survey/survey_test.h"
@@ -58,8 +58,13 @@ TEST_F(TripForms, TripsTypedWithTheKeyboardAloneGiveTheErrorFactor) {
     EXPECT_THAT(desktop.messages, IsEmpty());
     EXPECT_THAT(stored("if_mlsrv", {"tripno", "tripenddate", "deppoint", "begodom", "missm", "milesrep", "milesaud"}),
                 ElementsAre("A-1|02/05/2024|Dallas|1000|500|480|500", "A-2|02/05/2024|Waco|1500|550|520|550"));
-    ifta::update_error(store, context);
-    EXPECT_THAT(stored("trip_error_factor", {"sampleperiod", "jjurisdict", "errorfactor"}), ElementsAre("1|TX|0.05"));
+
+    ifta::registerForms(workspace);
+    open("ifta2", [](Driver form) {
+        form.showPage("Trip Survey Error Factor Adj.");
+        form.click("Refresh from Trip Surveys");
+        EXPECT_THAT(form.column("errorfactor"), ElementsAre("0.05000"));
+    });
 }
 
 TEST_F(TripForms, GapsAreMeasuredInOdometerOrderAndAgainstTheUnitsPreviousTrip) {

@@ -53,18 +53,18 @@ void PurchaseEditor::arrangePages(FieldGroup* first, FieldGroup* second, Placeme
                     {titled("  Comments  ", {comments}), 1},
                     row({checkTrucks, caption("Change the option for now."), stretch, export_,
                          browsingButton("Roll&ups - Audited", [this] { openForm("if_rollupf2a"); })})},
-                   [this] { bar_->disableaed(false); });
+                   [this] { showDetailsPage(); });
+    QWidget* list = purchaseList();
     pages->addPage("List",
-                   {{purchaseList(), 1}, row({countBox(*this, "Item Count", rows_), stretch, row(listCommands)})},
-                   [this] { bar_->disableaed(true, RecordBar::noNew | RecordBar::noEdit); });
+                   {{list, 1}, row({countBox(*this, "Item Count", rows_), stretch, row(listCommands)})},
+                   [=, this] { showListPage(list); });
     arrange(this, {{pages, 1}, bar_});
 }
 
 bool PurchaseEditor::start() {
     orderBy(quarterOrder);
     rows_.top();
-    bar_->cmdAdd->setFocus();
-    return true;
+    return SurveyForm::start();
 }
 
 void PurchaseEditor::addVendorFields() {

@@ -19,11 +19,12 @@ TripForm::TripForm(const Opening& opening)
       import_(*this, rows_) {
     auto* pages = new Pages(*this);
     pages->addPage("Survey Details",
-                   {row({{tripFields(), 1}, odometerFields(), column({gapFields(), stretch})}),
+                   {row({{tripFields(), 1}, odometerFields(), gapFields()}),
                     {row({{routePages(), 1}, tripCommands()}), 1}},
-                   [this] { bar_->disableaed(false); });
-    pages->addPage("List of Trips", {{tripList(), 1}, row({countBox(*this, "Trip Count", rows_), stretch})},
-                   [this] { bar_->disableaed(true, RecordBar::noNew | RecordBar::noEdit); });
+                   [this] { showDetailsPage(); });
+    QWidget* list = tripList();
+    pages->addPage("List of Trips", {{list, 1}, row({countBox(*this, "Trip Count", rows_), stretch})},
+                   [=, this] { showListPage(list); });
     arrange(this, {{pages, 1}, surveyCommands(), bar_});
     arrangeSteps();
 }
@@ -32,8 +33,7 @@ bool TripForm::start() {
     context().ggomiles = false;
     orderBy(tripOrder::samplePeriod);
     rows_.bottom();
-    bar_->cmdAdd->setFocus();
-    return true;
+    return SurveyForm::start();
 }
 
 void TripForm::refreshing() {
@@ -95,6 +95,7 @@ QWidget* TripForm::routePages() {
         *this, points,
         {{"Leg", "countx", "999"}, {"City", "cityx"}, {"State", "statex"}, {"Zip", "zipx"}, {"Name", "namex"}});
     pointList->preferRows(4)->setFocusPolicy(Qt::ClickFocus);
+    pointList->setMinimumHeight(pointList->sizeHint().height());
 
     auto* pages = new Pages(*this);
     const auto addPage = [&](const QString& title, const QString& tip, QWidget* content) {

@@ -25,14 +25,14 @@ TripMilesForm::TripMilesForm(const Opening& opening)
     : SurveyForm(opening, "Ordavo - Trip Survey - Jurisdiction Information", "v_if_missm") {
     removeCloseBox();
     auto* pages = new Pages(*this);
-    pages->addPage("List of Trips", {listCommands(), {rowList(), 1}, totals()}, [this] { showList(); });
+    pages->addPage("List of Trips", {listCommands(), {rowList(), 1}, totals()}, [this] { showListPage(list_); });
     auto* description = new MemoBox(*this, bindField(trips_, "tripdesc"));
     description->Editor::readOnly();
     pages->addPage("Trip Detail",
                    {row({{rowFields(), 1}, tripFields()}),
                     {row({{titled("  Trip Description  ", {description}), 1}, tripTotals()}), 1}},
                    [this] {
-                       bar_->disableaed(false);
+                       showDetailsPage();
                        bar_->cmdAdd->setFocus();
                    });
     arrange(this, {{pages, 1}, bar_});
@@ -41,7 +41,7 @@ TripMilesForm::TripMilesForm(const Opening& opening)
 
 bool TripMilesForm::start() {
     context().ggomiles = false;
-    showList();
+    showListPage(list_);
     return true;
 }
 
@@ -75,7 +75,6 @@ QLayout* TripMilesForm::listCommands() {
     auto* fields = new FieldGroup(*this, rows_);
     fields->shown("Odometer Elapsed Miles from Trip Survey ",
                   bindVariable(field::number("gelapsedmiles"), context().gelapsedmiles), milesMask);
-    fields->nextColumn();
     fields->list("Adjustment", "cattype", categories("examsb"))->alwaysEnabled()->onChange([this] {
         commitIfBrowsing();
     });
@@ -152,11 +151,6 @@ void TripMilesForm::arrangeSteps() {
     };
     bar_->steps.confirmDelete = [this] { return confirmDeletion(); };
     bar_->cmdPrint->enabledWhen([] { return false; });
-}
-
-void TripMilesForm::showList() {
-    bar_->disableaed(true, RecordBar::noNew | RecordBar::noEdit);
-    list_->setFocus();
 }
 
 void TripMilesForm::moveTrip(int step) {

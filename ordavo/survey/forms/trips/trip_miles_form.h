@@ -21,7 +21,6 @@ private:
     FieldGroup* tripTotals();
     void arrangeSteps();
 
-    void showList();
     void moveTrip(int step);
     /// Stores the rows and gives the trip their sums.
     void refreshTotals();
