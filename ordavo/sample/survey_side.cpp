@@ -2,6 +2,7 @@
 #include "ordavo/store/store.h"
 #include "ordavo/survey/bulk_fuel.h"
 #include "ordavo/survey/mpg.h"
+#include "ordavo/survey/purchases.h"
 #include "ordavo/survey/trip_miles.h"
 #include "ordavo/survey/trips.h"
 
@@ -157,6 +158,10 @@ void addSurveys(Store& store, const Context& context, const Carrier& carrier) {
                        carrier, dice);
         }
     }
+    for (const QString& jurisdiction : carrier.jurisdictions)
+        survey::learnName(store, "city", "cityname", townIn(jurisdiction));
+    for (const char* vendor : vendors)
+        survey::learnName(store, "vendor", "vendorname", vendor);
     surveyYardTank(store, context, carrier, dice);
     survey::transferSample(store, context, {5, 6.2_d});
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QWheelEvent>
 
@@ -16,6 +17,30 @@ int indexOf(const Choices& choices, const Value& value) {
     });
     return found == choices.end() ? -1 : int(found - choices.begin());
 }
+
+/// In an open list Tab takes the marked entry and moves on; left to itself, the list would swallow the key.
+class TabLeavesList : public QObject {
+public:
+    explicit TabLeavesList(QComboBox& list) : QObject(&list), list_(list) { list.view()->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            return false;
+        const int marked = list_.view()->currentIndex().row();
+        list_.hidePopup();
+        if (marked >= 0 && marked != list_.currentIndex()) {
+            list_.setCurrentIndex(marked);
+            emit list_.activated(marked);
+        }
+        if (list_.hasFocus()) // Unless the choice has sent it elsewhere.
+            QCoreApplication::sendEvent(&list_, event);
+        return true;
+    }
+
+private:
+    QComboBox& list_;
+};
 
 } // namespace
 
@@ -37,6 +62,7 @@ Choices choicesOf(const Records& rows, FieldName field, FieldName description) {
 ListBox::ListBox(WorkForm& form, Binding binding, Choices choices) : BoundWidget(form, std::move(binding)) {
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(12);
+    new TabLeavesList(*this);
     setMinimumContentsLength(8);
     setSizeAdjustPolicy(AdjustToContentsOnFirstShow);
     setChoices(std::move(choices));

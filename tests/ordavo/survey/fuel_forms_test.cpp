@@ -12,7 +12,8 @@ TEST_F(FuelForms, AReceiptIsCompletedAsItIsTypedAndItsChecksOnlyWarn) {
     store.insert("city", {{"cityname", "Dallas"}});
     open("if_roadp", [&](Driver form) {
         form.click("New");
-        form.type("75201-1234\t\tbig rig oil\t2\t0331202402052024" "7\t1200\tA17\t45\t");
+        form.type("75201-1234\t\tbig rig oil\t2\t0331202402052024"
+                  "7\t1200\tA17\t45\t");
         form.enter("liters", "100");
         form.type("15\t");
         form.click("Save");
@@ -26,11 +27,14 @@ TEST_F(FuelForms, AReceiptIsCompletedAsItIsTypedAndItsChecksOnlyWarn) {
         form.enter("retperiod", "03312024");
         form.enter("documentno", "a17");
         form.click("Save");
-        EXPECT_THAT(desktop.takeMessages(), ElementsAre("No reported miles for this QZ DIESEL 03/31/2024",
-                                                        "Duplicate found... Qtr. Ending 03/31/2024  Date Pur. 02/05/2024"));
+        EXPECT_THAT(desktop.takeMessages(),
+                    ElementsAre("No reported miles for this QZ DIESEL 03/31/2024",
+                                "Duplicate found... Qtr. Ending 03/31/2024  Date Pur. 02/05/2024"));
     });
-    EXPECT_THAT(stored("if_fuelp", {"city", "jurisdict", "sampleperiod", "unitno", "nogallons", "pricepergallon", "fpcomments"}),
-                ElementsAre("Dallas|TX|2|7|26|3|", "|QZ|2|7|0|0|   Per IFTA, fuel ticket or invoice must contain date."));
+    EXPECT_THAT(
+        stored("if_fuelp",
+               {"city", "jurisdict", "sampleperiod", "unitno", "nogallons", "pricepergallon", "fpcomments"}),
+        ElementsAre("Dallas|TX|2|7|26|3|", "|QZ|2|7|0|0|   Per IFTA, fuel ticket or invoice must contain date."));
     EXPECT_THAT(stored("city", {"cityname"}), ElementsAre("Dallas"));
     EXPECT_EQ(stored("vendor", {"vendorname"}).last(), "Big Rig Oil");
 }
@@ -82,7 +86,8 @@ TEST_F(FuelForms, ATankIsBalancedAndOnlyANewRowTakesTheLastEndingInventory) {
         form.enter("tankid", "T3");
         form.click("Save");
     });
-    EXPECT_THAT(stored("if_bulkf", {"fueltype", "taxfreeorpaid", "openinv", "gals_avail", "gals_used", "gals_gorl", "gain_loss"}),
+    EXPECT_THAT(stored("if_bulkf",
+                       {"fueltype", "taxfreeorpaid", "openinv", "gals_avail", "gals_used", "gals_gorl", "gain_loss"}),
                 ElementsAre("Diesel|Tax Paid|1000|4800|4650|150|3.13", "Diesel|Tax Paid|1200|1200|0|1200|100"));
 }
 

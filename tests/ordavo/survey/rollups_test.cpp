@@ -30,14 +30,25 @@ protected:
     /// The same figures as miles and as gallons; three times as much was reported.
     void addDriven(const char* fuel, int sample, const char* unit, const char* number, QDate period,
                    const std::vector<JurisdictionMiles>& route) {
-        Record trip = addTrip({{"fueltype", fuel}, {"sampleperiod", sample}, {"unitno", unit}, {"tripno", number},
-                               {"tripqtr", period}, {"tripenddate", period}});
+        Record trip = addTrip({{"fueltype", fuel},
+                               {"sampleperiod", sample},
+                               {"unitno", unit},
+                               {"tripno", number},
+                               {"tripqtr", period},
+                               {"tripenddate", period}});
         for (const auto& [code, audited] : route) {
-            Record row = Store::create("if_missm", {{"jjurisdict", code}, {"jmilesaud", audited}, {"jmilesrep", audited * 3}});
+            Record row =
+                Store::create("if_missm", {{"jjurisdict", code}, {"jmilesaud", audited}, {"jmilesrep", audited * 3}});
             attachToTrip(row, trip);
             store.save(row);
-            add("if_fuelp", {{"tripkeyid", trip.keyid()}, {"fueltype", fuel}, {"sampleperiod", sample}, {"unitno", unit},
-                             {"retperiod", period}, {"jurisdict", code}, {"nogalaud", audited}, {"nogallons", audited * 3}});
+            add("if_fuelp", {{"tripkeyid", trip.keyid()},
+                             {"fueltype", fuel},
+                             {"sampleperiod", sample},
+                             {"unitno", unit},
+                             {"retperiod", period},
+                             {"jurisdict", code},
+                             {"nogalaud", audited},
+                             {"nogallons", audited * 3}});
         }
         totalMiles(trip, store.load(jurisdictionRowsOf(trip)));
         store.save(trip);
@@ -72,8 +83,8 @@ TEST_F(Rollups, EveryViewOfTripsAndPurchasesMatchesTheSumsByHand) {
     context.chooseAudit(audit);
 
     const QString laterDetails = "Diesel 10 10 Q1 A 4, Diesel 10 9 Q2 B 8, LNG 2 10 Q2 B 16";
-    for (const auto& [name, firstDetails] : {std::pair{"if_rollup", "Diesel 2 9 Q1 A 3, "},
-                                             {"if_rollupf2a", "Diesel 2 9 Q1 A 1, Diesel 2 9 Q1 A 2, "}}) {
+    for (const auto& [name, firstDetails] :
+         {std::pair{"if_rollup", "Diesel 2 9 Q1 A 3, "}, {"if_rollupf2a", "Diesel 2 9 Q1 A 1, Diesel 2 9 Q1 A 2, "}}) {
         open(name, [&, details = firstDetails + laterDetails](Driver form) {
             EXPECT_EQ(rowsOf(form), details);
             for (const auto& [number, rows] : expected) {

@@ -15,7 +15,8 @@ protected:
             return zip == "75201" ? std::optional(ZipPlace{"Dallas", "TX"}) : std::nullopt;
         });
         const Record filed = add("if_qtr", {{"retperiod", quarter}, {"fueltype", "DIESEL"}});
-        add("if_qtrjr", {{"qtrkeyid", filed.keyid()}, {"retperiod", quarter}, {"fueltype", "DIESEL"}, {"jurisdict", "TX"}});
+        add("if_qtrjr",
+            {{"qtrkeyid", filed.keyid()}, {"retperiod", quarter}, {"fueltype", "DIESEL"}, {"jurisdict", "TX"}});
     }
 
     Record add(std::string_view table, Assignments values) { return addRow(store, context, table, values); }

@@ -129,7 +129,8 @@ TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
         });
         form.click("PC*Miler ...");
         EXPECT_THAT(desktop.takeMessages(), ElementsAre("WV will need to be added to Audit!"));
-        EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesmap", "junitno"}), ElementsAre("TX|1234|7", "NM|354|7", "WV|20|7"));
+        EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesmap", "junitno"}),
+                    ElementsAre("TX|1234|7", "NM|354|7", "WV|20|7"));
 
         const QStringList before = everythingStored();
         form.click("MileMaker...");
@@ -143,7 +144,8 @@ TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
     });
     EXPECT_THAT(stored("if_qtrjr", {"jurisdict", "fueltype", "taxrate"}),
                 ElementsAre("TX|DIESEL|0", "NM|DIESEL|0.21", "WV|DIESEL|0"));
-    EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesaud", "jmilesmap"}), ElementsAre("TX|1234|0", "NM|354|0", "WV|20|0"));
+    EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesaud", "jmilesmap"}),
+                ElementsAre("TX|1234|0", "NM|354|0", "WV|20|0"));
 }
 
 TEST_F(TripForms, WithTheProgramRunningItsDetailReportIsOfferedToo) {
@@ -184,7 +186,8 @@ TEST_F(TripForms, TheTripsSumsFollowItsRowsButBrowsingLeavesTypedMiles) {
         miles.click("Close");
     });
     open("if_mlsrv", [](Driver form) { form.click("Trip Detail..."); });
-    EXPECT_THAT(stored("if_mlsrv", {"milesrep", "milesaud", "exgaps", "unexgaps"}), ElementsAre("410|0|0|0", "270|270|0|50"));
+    EXPECT_THAT(stored("if_mlsrv", {"milesrep", "milesaud", "exgaps", "unexgaps"}),
+                ElementsAre("410|0|0|0", "270|270|0|50"));
 }
 
 } // namespace

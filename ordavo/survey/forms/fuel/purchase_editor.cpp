@@ -55,8 +55,7 @@ void PurchaseEditor::arrangePages(FieldGroup* first, FieldGroup* second, Placeme
                          browsingButton("Roll&ups - Audited", [this] { openForm("if_rollupf2a"); })})},
                    [this] { showDetailsPage(); });
     QWidget* list = purchaseList();
-    pages->addPage("List",
-                   {{list, 1}, row({countBox(*this, "Item Count", rows_), stretch, row(listCommands)})},
+    pages->addPage("List", {{list, 1}, row({countBox(*this, "Item Count", rows_), stretch, row(listCommands)})},
                    [=, this] { showListPage(list); });
     arrange(this, {{pages, 1}, bar_});
 }

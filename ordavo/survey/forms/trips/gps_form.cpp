@@ -41,7 +41,8 @@ GpsForm::GpsForm(const Opening& opening) : WorkForm(opening, "Control Panel") {
                         new Button(*this, "&Detail View - GPS", [this] { openChild<GpsRowsForm>(); })}),
                    new Button(*this, "&Process GPS table to Trips Table, Convert GPS to Miles", [this] { process(); }),
                    {new MemoBox(*this, bindShown(field::memo("log"), [this] { return log_; }), 8), 1},
-                   counters, row({stretch, closeButton(*this)})});
+                   counters,
+                   row({stretch, closeButton(*this)})});
 }
 
 void GpsForm::importFile() {

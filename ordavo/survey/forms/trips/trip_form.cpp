@@ -18,10 +18,10 @@ TripForm::TripForm(const Opening& opening)
     : SurveyForm(opening, "Ordavo - Trip Survey", "v_if_mlsrv"), remembered_(Store::create("if_mlsrv")),
       import_(*this, rows_) {
     auto* pages = new Pages(*this);
-    pages->addPage("Survey Details",
-                   {row({{tripFields(), 1}, odometerFields(), gapFields()}),
-                    {row({{routePages(), 1}, tripCommands()}), 1}},
-                   [this] { showDetailsPage(); });
+    pages->addPage(
+        "Survey Details",
+        {row({{tripFields(), 1}, odometerFields(), gapFields()}), {row({{routePages(), 1}, tripCommands()}), 1}},
+        [this] { showDetailsPage(); });
     QWidget* list = tripList();
     pages->addPage("List of Trips", {{list, 1}, row({countBox(*this, "Trip Count", rows_), stretch})},
                    [=, this] { showListPage(list); });
