@@ -1,9 +1,8 @@
+#include "benchmarks/large_survey.h"
 #include "benchmarks/measure.h"
 #include "ordavo/survey/forms/register.h"
 #include "ordavo/survey/mpg.h"
 #include "ordavo/survey/rollups.h"
-#include "ordavo/survey/trip_miles.h"
-#include "ordavo/survey/trips.h"
 #include "ordavo/ui/theme.h"
 #include "ordavo/ui/work_form.h"
 
@@ -17,45 +16,6 @@ using namespace ordavo::survey;
 namespace {
 
 constexpr double limitInSeconds = 0.5;
-
-/// 10,000 trips, each with a gap, five jurisdictions and a purchase in each.
-void addSurvey(Store& store, Context& context) {
-    constexpr int trips = 10'000, units = 200;
-    context.chooseAudit(store.insert("taxpayer", {{"name", "Large Freight"}}));
-    for (int number = 0; number < trips; ++number) {
-        const int sample = number * 4 / trips;
-        const QDate quarter = QDate(2024, 4, 1).addMonths(3 * sample).addDays(-1);
-        const Record trip = store.insert("if_mlsrv", {{"taxpayerid", context.gauditid},
-                                                      {"sampleperiod", sample + 1},
-                                                      {"unitno", QString::number(number * 7 % units)},
-                                                      {"tripno", QString::number(number)},
-                                                      {"fueltype", "Diesel"},
-                                                      {"tripqtr", quarter},
-                                                      {"tripdate", quarter.addDays(number / units - 60)},
-                                                      {"begodom", number * 5},
-                                                      {"endodom", number * 5 + 950},
-                                                      {"milesaud", 950}});
-        for (const char* code : {"TX", "NM", "AZ", "NV", "OR"}) {
-            Record row =
-                Store::create("if_missm", {{"jjurisdict", code}, {"jmilesrep", number % 191}, {"jmilesaud", 190}});
-            attachToTrip(row, trip);
-            store.save(row);
-            store.insert("if_fuelp", {{"taxpayerid", context.gauditid},
-                                      {"tripkeyid", trip.keyid()},
-                                      {"sampleperiod", sample + 1},
-                                      {"unitno", trip["unitno"]},
-                                      {"fueltype", "Diesel"},
-                                      {"retperiod", quarter},
-                                      {"datepur", trip["tripdate"]},
-                                      {"jurisdict", code},
-                                      {"city", "Sampleton"},
-                                      {"name", "Truck Stop"},
-                                      {"documentno", QString::number(number) + code},
-                                      {"nogalaud", Decimal::fromScaled(2'000 + number % 2'000, 2)}});
-        }
-        chooseTrip(trip, context);
-    }
-}
 
 void report(const std::string& name, double milliseconds) {
     bench::report("survey." + name, milliseconds / 1000, limitInSeconds, "s");
@@ -89,7 +49,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir home;
     Store store(home.filePath("survey.sqlite"));
     Context context;
-    store.transaction([&] { addSurvey(store, context); });
+    store.transaction([&] { bench::addLargeSurvey(store, context); });
     Desktop desktop;
     Workspace workspace(store, context, Paths(home.path()), desktop);
     registerForms(workspace);

@@ -49,6 +49,9 @@ void expandInto(std::vector<Line>& lines, const QString& name, const QString& so
             throw Error(line.place + ": The piece uses itself.");
         const QStringList cells = cellsOf(line.rest());
         QString piece = sources::text(sources::Kind::Piece, cells.first());
+        // The end of the file is no blank line, which would end a table that goes on after the piece.
+        if (piece.endsWith('\n'))
+            piece.chop(1);
         for (int argument = 1; argument <= maxPieceArguments; ++argument)
             piece.replace('%' + QString::number(argument), cells.value(argument).replace('\n', "\\\n"));
         expandInto(lines, cells.first(), piece, depth + 1);

@@ -1,12 +1,18 @@
 #include "ordavo/reports/forms/register.h"
 
 #include "ordavo/print/print_report.h"
+#include "ordavo/reports/forms/audit_index_form.h"
 #include "ordavo/reports/forms/document_list.h"
+#include "ordavo/reports/forms/ifta_picker.h"
+#include "ordavo/reports/forms/sample_range_form.h"
 
 namespace ordavo::reports {
 
 void registerForms(Workspace& workspace) {
     workspace.printCursor = print::printCursor;
+    workspace.add<IftaPicker>("auditreportqz");
+    workspace.add<SampleRangeForm>("sprange");
+    workspace.add<AuditIndexForm>("aindex");
     workspace.add<DocumentList>("wordexceldoc", DocumentList::Kind::Word);
     workspace.add<DocumentList>("wordexcelxls", DocumentList::Kind::Excel);
 }

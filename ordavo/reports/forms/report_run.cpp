@@ -1,0 +1,27 @@
+#include "ordavo/reports/forms/report_run.h"
+
+#include "ordavo/store/views.h"
+#include "ordavo/ui/work_form.h"
+
+namespace ordavo::reports {
+
+ReportRun::ReportRun(WorkForm& form, print::Output output)
+    : form(form), store(form.store()), context(form.context()), output_(output) {}
+
+Records ReportRun::rowsOf(std::string_view name) const {
+    return store.load(view(name, context));
+}
+
+void ReportRun::file(const QString& layout, const print::PrintData& data) const {
+    print::PrintReport(form).printFile(layout, output_, data);
+}
+
+void ReportRun::stored(const QString& layout, const print::PrintData& data) const {
+    print::PrintReport(form).printreport(layout, output_, data);
+}
+
+void ReportRun::stampPrintDate() const {
+    store.update(view("v_taxpayer", context), {{"printdate", form.desktop().today()}});
+}
+
+} // namespace ordavo::reports

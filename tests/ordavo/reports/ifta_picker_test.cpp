@@ -1,0 +1,156 @@
+#include "ordavo/reports/forms/register.h"
+#include "ordavo/sample/sample.h"
+#include "ordavo/store/views.h"
+#include "ordavo/ui/grid/grid.h"
+#include "tests/ordavo/support/form_test.h"
+#include "tests/ordavo/support/paper_tray.h"
+
+#include <QRegularExpression>
+
+namespace ordavo::reports {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const QString everyLayout =
+    "totalrep jurisrep milmiss milmsum gaps qzroadfsur qzroadfs3 qzroadfs2 bulkfavp bulkfavf irpodom fuel_error_factor "
+    "fuel_error_xx trip_error_factor trip_error_xx qz_mpgperunit mpgvall mpgsurva mpgsurvu fueltotrips sumrytaxqtr "
+    "sumrytax pensum sumryta2qtr sumryta2 qz_mpganalysis qz_summary_chgmg jurtxdueqtr jurtxdueqtr2 jurtxdue jurtxdu2 "
+    "jacket thirtyda comments auditdat endingqu refund qz_iftaxdue";
+
+class IftaPapers : public FormTest {
+protected:
+    IftaPapers() { registerForms(workspace); }
+
+    void previewEveryLayout() {
+        inNextWindow([](Driver range) {
+            range.enter("gspbegin", "1");
+            range.enter("gspend", "2");
+            range.screenshot("sprange");
+            range.click("OK");
+        });
+        open("auditreportqz", [](Driver form) {
+            for (const char* caption : {"Select All", "MPG Analysis", "Change in Miles or Gallons"})
+                form.click(caption);
+            form.showPage("End of Audit");
+            form.click("Select All");
+            form.showPage("Norvania");
+            for (const char* caption : {"Penalty Summary", "Audit Summary - Exhibit A", "Preview"})
+                form.click(caption);
+        });
+    }
+
+    QString produced() const { return tray.names.join(' ').toLower(); }
+
+    QString textOf(const QString& layout) const { return tray.papers.at(produced().split(' ').indexOf(layout)).text(); }
+
+    /// The last figure of the line that begins so.
+    Decimal figure(const QString& layout, const QString& caption) const {
+        for (const QString& line : textOf(layout).split('\n')) {
+            if (line.startsWith(caption))
+                return Decimal::parse(line.section(" | ", -1).remove('$')).value();
+        }
+        throw std::runtime_error((layout + " has no line " + caption).toStdString());
+    }
+
+    PaperTray tray{workspace};
+};
+
+TEST_F(IftaPapers, TheSampleAuditPrintsEveryLayoutInOrderAndItsSummariesAgreeWithTheAssessment) {
+    addAudit({{"name", "Stranger Haulage"}});
+    const Value stranger = context.gauditid;
+    for (const char* table : {"if_qtr", "if_qtrjr", "if_fuelp", "if_mlsrv", "if_mpg", "if_bulkf", "fuel_error_factor"})
+        store.insert(table, {{"taxpayerid", stranger}, {"fueltype", "Stranger"}});
+    sample::addSampleAudit(store, context);
+
+    previewEveryLayout();
+
+    EXPECT_EQ(produced(), everyLayout);
+    EXPECT_THAT(desktop.notices.join('\n').toStdString(), HasSubstr("_qtrpenalty.XLS"));
+    for (const print::Paper& paper : tray.papers) {
+        SCOPED_TRACE(paper.name().toStdString());
+        EXPECT_THAT(paper.text(paper.pageCount() - 1).toStdString(), HasSubstr("Prairie Lark Freight Lines"));
+        EXPECT_FALSE(paper.text().contains(QRegularExpression(R"(Stranger|[{}@]|\*\*|<<)")));
+    }
+    const Record due = store.first(view("v_taxdue", context)).value();
+    const Decimal taxAndInterest = due.number("ifroadtax") + due.number("ifinterest");
+    ASSERT_NE(taxAndInterest, 0);
+    const QString allFuels = "Total, all fuel types";
+    EXPECT_EQ(figure("qz_iftaxdue", "Total of the schedules"), taxAndInterest.rounded(2));
+    // Interest is kept to fractions of a cent, and tax and surtax are rounded apart.
+    const Decimal surtax = figure("qz_iftaxdue", "Total surtax");
+    const Decimal tax = figure("qz_iftaxdue", "Total tax");
+    EXPECT_LE((tax + surtax - taxAndInterest).abs(), 0.01_d);
+    EXPECT_EQ(figure("jurtxdueqtr", allFuels), tax);
+    EXPECT_EQ(figure("jurtxdue", allFuels), tax);
+    EXPECT_EQ(figure("jurtxdueqtr2", allFuels), surtax);
+    EXPECT_EQ(figure("jurtxdu2", "Total, all jurisdictions"), surtax);
+    EXPECT_EQ(figure("pensum", allFuels), due.number("ifpenalty").rounded(2));
+    for (const char* layout : {"jacket", "thirtyda", "auditdat", "refund", "qz_iftaxdue"})
+        EXPECT_EQ(figure(layout, "Total assessed"), due.number("totaltaxassessed").rounded(2)) << layout;
+    EXPECT_EQ(store.first(view("v_taxpayer", context))->date("printdate"), desktop.date);
+}
+
+TEST_F(IftaPapers, AnEmptyAuditPrintsAllButTheAdjustedPurchases) {
+    addAudit();
+    previewEveryLayout();
+    EXPECT_EQ(produced(), QString(everyLayout).remove("qzroadfs3 "));
+    EXPECT_EQ(desktop.takeMessages(), QStringList{"No records have an adjustment selection."});
+}
+
+TEST_F(IftaPapers, ExhibitASaysWhatItOwesToAJurisdictionThatItCannotList) {
+    addAudit();
+    store.insert("if_qtrjr", {{"taxpayerid", context.gauditid}, {"jurisdict", "X1"}, {"atottaxpaid", 12.34_d}});
+    previewEveryLayout();
+    desktop.takeMessages();
+    EXPECT_THAT(textOf("qz_iftaxdue").simplified().toStdString(), HasSubstr("$12.34"));
+    EXPECT_THAT(textOf("jurtxdue").toStdString(), HasSubstr("X1"));
+}
+
+TEST_F(IftaPapers, AFailedOutputIsNamedAndTheRunGoesOnWithItsTicksKept) {
+    addAudit();
+    open("auditreportqz", [&](Driver form) {
+        form.click("Print");
+        EXPECT_THAT(tray.names, IsEmpty());
+
+        form.showPage("End of Audit");
+        form.click("Select All");
+        form.click("Quarterly Penalty");
+        failWrites("taxpayer");
+        form.click("Print");
+        EXPECT_THAT(desktop.takeMessages().join('\n').toStdString(), HasSubstr("30 Day Letter could not be produced."));
+        EXPECT_EQ(produced(), "jacket comments auditdat endingqu refund");
+        EXPECT_EQ(tray.outputs.back(), print::Output::Printer);
+
+        allowWrites();
+        tray.names.clear();
+        form.click("Prompt");
+        EXPECT_EQ(produced(), "jacket thirtyda comments auditdat endingqu refund");
+        EXPECT_EQ(tray.outputs.back(), print::Output::Prompt);
+    });
+    EXPECT_THAT(desktop.opened, IsEmpty());
+}
+
+TEST_F(IftaPapers, TheIndexIsCopiedOnceAndKeepsItsRequiredLines) {
+    addAudit();
+    const auto toggle = [](Driver form, const QString& paper) {
+        form.clickCell(int(form.column("indexname").indexOf(paper)), "include");
+    };
+    open("aindex", [&](Driver form) {
+        for (const char* paper : {"Audit Jacket", "Audited Surcharge by Quarter", "Waiver"})
+            toggle(form, paper);
+        form.clickCell(2, "indexname");
+        EXPECT_EQ(form.grid().currentIndex(), form.grid().model()->index(2, 0));
+        form.screenshot("aindex");
+        form.click("OK");
+    });
+    open("aindex", [](Driver form) { form.click("Print"); });
+    EXPECT_EQ(store.count(Query("aindex")), store.count(Query("aindexstatic")));
+    EXPECT_THAT(textOf("aindex").toStdString(),
+                testing::AllOf(HasSubstr("Audit Jacket"), HasSubstr("Waiver"), Not(HasSubstr("Surcharge"))));
+}
+
+} // namespace
+} // namespace ordavo::reports
