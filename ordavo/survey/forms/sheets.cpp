@@ -1,21 +1,65 @@
 #include "ordavo/survey/forms/sheets.h"
 
-#include "ordavo/store/views.h"
+#include "ordavo/print/sheets/export.h"
 
 namespace ordavo::survey {
+namespace {
 
-void writeSheet(WorkForm& form, const QString& program, const QString& fileName) {
-    form.openForm(program, {{"filename", fileName}});
+constexpr auto whole = "999,999,999";
+
+} // namespace
+
+void tripinfo(WorkForm& form, const Records& trips) {
+    const print::SheetColumns columns = {{"Unit No.", "unitno"},
+                                         {"Fuel Type", "fueltype"},
+                                         {"Trip No.", "tripno"},
+                                         {"Return Period", "tripqtr"},
+                                         {"Trip Date Beg", "tripdate"},
+                                         {"Trip Date End", "tripenddate"},
+                                         {"Miles Reported", "milesrep", whole},
+                                         {"Miles Audited", "milesaud", whole},
+                                         {"Beg Odom", "begodom", whole},
+                                         {"End Odom", "endodom", whole}};
+    print::exportListing(form, {"TripInfo.XLS", "Trip Info. for ", columns}, trips);
 }
 
-void offerListingSheet(WorkForm& form, const QString& program, const QString& fileSuffix, int rowCount) {
-    constexpr int countWidth = 10;
-    const QString question = "Do you want to create an Excel Spreadsheet? With this number of records %1";
-    if (!form.confirm(question.arg(rowCount, countWidth),
-                      "Please Note... Wait for the spreadsheet to complete, it will autosize."))
-        return;
-    const QString fedid = form.store().first(view("v_taxpayer", form.context())).value().text("fedid");
-    writeSheet(form, program, Paths::safeName(fedid.trimmed() + "_" + fileSuffix));
+void tripdetail(WorkForm& form, const Records& jurisdictionRows) {
+    const print::SheetColumns columns = {{"Fuel Type", "jfueltype"},
+                                         {"Unit No.", "junitno"},
+                                         {"Trip No.", "jtripno"},
+                                         {"Trip Date", "jtripdate"},
+                                         {"Return Period", "jretperiod"},
+                                         {"Jur", "jjurisdict"},
+                                         {"Miles Reported", "jmilesrep", whole},
+                                         {"Miles Audited", "jmilesaud", whole},
+                                         {"Miles Per Map", "jmilesmap", whole},
+                                         {"Adjustment", "cattype"}};
+    print::exportListing(form, {"TripDetail.XLS", "Trip Detail for ", columns}, jurisdictionRows);
+}
+
+void fuelpur(WorkForm& form, const Records& purchases) {
+    const print::SheetColumns columns = {{"Sample No.", "sampleperiod", "999"},
+                                         {"Fuel Type", "fueltype"},
+                                         {"Return Period", "retperiod"},
+                                         {"Purchase Date", "datepur"},
+                                         {"Jur", "jurisdict"},
+                                         {"Unit No.", "unitno"},
+                                         {"Vendor Name", "name"},
+                                         {"Document No.", "documentno"},
+                                         {"City", "city"},
+                                         {"Gals Audited", "nogalaud", "999,999.99"}};
+    print::exportListing(form, {"FuelPur.XLS", "Fuel Info. for ", columns}, purchases);
+}
+
+void excelmpgsurvey(WorkForm& form, const Records& units) {
+    const print::SheetColumns columns = {{"Return Period", "retperiod", "digits"},
+                                         {"Fuel Type", "fueltype"},
+                                         {"Unit Number", "unitno"},
+                                         {"Total Miles Audited", "totmiles", whole},
+                                         {"Total Fuel Audited", "totfuel", whole},
+                                         {"Audited MPG", "mpg", "99.99"},
+                                         {"Acceptable", "accmpg"}};
+    print::exportSummary(form, {"_mpgsurvey", "MPG Survey - All Units", "By Sample Period", columns}, units);
 }
 
 } // namespace ordavo::survey

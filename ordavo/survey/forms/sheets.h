@@ -1,15 +1,19 @@
 #pragma once
 
-#include "ordavo/ui/work_form.h"
+#include "ordavo/core/record.h"
 
-/// The surveys' "Export ... to Excel" buttons.
+namespace ordavo {
+class WorkForm;
+}
+
+/// What the surveys' "Export ... to Excel" buttons do. Each writes the rows in the order given.
 namespace ordavo::survey {
 
-/// Runs a workbook program: `tripinfo`, `tripdetail`, `fuelpur` or `excelmpgsurvey`. It takes its rows, in their
-/// present order, from the form's cursors. Without a `fileName` the program makes up its own.
-void writeSheet(WorkForm& form, const QString& program, const QString& fileName = {});
+// These ask first, and open the workbook.
+void tripinfo(WorkForm& form, const Records& trips);
+void tripdetail(WorkForm& form, const Records& jurisdictionRows);
+void fuelpur(WorkForm& form, const Records& purchases);
 
-/// Asks whether so many rows are to be exported, then writes them to the audit's FEDID, "_" and `fileSuffix`.
-void offerListingSheet(WorkForm& form, const QString& program, const QString& fileSuffix, int rowCount);
+void excelmpgsurvey(WorkForm& form, const Records& units);
 
 } // namespace ordavo::survey

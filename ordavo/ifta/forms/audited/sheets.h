@@ -14,6 +14,7 @@ namespace ordavo::ifta {
 /// Asks for a file and writes the fields under their names.
 void exportFields(WorkForm& form, const Cursor& rows, const std::vector<std::string>& fields);
 
+// These name their workbook after the carrier.
 void excelmpgadj(WorkForm& form, const Cursor& quarters);
 void exceltriperror(WorkForm& form, const Cursor& factors);
 void excelfuelerror(WorkForm& form, const Cursor& factors);

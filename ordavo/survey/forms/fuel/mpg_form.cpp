@@ -13,7 +13,7 @@ MpgForm::MpgForm(const Opening& opening) : SurveyForm(opening, "Ordavo  -  Miles
          caption("Before using the Transfer from Trips and Fuel Purchases, be sure to select Min and Max MPG,  this "
                  "procedure will delete all prior entries.  No need to use new or edit for min and max."),
          stretch});
-    Button* toExcel = browsingButton("Export to Excel...", [this] { writeSheet(*this, "excelmpgsurvey"); });
+    Button* toExcel = browsingButton("Export to Excel...", [this] { excelmpgsurvey(*this, rows_.rows()); });
     QWidget* list = titled("  Survey List  ", {{rowList(), 1}, row({toExcel, stretch, expandButton(details)})});
     arrange(this, {{row({{list, 1}, details}), 1}, bar_});
 

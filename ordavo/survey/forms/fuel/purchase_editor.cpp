@@ -27,8 +27,7 @@ PurchaseEditor::PurchaseEditor(const Opening& opening, const Query& purchases, Z
       lookUpZip_(std::move(lookUpZip)) {
     addVendorFields();
     addReceiptFields();
-    export_ = new Button(*this, "Export Fuel Info. to Excel...",
-                         [this] { offerListingSheet(*this, "fuelpur", "FuelPur.XLS", rows_.count()); });
+    export_ = new Button(*this, "Export Fuel Info. to Excel...", [this] { fuelpur(*this, rows_.rows()); });
     bar_->whileEditing.closeBox = true;
     bar_->steps.mayUndo = [this] { return confirmUndo(); };
     bar_->steps.confirmDelete = [this] { return confirmDeletionFirmly(); };

@@ -130,11 +130,8 @@ QLayout* TripForm::tripCommands() {
 }
 
 QLayout* TripForm::surveyCommands() {
-    const auto exportTrips = [this] { offerListingSheet(*this, "tripinfo", "TripInfo.XLS", rows_.count()); };
-    const auto exportDetails = [this] {
-        offerListingSheet(*this, "tripdetail", "TripDetail.XLS",
-                          store().count(ofAudit("if_missm", context().gauditid)));
-    };
+    const auto exportTrips = [this] { tripinfo(*this, rows_.rows()); };
+    const auto exportDetails = [this] { tripdetail(*this, store().load(ofAudit("if_missm", context().gauditid))); };
     return row({rowButton("Export Trip Info. to Excel...", exportTrips),
                 rowButton("Export Details Info. to Excel...", exportDetails),
                 rowButton("New Expand - No Odom...", [this] { openForm("if_mlsrv2"); }),
