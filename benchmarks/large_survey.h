@@ -2,6 +2,9 @@
 
 #include "ordavo/survey/trip_miles.h"
 #include "ordavo/survey/trips.h"
+#include "ordavo/ui/workspace.h"
+
+#include <QTemporaryDir>
 
 namespace bench {
 
@@ -46,5 +49,18 @@ inline void addLargeSurvey(ordavo::Store& store, ordavo::Context& context) {
         chooseTrip(trip, context);
     }
 }
+
+/// A throw-away installation whose current audit is the large survey.
+struct SurveyInstallation {
+    SurveyInstallation() {
+        store.transaction([this] { addLargeSurvey(store, context); });
+    }
+
+    QTemporaryDir home;
+    ordavo::Store store{home.filePath("survey.sqlite")};
+    ordavo::Context context;
+    ordavo::Desktop desktop;
+    ordavo::Workspace workspace{store, context, ordavo::Paths(home.path()), desktop};
+};
 
 } // namespace bench

@@ -10,7 +10,6 @@
 #include "ordavo/ui/work_form.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 using namespace ordavo;
 using namespace ordavo::reports;
@@ -28,15 +27,14 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     applyTheme();
-    const QTemporaryDir home;
-    Store store(home.filePath("reports.sqlite"));
-    Context context;
-    store.transaction([&] { bench::addLargeSurvey(store, context); });
-    Desktop desktop;
-    Workspace workspace(store, context, Paths(home.path()), desktop);
+    bench::SurveyInstallation large;
+    Store& store = large.store;
+    Context& context = large.context;
+    Workspace& workspace = large.workspace;
     registerForms(workspace);
     const auto paper = [&](const QString& layout, const QString& set, Records rows) {
-        return print::Paper(layout, print::auditData(store, context, desktop.today()).select(set, std::move(rows)));
+        return print::Paper(layout,
+                            print::auditData(store, context, large.desktop.today()).select(set, std::move(rows)));
     };
 
     measure("open_ifta_picker", 0.5, [&] { workspace.make("auditreportqz", nullptr)->grab(); });
@@ -52,5 +50,5 @@ int main(int argc, char** argv) {
     if (survey().pageCount() < leastPages)
         return 1;
     measure("preview_500_pages", 1, [&] { print::PageView(survey()).grab(); });
-    measure("pdf_500_pages", 5, [&] { survey().writePdf(home.filePath("survey.pdf")); });
+    measure("pdf_500_pages", 5, [&] { survey().writePdf(large.home.filePath("survey.pdf")); });
 }

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using namespace ordavo;
 using namespace ordavo::survey;
@@ -46,12 +45,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     applyTheme();
-    const QTemporaryDir home;
-    Store store(home.filePath("survey.sqlite"));
-    Context context;
-    store.transaction([&] { bench::addLargeSurvey(store, context); });
-    Desktop desktop;
-    Workspace workspace(store, context, Paths(home.path()), desktop);
+    bench::SurveyInstallation large;
+    Store& store = large.store;
+    Context& context = large.context;
+    Workspace& workspace = large.workspace;
     registerForms(workspace);
 
     report("mpg_transfer", bench::medianMilliseconds(3, [&] { transferSample(store, context, {5, 7}); }));

@@ -109,6 +109,16 @@ TEST_F(IftaPapers, ExhibitASaysWhatItOwesToAJurisdictionThatItCannotList) {
     EXPECT_THAT(textOf("jurtxdue").toStdString(), HasSubstr("X1"));
 }
 
+TEST_F(IftaPapers, ACarrierInCreditIsOfferedARefundAndAskedForNothing) {
+    addAudit();
+    store.insert("taxdue", {{"keyid", context.gauditid}, {"totalbalancedue", -120.5_d}});
+    previewEveryLayout();
+    desktop.takeMessages();
+    EXPECT_THAT(textOf("refund").toStdString(), HasSubstr("$120.50"));
+    EXPECT_THAT(textOf("refund").toStdString(), Not(HasSubstr("No refund")));
+    EXPECT_THAT(textOf("thirtyda").toStdString(), Not(HasSubstr("make your payment")));
+}
+
 TEST_F(IftaPapers, AFailedOutputIsNamedAndTheRunGoesOnWithItsTicksKept) {
     addAudit();
     open("auditreportqz", [&](Driver form) {
