@@ -3,6 +3,7 @@
 #include "cartavel/control/cartavel.h"
 #include "cartavel/control/status_bar.h"
 #include "cartavel/mapwnd/map_window.h"
+#include "cartavel/mapwnd/objects/object_layer.h"
 
 #include <QBoxLayout>
 
@@ -68,6 +69,10 @@ void ControlState::showStatus(const QString& text) {
 void ControlState::stopPlaced() {
     if (map->settings().DoubleBufferRedraw)
         map->Refresh();
+}
+
+void ControlState::tripGenerating() {
+    map->userObjects().DeleteTruckStopIcons(true);
 }
 
 void ControlState::currentTripChanged(int index) {

@@ -46,8 +46,8 @@ struct ControlState final : EngineListener {
     void reportProgress(int messageType, int current, int total, const QString& text) override;
     void showStatus(const QString& text) override;
     void stopPlaced() override;
-    // The map keeps nothing of an old route: every render builds its legend anew.
-    void tripGenerating() override {}
+    void tripGenerating() override;
+    /// Every render builds its legend anew.
     void tripGenerated() override {}
     void currentTripChanged(int index) override;
     void zoomToRect(const MapRect& rect) override;

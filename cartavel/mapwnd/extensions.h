@@ -61,7 +61,7 @@ public:
     virtual bool isDrawing() const = 0;
 };
 
-/// What a map window can be given besides the map data and the trips. It owns none of them, and each may be null.
+/// What a map shows besides the map data and the trips. The window puts its own here; each may be null.
 struct MapExtensions {
     PlacedObjects* objects = nullptr;
     ValueMap* values = nullptr;

@@ -11,8 +11,12 @@
 namespace cartavel {
 
 class CMapEngine;
+class CUserDrawDocument;
+class CUserObjectLayer;
 class CViewTransform;
+class CVoronoiSweep;
 struct MapExtensions;
+struct ObjectInView;
 
 /// The panes of the control's status bar, from the left.
 enum class StatusPane { activity, value, latitude, longitude };
@@ -33,6 +37,10 @@ public:
     DisplaySettings& settings();
     const DisplaySettings& settings() const;
     MapExtensions& extensions();
+    CUserObjectLayer& userObjects();
+    CUserDrawDocument& userDrawing();
+    /// The values that `ShowUserGradientMap` shows.
+    CVoronoiSweep& userGradient();
     /// Drops the cached picture, so that the next paint renders the map anew.
     void Refresh();
 
@@ -55,6 +63,9 @@ public:
     /// Moves by a fraction of the view and repaints.
     void Pan(Compass direction, float fraction);
     void ShowScrollBars(bool shown);
+    /// Zooms to the placed point objects and icons, if there are any. It does not repaint.
+    void FrameUserObjects();
+    std::vector<ObjectInView> GetObjectsOnMap(bool visibleOnly);
 
     /// The trip that is drawn in front, from 0.
     int CurrentTripIndex() const;

@@ -37,6 +37,8 @@ struct DataSet : MapDataSet {
     bool CanadianPostalCodeSetting = false;
     /// Fuel prices are compared without tax.
     bool ExcludeTaxSetting = false;
+    /// The tool that the mouse draws with.
+    short UserDrawModeSetting = 0;
 };
 
 } // namespace cartavel

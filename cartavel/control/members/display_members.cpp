@@ -1,5 +1,7 @@
 #include "cartavel/control/members/map_bindings.h"
+#include "cartavel/control/positions.h"
 #include "cartavel/control/status_bar.h"
+#include "cartavel/mapwnd/gradient/voronoi_sweep.h"
 
 namespace cartavel {
 namespace {
@@ -31,6 +33,19 @@ void SetShowStatusBar(ControlState& control, bool shown) {
 void SetShowFuelMapOnMenu(ControlState& control, short offered) {
     control.map->settings().ShowFuelMapOnMenu = offered;
     control.statusBar->showValuePane(offered != 0);
+}
+
+bool SetUserGradientPts(CMapWnd& map, const std::vector<int>& latitudes, const std::vector<int>& longitudes,
+                        const std::vector<float>& values) {
+    if (longitudes.size() != latitudes.size() || values.size() != latitudes.size())
+        return false;
+    std::vector<GradientSite> sites;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (const auto point = planePointOf(latitudes[i], longitudes[i]))
+            sites.push_back({point->truncated(), values[i]});
+    }
+    map.userGradient().SetSites(std::move(sites));
+    return true;
 }
 
 QRgb* permitColour(Display& settings, short permitType) {
@@ -92,6 +107,7 @@ constexpr Member rows[] = {
     {"ShowFuelMapOnMenu", 84, property<stored<&Display::ShowFuelMapOnMenu>, SetShowFuelMapOnMenu>},
     {"NumOfFuelMapColors", 57, property<stored<&Display::NumOfFuelMapColors, short>, SetNumOfFuelMapColors>},
     {"ShowUserGradientMap", 66, field<&Display::ShowUserGradientMap>},
+    {"SetUserGradientPts(lats, lons, Vals)", 161, method<SetUserGradientPts>},
     {"SmoothGradient", 284, field<&Display::SmoothGradient>, Member::hidden | Member::unmarked},
     {"ShowGradientEdges", 285, field<&Display::ShowGradientEdges>, Member::hidden | Member::unmarked},
 };

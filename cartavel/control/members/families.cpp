@@ -21,6 +21,10 @@ MemberFamily matrixMembers();
 MemberFamily displayMembers();
 MemberFamily navigationMembers();
 MemberFamily imageMembers();
+MemberFamily placingMembers();
+MemberFamily objectMembers();
+MemberFamily stationIconMembers();
+MemberFamily drawingMembers();
 
 const MemberTable& CCartavel2::table() {
     // clang-format off
@@ -42,6 +46,10 @@ const MemberTable& CCartavel2::table() {
         displayMembers(),
         navigationMembers(),
         imageMembers(),
+        placingMembers(),
+        objectMembers(),
+        stationIconMembers(),
+        drawingMembers(),
     };
     // clang-format on
     return table;

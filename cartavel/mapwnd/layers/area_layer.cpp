@@ -47,7 +47,7 @@ AreasByKind collectAreas(const RenderFrame& frame) {
 
 } // namespace
 
-void AreaLayer::render(RenderFrame& frame) const {
+void drawAreas(const RenderFrame& frame, const QBrush& land) {
     QPainter& painter = frame.painter;
     const AreasByKind byKind = collectAreas(frame);
 
@@ -56,7 +56,7 @@ void AreaLayer::render(RenderFrame& frame) const {
     painter.setPen(Qt::NoPen);
     for (const int kind : {AreaRecord::Water, AreaRecord::Land, AreaRecord::Lake, AreaRecord::LandInLake}) {
         painter.setBrush(kind == AreaRecord::Water || kind == AreaRecord::Lake ? frame.resources.water
-                                                                               : frame.resources.land);
+                                                                               : land);
         for (const QPolygonF& polygon : byKind[kind].polygons)
             painter.drawPolygon(polygon, Qt::WindingFill);
     }

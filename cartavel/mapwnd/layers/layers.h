@@ -4,9 +4,11 @@
 
 namespace cartavel {
 
-/// Sea, islands, lakes and rivers, on a ground of land.
+/// Sea, islands, lakes and rivers, on a ground that is filled with `land`.
+void drawAreas(const RenderFrame& frame, const QBrush& land);
+
 class AreaLayer : public MapLayer {
-    void render(RenderFrame& frame) const override;
+    void render(RenderFrame& frame) const override { drawAreas(frame, frame.resources.land); }
     bool showsWhileTracking() const override { return true; }
 };
 

@@ -8,6 +8,11 @@ namespace cartavel {
 struct ValueRange {
     float lowest = 0;
     float highest = 0;
+
+    void takeIn(float value) {
+        lowest = value < lowest ? value : lowest;
+        highest = value > highest ? value : highest;
+    }
 };
 
 /// The key to the fuel-price or gradient map, in the view's lower left corner.

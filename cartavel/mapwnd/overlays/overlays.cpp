@@ -56,11 +56,11 @@ void Overlays::mapRendered() {
 
 void Overlays::repaintAround(QRect area) {
     constexpr int margin = crossArm + 2;
-    // Short of the last row and column: a paint of the whole viewport renders the map anew.
+    // Short of one pixel: a paint of the whole viewport renders the map anew.
     const QRect all = viewport_.rect();
     const QRect region = area.adjusted(-margin, -margin, margin, margin) & all;
     if (!area.isNull())
-        viewport_.update(region == all ? all.adjusted(0, 0, -1, -1) : region);
+        viewport_.update(region == all ? QRegion(all) - QRect(0, 0, 1, 1) : region);
 }
 
 bool Overlays::isOnLegend(QPoint pixel) const {

@@ -22,6 +22,8 @@ public:
     /// A new picture of the map ends the marks and the tip, and brings the legend up to date.
     void mapRendered();
     void paint(QPainter& painter) const;
+    /// From the cached map, however large the area.
+    void repaintAround(QRect area);
 
     LegendBox& legend() { return legend_; }
     const LegendBox& legend() const { return legend_; }
@@ -45,7 +47,6 @@ private:
         MapPoint at;
     };
 
-    void repaintAround(QRect area);
     void paintHoverMark(QPainter& painter) const;
 
     QWidget& viewport_;

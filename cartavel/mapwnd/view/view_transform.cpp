@@ -31,8 +31,8 @@ std::optional<LatLon> CViewTransform::inverse(PlanePoint point) const {
     return reprojection_ ? reprojection_->target()->Inverse(point) : albers_.Inverse(point);
 }
 
-PlanePoint CViewTransform::reprojected(MapPoint point) const {
-    return reprojection_->Reproject(PlanePoint::of(point)).value_or(PlanePoint::of(point));
+PlanePoint CViewTransform::reprojected(PlanePoint point) const {
+    return reprojection_->Reproject(point).value_or(point);
 }
 
 PlanePoint CViewTransform::toViewPlane(QPoint pixel) const {

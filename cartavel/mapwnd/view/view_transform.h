@@ -27,9 +27,9 @@ public:
     bool isReprojected() const { return reprojection_ != nullptr; }
 
     /// For smooth drawing, in which a pixel's middle lies at .5.
-    QPointF exactClient(MapPoint point) const {
-        return fromViewPlane(reprojection_ ? reprojected(point) : PlanePoint::of(point));
-    }
+    QPointF exactClient(MapPoint point) const { return planeToClient(PlanePoint::of(point)); }
+    /// The same for a point of the map data's plane that is not in whole metres.
+    QPointF planeToClient(PlanePoint point) const { return fromViewPlane(reprojection_ ? reprojected(point) : point); }
     QPoint MapToClient(MapPoint point) const;
     MapPoint ClientToMap(QPoint pixel) const;
     std::optional<LatLon> ClientToGeo(QPoint pixel) const;
@@ -39,7 +39,7 @@ public:
     std::optional<LatLon> inverse(PlanePoint point) const;
 
 private:
-    PlanePoint reprojected(MapPoint point) const;
+    PlanePoint reprojected(PlanePoint point) const;
     PlanePoint toViewPlane(QPoint pixel) const;
     QPointF fromViewPlane(PlanePoint point) const {
         return {(point.x - origin_.x) * pixelsPerMetre_ + 0.5, (origin_.y - point.y) * pixelsPerMetre_ + 0.5};

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cartavel/mapwnd/map_window.h"
+#include "cartavel/mapwnd/drawing/drawing_board.h"
+#include "cartavel/mapwnd/gradient/gradient_layer.h"
+#include "cartavel/mapwnd/objects/object_layer.h"
 #include "cartavel/mapwnd/overlays/overlays.h"
 #include "cartavel/mapwnd/render/map_model.h"
 #include "cartavel/mapwnd/window/mouse_input.h"
@@ -12,12 +15,17 @@ namespace cartavel {
 struct CMapWnd::Parts {
     Parts(CMapWnd& window, CMapEngine& engine)
         : model(engine), overlays(*window.viewport(), model), mouse(window, model, overlays),
-          scrollBars(window, model.view) {}
+          scrollBars(window, model.view), objects(model), gradients(model), drawing(*window.viewport(), model, overlays) {
+        model.extensions = {&objects, &gradients, &drawing};
+    }
 
     MapModel model;
     Overlays overlays;
     MouseInput mouse;
     ScrollBars scrollBars;
+    CUserObjectLayer objects;
+    GradientLayer gradients;
+    DrawingBoard drawing;
 
     /// The last full render, without the overlays, and the view that it shows.
     QImage CachedMapBitmap;

@@ -1,0 +1,60 @@
+#include "cartavel/mapwnd/drawing/draw_document.h"
+
+#include <algorithm>
+
+namespace cartavel {
+
+void CUserDrawDocument::Add(const DrawObject& object) {
+    objects_.push_back(object);
+    SelectDrawObject(object, false);
+}
+
+void CUserDrawDocument::Remove(DrawObject object) {
+    DeselectDrawObject(object);
+    std::erase(objects_, object);
+}
+
+void CUserDrawDocument::removeSelected() {
+    while (!selection_.empty())
+        Remove(selection_.back());
+}
+
+void CUserDrawDocument::removeAll() {
+    selection_.clear();
+    objects_.clear();
+}
+
+DrawObject CUserDrawDocument::ObjectAt(const QRectF& rect) const {
+    const auto found = std::find_if(objects_.rbegin(), objects_.rend(),
+                                    [&](const DrawObject& object) { return object->IntersectsRect(rect); });
+    return found != objects_.rend() ? *found : nullptr;
+}
+
+bool CUserDrawDocument::IsDrawObjectSelected(const DrawObject& object) const {
+    return std::ranges::find(selection_, object) != selection_.end();
+}
+
+void CUserDrawDocument::SelectDrawObject(const DrawObject& object, bool add) {
+    if (!add)
+        selection_ = {object};
+    else if (!IsDrawObjectSelected(object))
+        selection_.push_back(object);
+}
+
+void CUserDrawDocument::SelectDrawObjectsInRect(const QRectF& rect) {
+    for (const DrawObject& object : objects_) {
+        if (object->IntersectsRect(rect))
+            SelectDrawObject(object, true);
+    }
+}
+
+void CUserDrawDocument::DeselectDrawObject(const DrawObject& object) {
+    std::erase(selection_, object);
+}
+
+void CUserDrawDocument::CloneSelection() {
+    for (const DrawObject& object : selection_)
+        objects_.push_back(object->Clone());
+}
+
+} // namespace cartavel

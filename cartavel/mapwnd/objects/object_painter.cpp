@@ -1,0 +1,188 @@
+#include "cartavel/mapwnd/objects/object_painter.h"
+
+#include "cartavel/mapwnd/render/map_fonts.h"
+#include "cartavel/mapwnd/render/render_frame.h"
+
+#include <QPainterPath>
+
+namespace cartavel {
+namespace {
+
+constexpr int longestText = 99;
+constexpr int longestCircleText = 49;
+constexpr int highlightWidth = 4;
+/// In pixels. Larger letters and pens only cost time.
+constexpr int largestLetters = 2000;
+constexpr float widestPen = 2000;
+
+QFont fontOf(QString faceName, int height) {
+    const bool bold = faceName.contains("bold", Qt::CaseInsensitive);
+    QFont font = sansFont(std::min(height, largestLetters), bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(faceName.contains("italic", Qt::CaseInsensitive));
+    faceName.remove("bold", Qt::CaseInsensitive).remove("italic", Qt::CaseInsensitive);
+    font.setFamilies(QStringList(faceName.trimmed()) + font.families());
+    return font;
+}
+
+/// Around the origin, and `grown` pixels larger all round than the mark's size.
+QPainterPath outlineOf(const Mark& mark, double grown = 0) {
+    constexpr double sinSixty = 0.866025;
+    const double half = mark.size / 2.0 + grown;
+    const double reach = half + grown; // A triangle's corners move twice as far as its sides.
+    QPainterPath path;
+    switch (mark.size > 0 ? mark.shape : -1) {
+    case markCircle: path.addEllipse(QPointF(), half, half); break;
+    case markSquare: path.addRect(-half, -half, 2 * half, 2 * half); break;
+    case markTriangle:
+        path.addPolygon(QPolygonF({{0, -reach}, {-reach * sinSixty, reach / 2}, {reach * sinSixty, reach / 2}}));
+        break;
+    case markDiamond: path.addPolygon(QPolygonF({{-half, 0}, {0, half}, {half, 0}, {0, -half}})); break;
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void paintMarks(QPainter& painter, const MarksLook& marks, QPoint centre) {
+    const auto placed = [&](const Mark& mark, double grown) {
+        // The edges of a mark of odd size lie between pixels only around a pixel's middle.
+        return outlineOf(mark, grown).translated(centre + QPointF(0.5, 0.5) * (marks.outer.size % 2));
+    };
+    painter.fillPath(placed(marks.outer, 0), QColor::fromRgba(marks.outer.colour));
+    if (marks.OLThickness > 0)
+        painter.strokePath(placed(marks.outer, marks.OLThickness / 2.0),
+                           QPen(QColor::fromRgba(marks.OLColor), marks.OLThickness, Qt::SolidLine, Qt::FlatCap,
+                                Qt::MiterJoin));
+    painter.fillPath(placed(marks.inner, 0), QColor::fromRgba(marks.inner.colour));
+}
+
+/// A chequer of black and white shows on any ground.
+void paintHighlight(QPainter& painter, QRect object) {
+    const QRect outer = object.adjusted(-highlightWidth, -highlightWidth, highlightWidth, highlightWidth);
+    for (const QRect side : QRegion(outer) - object) {
+        painter.fillRect(side, Qt::white);
+        painter.fillRect(side, QBrush(Qt::black, Qt::Dense4Pattern));
+    }
+}
+
+} // namespace
+
+ObjectPainter::ObjectPainter(RenderFrame& frame, int labelSize)
+    : frame_(frame), painter_(frame.painter), labelFont_(sansFont(std::min(labelSize, largestLetters), QFont::Bold)) {}
+
+bool ObjectPainter::isInSight(const CMapPointObject& object, QPointF centre, QSizeF size) const {
+    const auto* marks = std::get_if<MarksLook>(&object.look);
+    const double rim = highlightWidth + (marks ? 2 * std::max<int>(marks->OLThickness, 0) : 0);
+    const double letter = object.Description.isEmpty() ? 0 : std::max<double>(labelFont_.pixelSize(), size.height());
+    const QPointF reach(size.width() / 2 + rim + letter * double(object.Description.size()),
+                        size.height() / 2 + rim + 2 * letter);
+    return QRectF(centre - reach, centre + reach).intersects(frame_.bounds);
+}
+
+void ObjectPainter::draw(const CMapPointObject& object) {
+    const QSizeF size = object.size(frame_.transform.metersPerPixel());
+    const QPoint centre = frame_.transform.MapToClient(object.position);
+    if (!isInSight(object, centre, size))
+        return;
+    const QSize whole = size.toSize();
+    const QRect box(centre - QPoint(whole.width() / 2, whole.height() / 2), whole);
+    const QString text = object.Description.left(longestText);
+
+    if (const auto* picture = std::get_if<QImage>(&object.look)) {
+        painter_.drawImage(box.topLeft(), *picture);
+        if (!text.isEmpty())
+            CLabelFill(labelFont_, frame_.settings.LocationColor).Paint(painter_, text, labelCentre(text, centre, size));
+    } else if (const auto* marks = std::get_if<MarksLook>(&object.look)) {
+        drawMarks(*marks, centre);
+        if (!text.isEmpty())
+            drawText(text, labelFont_, marks->inner.colour, labelCentre(text, centre, size));
+    } else if (const auto* circle = std::get_if<CircleLook>(&object.look)) {
+        drawCircle(*circle, text.left(longestCircleText), centre);
+    } else if (text.isEmpty()) {
+        return;
+    } else {
+        drawFreeText(std::get<TextLook>(object.look), text, centre);
+    }
+    if (object.Highlighted)
+        paintHighlight(painter_, box);
+}
+
+/// The label hangs to the right of the object, from the height of its middle.
+QPoint ObjectPainter::labelCentre(const QString& text, QPoint centre, QSizeF size) const {
+    constexpr int gap = 2;
+    const QFontMetrics metrics(labelFont_);
+    return centre + QPoint(int(size.width() / 2) + gap + metrics.horizontalAdvance(text) / 2, metrics.height() / 2);
+}
+
+void ObjectPainter::drawMarks(const MarksLook& marks, QPoint centre) {
+    constexpr int largestStamp = 48;
+    const int half = std::max(marks.inner.size, marks.outer.size) / 2 + 2 * std::max<int>(marks.OLThickness, 0) + 2;
+    if (half < 1 || half > largestStamp || painter_.deviceTransform().isScaling()) {
+        paintMarks(painter_, marks, centre);
+        return;
+    }
+    QImage& stamp = stamps_[marks];
+    if (stamp.isNull()) {
+        stamp = QImage(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+        stamp.fill(Qt::transparent);
+        QPainter painter(&stamp);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintMarks(painter, marks, {half, half});
+    }
+    painter_.drawImage(centre - QPoint(half, half), stamp);
+}
+
+void ObjectPainter::drawCircle(const CircleLook& circle, const QString& text, QPoint centre) {
+    const double radius = circle.radiusInPixels(frame_.transform.metersPerPixel());
+    painter_.setPen(QColor::fromRgba(circle.OutLineColor));
+    painter_.setBrush(QColor::fromRgba(circle.FillColor));
+    painter_.drawEllipse(centre + QPointF(0.5, 0.5), radius, radius);
+    const Lettering& lettering = circle.lettering;
+    if (!text.isEmpty())
+        drawText(text, fontOf(lettering.FontFaceName, lettering.height >= 1 ? lettering.height : circle.radius),
+                 lettering.colour, centre + QPoint(1, 1));
+}
+
+void ObjectPainter::drawFreeText(const TextLook& look, const QString& text, QPoint centre) {
+    if (look.lettering.height < 1)
+        return;
+    const QFont font = fontOf(look.lettering.FontFaceName, look.lettering.height);
+    if (!frame_.settings.UseShadowText)
+        drawText(text, font, look.lettering.colour, centre);
+    else if (look.OutLineThickness > 0)
+        CLabelOutlinedText(font, look.lettering.colour, look.outlineColour,
+                           std::min<float>(look.OutLineThickness, widestPen))
+            .Paint(painter_, text, centre);
+    else
+        CLabelFill(font, look.lettering.colour).Paint(painter_, text, centre);
+}
+
+void ObjectPainter::drawText(const QString& text, const QFont& font, QRgb colour, QPoint centre) {
+    // A black outline would turn dark letters into blots.
+    constexpr int darkestOutlined = 40;
+    if (!frame_.settings.UseShadowText)
+        CLabelFill(font, frame_.settings.LocationColor).Paint(painter_, text, centre);
+    else
+        CLabelShadowedText(font, colour, qGray(colour) < darkestOutlined ? 0 : qRgb(0, 0, 0))
+            .Paint(painter_, text, centre);
+}
+
+void ObjectPainter::draw(const CMapShapeObject& shape) {
+    QPolygonF pixels;
+    for (const MapPoint point : shape.points)
+        pixels.append(frame_.transform.exactClient(point));
+    const QPen pen = penFor({shape.pen.colour, shape.pen.dashStyle, std::min(shape.pen.width, widestPen)});
+    const double margin = pen.widthF();
+    const QRectF box = pixels.boundingRect();
+    if (pixels.isEmpty() || !box.adjusted(-margin, -margin, margin, margin).intersects(frame_.bounds))
+        return;
+
+    painter_.setPen(pen);
+    painter_.setBrush(shape.bFilled ? QBrush(QColor::fromRgba(shape.FillColor)) : QBrush());
+    switch (shape.kind) {
+    case CMapShapeObject::polyline: painter_.drawPolyline(pixels); break;
+    case CMapShapeObject::polygon: painter_.drawPolygon(pixels, Qt::OddEvenFill); break;
+    case CMapShapeObject::ellipse: painter_.drawEllipse(box); break;
+    }
+}
+
+} // namespace cartavel
