@@ -1,12 +1,67 @@
 #include "benchmarks/measure.h"
 #include "benchmarks/surveyed_trips.h"
-#include "cartavel/routing/trip/trip.h"
+#include "cartavel/mapwnd/objects/object_layer.h"
+#include "cartavel/mapwnd/objects/symbols.h"
+#include "cartavel/routing/map_engine.h"
+#include "tests/cartavel/support/made_up_stations.h"
+#include "tests/cartavel/support/recording_listener.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 using namespace cartavel;
 
 namespace {
+
+/// All of the contiguous states on one screen.
+void showCountry(CMapWnd& window) {
+    window.setFrameShape(QFrame::NoFrame);
+    window.ShowScrollBars(false);
+    window.resize(1920, 1080);
+    window.show();
+    window.SetMapLatitude(38'500'000);
+    window.SetScaleFactor(3300);
+}
+
+double renderTime(CMapWnd& window) {
+    constexpr int runs = 9;
+    return bench::medianMilliseconds(runs, [&] {
+        window.Refresh();
+        QApplication::processEvents();
+    });
+}
+
+/// Half of them symbols and half marks, all in sight.
+void measureObjects(CMapWnd& window, const std::vector<Stop>& places) {
+    constexpr int count = 10'000;
+    constexpr Visibility always{2, 9};
+    const double bare = renderTime(window);
+    for (int id = 1; id <= count; id += 2) {
+        const MapPoint position = places[id / 2].position;
+        const MarksLook marks{{markCircle, 6, 0xFFFFFFFF}, {short(id / 2 % 4), 14, 0xFFD02020}, 0xFF000000, 1};
+        window.userObjects().PlaceSymbol(id, 1 + id / 2 % symbolCount, position, always);
+        window.userObjects().Place(id + 1, {{position.x + 20'000, position.y}, marks, always});
+    }
+    bench::report("overlays.objects", renderTime(window) - bare, 50, "ms");
+    window.userObjects().DeleteAll();
+}
+
+/// The whole render, with the cells computed anew because a price has changed.
+bool measureFuelMap(CMapWnd& window, DataSet& data, const std::vector<Stop>& places) {
+    const QTemporaryDir folder;
+    std::mt19937 random;
+    std::vector<MadeUpStation> stations;
+    for (const Stop& place : places)
+        stations.push_back({{.position = place.position}, {3 + float(random() % 1000) / 1000}});
+    writeMadeUpStations(folder.path(), stations);
+    if (!data.truckStops.Open(folder.path()) || !data.fuel.Initialize(folder.path()))
+        return false;
+
+    window.settings().fuelMapEnabled = true;
+    const auto changeAPrice = [&, price = 3.0F]() mutable { data.fuel.SetStationPrice(1, price += 0.01F); };
+    const auto connection = QObject::connect(&window, &CMapWnd::MapRedraw, changeAPrice);
+    bench::report("overlays.fuel_map", renderTime(window), 300, "ms");
+    return QObject::disconnect(connection);
+}
 
 bool measureManyStops(DataSet& data) {
     const std::vector<Stop> stops = bench::scatteredStops(data, 500);
@@ -30,9 +85,15 @@ bool measureManyStops(DataSet& data) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QCoreApplication application(argc, argv);
-    DataSet data;
+    const QApplication application(argc, argv);
+    RecordingListener listener;
+    CMapEngine engine(listener);
+    DataSet& data = engine.data();
     if (!bench::loadSurveyedMap(data))
         return 0;
-    return measureManyStops(data) ? 0 : 1;
+    const std::vector<Stop> places = bench::scatteredStops(data, 5000);
+    CMapWnd window(engine);
+    showCountry(window);
+    measureObjects(window, places);
+    return measureFuelMap(window, data, places) && measureManyStops(data) ? 0 : 1;
 }

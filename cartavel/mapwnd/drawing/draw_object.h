@@ -71,8 +71,8 @@ private:
     QSizeF cornerRadii() const;
 
     Shape shape_;
-    QRectF box_; ///< Its corners stay in the order in which they were drawn.
-    QSizeF roundness_{160'000, 160'000}; ///< The ellipse that rounds the corners.
+    QRectF box_;                          ///< Its corners stay in the order in which they were drawn.
+    QSizeF roundness_{160'000, 160'000};  ///< The ellipse that rounds the corners.
     double angle_ = std::numbers::pi / 3; ///< Of the radius line, clockwise from the east.
 };
 

@@ -11,7 +11,8 @@
 namespace cartavel {
 
 DrawingBoard::DrawingBoard(QWidget& viewport, MapModel& model, Overlays& overlays)
-    : viewport_(viewport), model_(model), overlays_(overlays), bench_{document, model.engine.data().UserDrawModeSetting},
+    : viewport_(viewport), model_(model),
+      overlays_(overlays), bench_{document, model.engine.data().UserDrawModeSetting},
       tools_(makeUserDrawTools(bench_)) {}
 
 CUserDrawTool* DrawingBoard::FindUserDrawTool() const {

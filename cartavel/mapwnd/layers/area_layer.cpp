@@ -55,8 +55,7 @@ void drawAreas(const RenderFrame& frame, const QBrush& land) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     for (const int kind : {AreaRecord::Water, AreaRecord::Land, AreaRecord::Lake, AreaRecord::LandInLake}) {
-        painter.setBrush(kind == AreaRecord::Water || kind == AreaRecord::Lake ? frame.resources.water
-                                                                               : land);
+        painter.setBrush(kind == AreaRecord::Water || kind == AreaRecord::Lake ? frame.resources.water : land);
         for (const QPolygonF& polygon : byKind[kind].polygons)
             painter.drawPolygon(polygon, Qt::WindingFill);
     }

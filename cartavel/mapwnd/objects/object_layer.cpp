@@ -1,8 +1,8 @@
 #include "cartavel/mapwnd/objects/object_layer.h"
 
 #include "cartavel/mapwnd/objects/object_painter.h"
-#include "cartavel/mapwnd/render/render_frame.h"
 #include "cartavel/mapwnd/objects/symbols.h"
+#include "cartavel/mapwnd/render/render_frame.h"
 #include "cartavel/routing/map_engine.h"
 
 namespace cartavel {
@@ -38,8 +38,7 @@ QImage truckStopPicture(int chain, const IconRequest& request) {
 
 } // namespace
 
-CUserObjectLayer::CUserObjectLayer(MapModel& model)
-    : model_(model), tripMarkers_(*this, model.engine) {}
+CUserObjectLayer::CUserObjectLayer(MapModel& model) : model_(model), tripMarkers_(*this, model.engine) {}
 
 bool CUserObjectLayer::Place(int id, CMapPointObject object) {
     const auto* picture = std::get_if<QImage>(&object.look);
@@ -71,12 +70,12 @@ bool CUserObjectLayer::DisplayTruckStop(int stationId, const IconRequest& reques
     const CMapPointObject* old = lookUp(icons_, stationId);
     if (!station || (old && old->kept && !request.keep && !isTerminal))
         return false;
-    icons_[stationId] = {
-        .position = station->position,
-        .look = isTerminal ? terminalPicture(model_.engine.terminals().icon) : truckStopPicture(station->Chain, request),
-        .visibility = {iconLayer, request.DisplayLevel, 1},
-        .TipText = (request.TipText.isEmpty() ? station->Name : request.TipText).left(longestText),
-        .kept = request.keep};
+    icons_[stationId] = {.position = station->position,
+                         .look = isTerminal ? terminalPicture(model_.engine.terminals().icon)
+                                            : truckStopPicture(station->Chain, request),
+                         .visibility = {iconLayer, request.DisplayLevel, 1},
+                         .TipText = (request.TipText.isEmpty() ? station->Name : request.TipText).left(longestText),
+                         .kept = request.keep};
     return true;
 }
 
@@ -174,7 +173,8 @@ std::optional<QString> CUserObjectLayer::tipAt(MapPoint point, float metersPerPi
     const auto topmostWithTip = [&](const PointObjects& objects, bool anyLevel) {
         const auto found = std::find_if(objects.rbegin(), objects.rend(), [&](const auto& entry) {
             const CMapPointObject& object = entry.second;
-            return !object.TipText.isEmpty() && (anyLevel || object.visibility.includesLevel(model_.view.DisplayLevel())) &&
+            return !object.TipText.isEmpty() &&
+                   (anyLevel || object.visibility.includesLevel(model_.view.DisplayLevel())) &&
                    holds(object, point, metersPerPixel);
         });
         return found != objects.rend() ? &*found : nullptr;

@@ -49,9 +49,9 @@ void paintMarks(QPainter& painter, const MarksLook& marks, QPoint centre) {
     };
     painter.fillPath(placed(marks.outer, 0), QColor::fromRgba(marks.outer.colour));
     if (marks.OLThickness > 0)
-        painter.strokePath(placed(marks.outer, marks.OLThickness / 2.0),
-                           QPen(QColor::fromRgba(marks.OLColor), marks.OLThickness, Qt::SolidLine, Qt::FlatCap,
-                                Qt::MiterJoin));
+        painter.strokePath(
+            placed(marks.outer, marks.OLThickness / 2.0),
+            QPen(QColor::fromRgba(marks.OLColor), marks.OLThickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.fillPath(placed(marks.inner, 0), QColor::fromRgba(marks.inner.colour));
 }
 
@@ -90,7 +90,8 @@ void ObjectPainter::draw(const CMapPointObject& object) {
     if (const auto* picture = std::get_if<QImage>(&object.look)) {
         painter_.drawImage(box.topLeft(), *picture);
         if (!text.isEmpty())
-            CLabelFill(labelFont_, frame_.settings.LocationColor).Paint(painter_, text, labelCentre(text, centre, size));
+            CLabelFill(labelFont_, frame_.settings.LocationColor)
+                .Paint(painter_, text, labelCentre(text, centre, size));
     } else if (const auto* marks = std::get_if<MarksLook>(&object.look)) {
         drawMarks(*marks, centre);
         if (!text.isEmpty())

@@ -99,7 +99,8 @@ void star(QPainter& painter) {
     QPolygonF outline;
     for (int corner = 0; corner < corners; ++corner) {
         const double angle = 2 * std::numbers::pi * corner / corners;
-        outline.append(middle + QPointF(0, 0.8) + QPointF(std::sin(angle), -std::cos(angle)) * (corner % 2 ? 4.4 : 10.5));
+        outline.append(middle + QPointF(0, 0.8) +
+                       QPointF(std::sin(angle), -std::cos(angle)) * (corner % 2 ? 4.4 : 10.5));
     }
     painter.drawPolygon(outline);
 }
@@ -114,10 +115,10 @@ struct Pictogram {
 };
 
 constexpr Pictogram pictograms[] = {
-    {truck, red},   {flag, green},    {flag, red},           {fuelPump, blue}, {bed, green},       {pin, red},  {pin, green},
-    {pin, blue},    {storageTank, orange}, {dot, red},       {dot, green},     {dot, blue},        {dot, yellow},
-    {square, red},  {square, blue},   {diamond, green},      {diamond, purple}, {star, yellow},    {triangle, orange},
-    {cross, red},
+    {truck, red},     {flag, green},     {flag, red},    {fuelPump, blue},      {bed, green},
+    {pin, red},       {pin, green},      {pin, blue},    {storageTank, orange}, {dot, red},
+    {dot, green},     {dot, blue},       {dot, yellow},  {square, red},         {square, blue},
+    {diamond, green}, {diamond, purple}, {star, yellow}, {triangle, orange},    {cross, red},
 };
 constexpr int pictogramCount = std::size(pictograms);
 

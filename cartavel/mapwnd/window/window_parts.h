@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cartavel/mapwnd/map_window.h"
 #include "cartavel/mapwnd/drawing/drawing_board.h"
 #include "cartavel/mapwnd/gradient/gradient_layer.h"
+#include "cartavel/mapwnd/map_window.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
 #include "cartavel/mapwnd/overlays/overlays.h"
 #include "cartavel/mapwnd/render/map_model.h"
@@ -15,7 +15,8 @@ namespace cartavel {
 struct CMapWnd::Parts {
     Parts(CMapWnd& window, CMapEngine& engine)
         : model(engine), overlays(*window.viewport(), model), mouse(window, model, overlays),
-          scrollBars(window, model.view), objects(model), gradients(model), drawing(*window.viewport(), model, overlays) {
+          scrollBars(window, model.view), objects(model), gradients(model),
+          drawing(*window.viewport(), model, overlays) {
         model.extensions = {&objects, &gradients, &drawing};
     }
 

@@ -38,8 +38,8 @@ int GetRdsInUserDrawSel(ControlState& control, OutArray<int> idArray) {
 }
 
 constexpr Member rows[] = {
-    {"EnableUserDrawing", 310, field<&Display::EnableUserDrawing>, Member::unmarked},
-    {"UserDrawMode", 311, field<&DataSet::UserDrawModeSetting>, Member::unmarked},
+    {"EnableUserDrawing", 310, field<&Display::EnableUserDrawing>, Member::hidden | Member::unmarked},
+    {"UserDrawMode", 311, field<&DataSet::UserDrawModeSetting>, Member::hidden | Member::unmarked},
     {"ClearUserDrawSelection", 313, method<changeDrawing<&CUserDrawDocument::clearSelection>>},
     {"DeleteUserDrawItems", 312, method<changeDrawing<&CUserDrawDocument::removeAll>>},
     {"DeleteSelectedUserDrawItems", 315, method<changeDrawing<&CUserDrawDocument::removeSelected>>},

@@ -88,9 +88,9 @@ struct MarkPlacing {
     static short plain(ControlState& control, int id, Where... where, const QString& description, short level,
                        short layer, short innerShape, short innerSize, Argb innerColour, short outerShape,
                        short outerSize, Argb outerColour, short click, short drag, const QString& tip) {
-        return MarkPlacing<findSpot, 0, Where...>::outlined(control, id, where..., description, level, layer, innerShape,
-                                                            innerSize, innerColour, outerShape, outerSize, outerColour,
-                                                            click, drag, tip, 0, 0);
+        return MarkPlacing<findSpot, 0, Where...>::outlined(control, id, where..., description, level, layer,
+                                                            innerShape, innerSize, innerColour, outerShape, outerSize,
+                                                            outerColour, click, drag, tip, 0, 0);
     }
 };
 
