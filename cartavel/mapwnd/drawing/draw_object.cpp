@@ -25,16 +25,6 @@ MapPoint wholeMetres(QPointF point) {
     return PlanePoint{point.x(), point.y()}.truncated();
 }
 
-void paintCaption(QPainter& painter, const QString& text, QPoint at) {
-    constexpr QPoint offset(5, 5);
-    constexpr QSize padding(6, 2);
-    painter.setFont(captionFont());
-    const QRect box(at + offset, painter.fontMetrics().size(0, text) + padding);
-    painter.fillRect(box, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
-
 } // namespace
 
 QString CDrawObj::caption(bool kilometres) const {
@@ -54,7 +44,7 @@ int CDrawObj::HitTestHandle(QPoint pixel, const CViewTransform& transform) const
     return 0;
 }
 
-void CDrawObj::Draw(QPainter& painter, const CViewTransform& transform, bool kilometres) const {
+void CDrawObj::Draw(QPainter& painter, const CViewTransform& transform) const {
     constexpr int penWidth = 3;
     QPainterPath path = outline();
     for (int index = 0; index < path.elementCount(); ++index) {
@@ -62,8 +52,20 @@ void CDrawObj::Draw(QPainter& painter, const CViewTransform& transform, bool kil
         path.setElementPositionAt(index, pixel.x(), pixel.y());
     }
     painter.strokePath(path, QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (measure())
-        paintCaption(painter, caption(kilometres), exactPixel(GetHandlePoint(GetHandleCount()), transform).toPoint());
+}
+
+void CDrawObj::drawCaption(QPainter& painter, const CViewTransform& transform, bool kilometres) const {
+    constexpr QPoint offset(5, 5);
+    constexpr QSize padding(6, 2);
+    const QString text = caption(kilometres);
+    if (text.isEmpty())
+        return;
+    painter.setFont(captionFont());
+    const QRect box(exactPixel(GetHandlePoint(GetHandleCount()), transform).toPoint() + offset,
+                    painter.fontMetrics().size(0, text) + padding);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 void CDrawObj::DrawHandles(QPainter& painter, const CViewTransform& transform) const {

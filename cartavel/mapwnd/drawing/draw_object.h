@@ -37,7 +37,8 @@ public:
     QString caption(bool kilometres) const;
     /// The handle under the pixel, or 0.
     int HitTestHandle(QPoint pixel, const CViewTransform& transform) const;
-    void Draw(QPainter& painter, const CViewTransform& transform, bool kilometres) const;
+    void Draw(QPainter& painter, const CViewTransform& transform) const;
+    void drawCaption(QPainter& painter, const CViewTransform& transform, bool kilometres) const;
     void DrawHandles(QPainter& painter, const CViewTransform& transform) const;
 
 private:

@@ -27,11 +27,13 @@ void DrawingBoard::draw(QPainter& painter, const CViewTransform& transform) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const DrawObject& object : document.objects())
-        object->Draw(painter, transform, model_.engine.Kilometers);
+        object->Draw(painter, transform);
     if (model_.settings.EnableUserDrawing && painter.device() == &viewport_) {
         for (const DrawObject& object : document.selection())
             object->DrawHandles(painter, transform);
     }
+    for (const DrawObject& object : document.objects())
+        object->drawCaption(painter, transform, model_.engine.Kilometers);
     painter.restore();
 }
 

@@ -90,8 +90,7 @@ void ObjectPainter::draw(const CMapPointObject& object) {
     if (const auto* picture = std::get_if<QImage>(&object.look)) {
         painter_.drawImage(box.topLeft(), *picture);
         if (!text.isEmpty())
-            CLabelFill(labelFont_, frame_.settings.LocationColor)
-                .Paint(painter_, text, labelCentre(text, centre, size));
+            paintText(CLabelFill(labelFont_, frame_.settings.LocationColor), text, labelCentre(text, centre, size));
     } else if (const auto* marks = std::get_if<MarksLook>(&object.look)) {
         drawMarks(*marks, centre);
         if (!text.isEmpty())
@@ -105,6 +104,22 @@ void ObjectPainter::draw(const CMapPointObject& object) {
     }
     if (object.Highlighted)
         paintHighlight(painter_, box);
+    keepClear(box);
+}
+
+void ObjectPainter::keepClear(QRect area) {
+    // Beyond these there would be no room left to prefer.
+    constexpr int mostAreas = 500, tallestArea = 64;
+    if (++areasKeptClear_ <= mostAreas && area.height() <= tallestArea) {
+        frame_.dots.push_back(area);
+        frame_.labels.avoid(area);
+    }
+}
+
+void ObjectPainter::paintText(const CLabelPath& style, const QString& text, QPoint centre) {
+    style.Paint(painter_, text, centre);
+    const QSize size = style.MeasureText(text);
+    keepClear({centre - QPoint(size.width(), size.height()) / 2, size});
 }
 
 /// The label hangs to the right of the object, from the height of its middle.
@@ -150,21 +165,20 @@ void ObjectPainter::drawFreeText(const TextLook& look, const QString& text, QPoi
     if (!frame_.settings.UseShadowText)
         drawText(text, font, look.lettering.colour, centre);
     else if (look.OutLineThickness > 0)
-        CLabelOutlinedText(font, look.lettering.colour, look.outlineColour,
-                           std::min<float>(look.OutLineThickness, widestPen))
-            .Paint(painter_, text, centre);
+        paintText(CLabelOutlinedText(font, look.lettering.colour, look.outlineColour,
+                                     std::min<float>(look.OutLineThickness, widestPen)),
+                  text, centre);
     else
-        CLabelFill(font, look.lettering.colour).Paint(painter_, text, centre);
+        paintText(CLabelFill(font, look.lettering.colour), text, centre);
 }
 
 void ObjectPainter::drawText(const QString& text, const QFont& font, QRgb colour, QPoint centre) {
     // A black outline would turn dark letters into blots.
     constexpr int darkestOutlined = 40;
     if (!frame_.settings.UseShadowText)
-        CLabelFill(font, frame_.settings.LocationColor).Paint(painter_, text, centre);
+        paintText(CLabelFill(font, frame_.settings.LocationColor), text, centre);
     else
-        CLabelShadowedText(font, colour, qGray(colour) < darkestOutlined ? 0 : qRgb(0, 0, 0))
-            .Paint(painter_, text, centre);
+        paintText(CLabelShadowedText(font, colour, qGray(colour) < darkestOutlined ? 0 : qRgb(0, 0, 0)), text, centre);
 }
 
 void ObjectPainter::draw(const CMapShapeObject& shape) {

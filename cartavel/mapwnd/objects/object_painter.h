@@ -8,6 +8,7 @@
 
 namespace cartavel {
 
+class CLabelPath;
 struct RenderFrame;
 
 /// Draws placed objects into one render, passing over those that are out of sight.
@@ -25,11 +26,15 @@ private:
     void drawFreeText(const TextLook& look, const QString& text, QPoint centre);
     /// In the colour asked for, with a shadow; without `UseShadowText`, plain and in the `LocationColor`.
     void drawText(const QString& text, const QFont& font, QRgb colour, QPoint centre);
+    void paintText(const CLabelPath& style, const QString& text, QPoint centre);
+    /// Of shields and, where they can go elsewhere, of the map's labels.
+    void keepClear(QRect area);
     QPoint labelCentre(const QString& text, QPoint centre, QSizeF size) const;
 
     RenderFrame& frame_;
     QPainter& painter_;
     QFont labelFont_;
+    int areasKeptClear_ = 0;
     /// Copying a picture is many times faster than filling smooth figures, and most objects look alike.
     std::map<MarksLook, QImage> stamps_;
 };

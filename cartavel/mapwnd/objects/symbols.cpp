@@ -28,6 +28,15 @@ void plate(QPainter& painter) {
     fillWithoutRim(painter, white);
 }
 
+/// A tip joined to a round bulb, whose arc starts at that angle and leaves the side towards the tip open.
+QPainterPath drop(const QRectF& bulb, QPointF tip, double startAngle) {
+    constexpr double sweep = 240;
+    QPainterPath path(tip);
+    path.arcTo(bulb, startAngle, sweep);
+    path.closeSubpath();
+    return path;
+}
+
 void truck(QPainter& painter) {
     painter.drawPolygon(QPolygonF({{13.5, 7.5}, {18.5, 7.5}, {21.5, 11.5}, {21.5, 15.5}, {13.5, 15.5}}));
     painter.setBrush(QColor(white));
@@ -58,10 +67,9 @@ void bed(QPainter& painter) {
 void storageTank(QPainter& painter) {
     const QBrush ground = painter.brush();
     plate(painter);
-    painter.drawChord(QRectF(4, 4, 14, 8), 0, 180 * 16);
-    painter.drawRect(4, 9, 14, 9);
-    for (const int y : {11, 14})
-        painter.fillRect(4, y, 10, 1, ground);
+    painter.drawPolygon(QPolygonF({{4, 18}, {4, 7}, {11, 3.5}, {18, 7}, {18, 18}}));
+    painter.setBrush(ground);
+    painter.drawPath(drop(QRectF(8, 10.5, 6, 6), {11, 7}, 150));
 }
 
 void flag(QPainter& painter) {
@@ -70,10 +78,7 @@ void flag(QPainter& painter) {
 }
 
 void pin(QPainter& painter) {
-    QPainterPath drop({11, 21});
-    drop.arcTo(QRectF(4, 1, 14, 14), -32, 244);
-    drop.closeSubpath();
-    painter.drawPath(drop);
+    painter.drawPath(drop(QRectF(4, 1, 14, 14), {11, 21}, -30));
     fillWithoutRim(painter, white);
     painter.drawEllipse(QPointF(11, 8), 2.6, 2.6);
 }
