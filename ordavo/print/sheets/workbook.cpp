@@ -22,8 +22,13 @@ lxw_format* addFormat(lxw_workbook* book, Workbook::Style style, const QString& 
     lxw_format* format = workbook_add_format(book);
     if (!numberFormat.isEmpty())
         format_set_num_format(format, qUtf8Printable(numberFormat));
-    if (style != Workbook::Style::Plain)
+    if (style == Workbook::Style::Plain) {
+        // The indent keeps a figure apart from the text to its right.
+        format_set_align(format, numberFormat.isEmpty() ? LXW_ALIGN_LEFT : LXW_ALIGN_RIGHT);
+        format_set_indent(format, 1);
+    } else {
         format_set_bold(format);
+    }
     if (style == Workbook::Style::CentredAcross)
         format_set_align(format, LXW_ALIGN_CENTER_ACROSS);
     if (style == Workbook::Style::ColumnHeading) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array colors = {look::ink, look::accent, look::muted, look::tint};
 constexpr double listHang = 16;
+constexpr double captionGap = 2; ///< Between a line to write on and its text.
 
 /// A control word with a length, which RTF gives in twentieths of a point.
 QByteArray length(const char* word, double points) {
@@ -156,7 +157,8 @@ private:
             length("\\ri", grid.boxed || cell.to == 1 ? 0 : 2 * look::cellPadding) +
             length("\\sb", signs ? look::roomToSign : padding) + length("\\sa", padding) + (keeping_ ? "\\keepn" : "");
         if (cell.signature || cell.underlined)
-            rtf += border(cell.signature ? "\\brdrt" : "\\brdrb", look::hairline, look::muted);
+            rtf += border(cell.signature ? "\\brdrt" : "\\brdrb", look::hairline, look::muted) +
+                   length("\\brsp", captionGap);
         return rtf + fontWords({font(cell.role).size, markup_.letter}) + runs(cell.text, font(cell.role)) + "\\cell\n";
     }
 

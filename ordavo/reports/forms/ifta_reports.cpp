@@ -195,6 +195,7 @@ PrintData iftaDocumentData(const ReportRun& run) {
     for (const char* view : {"v_if_mlsrv", "v_if_fuelp", "v_ir_yr"})
         data.add(view, run.rowsOf(view));
     data.add("v_if_2bulkf", run.rowsOf("v_if_bulkf"))
+        .add("v_jurisdictions", jurisdictionTotals(data.rowSet("v_if_jrtax").rows))
         .add("v_trip_error_factor", tripFactors(run.store, run.context))
         .add("v_fuel_error_factor", fuelFactors(run.store, run.context));
     setPeriodTexts(data, run.rowsOf("v_ir_yr"));

@@ -51,6 +51,14 @@ Records changes(const ifta::Audit& audit) {
     return rows;
 }
 
+Records jurisdictionTotals(const Records& lines) {
+    std::vector<Sum> sums;
+    for (const FieldName field :
+         {"totmiles", "atotmiles", "paidgals", "apaidgals", "totintrs", "ainterest", "asinterest"})
+        sums.push_back({field, field});
+    return summed(lines, {"fueltype", "jurisdict"}, sums);
+}
+
 Records withStates(const Records& lines, const Records& states) {
     return joined(lines, {"jurisdict"}, states, {"stcode"});
 }

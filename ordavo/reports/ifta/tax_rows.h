@@ -20,6 +20,9 @@ Records quarterlyMpg(const ifta::Audit& audit);
 /// `chgtmp2`: audited less reported miles and gallons, by fuel type and jurisdiction.
 Records changes(const ifta::Audit& audit);
 
+/// `v_jurisdictions`: miles, tax-paid gallons, tax due and interest of the whole audit, by fuel type and jurisdiction.
+Records jurisdictionTotals(const Records& lines);
+
 /// The lines with the fields of their jurisdiction's row in `states`; a line that has none is left out.
 Records withStates(const Records& lines, const Records& states);
 
