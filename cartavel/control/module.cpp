@@ -1,6 +1,7 @@
 #include "cartavel/control/module.h"
 
 #include "cartavel/control/cartavel.h"
+#include "cartavel/control/objects/itinerary_objects.h"
 #include "cartavel/control/objects/road_data.h"
 #include "cartavel/control/objects/terminal.h"
 #include "cartavel/control/property_page.h"
@@ -26,6 +27,15 @@ std::span<const AutomationClass> automationClasses() {
         {"CCartavel2PropPage", "Cartavel2 Property Page", "{12942F31-6C03-4196-AFC8-F22595DD47F7}",
          nullptr, nullptr,
          CCartavel2PropPage::table, {"CARTAVEL.Cartavel2PropPage.1"}, create<CCartavel2PropPage>},
+        {"Itinerary", "Itinerary Class", "{7B49AFC7-2227-4E49-9F06-C04ABC62820F}",
+         "IItinerary", "{9E159460-49EC-45D6-8BEA-FC42B71EC70C}",
+         CItinerary::table},
+        {"ItineraryOptions", "ItineraryOptions Class", "{A1480C36-F707-4C87-B5E6-9E52E5E9B0FB}",
+         "IItineraryOptions", "{7C178A92-315F-474C-909A-3B8257BB7D65}",
+         CItineraryOptions::table},
+        {"ItineraryStop", "ItineraryStop Class", "{3A58876C-BF28-4694-9150-52884E693EFE}",
+         "IItineraryStop", "{12649749-4B90-4D1B-B16E-D8D1426358DD}",
+         CItineraryStop::table},
         {"RoadDataObj", "RoadDataObj Class", "{CF866865-7A3D-4DE4-92F4-CD59F897FA97}",
          "IRoadDataObj", "{C34727A4-BD85-4E28-BC7C-44868985ACFB}",
          CRoadDataObj::table},

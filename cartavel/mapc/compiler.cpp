@@ -5,6 +5,7 @@
 #include "cartavel/mapc/network/node_names.h"
 #include "cartavel/mapc/network/state_lines.h"
 #include "cartavel/mapc/output/data_folder.h"
+#include "cartavel/mapc/output/station_files.h"
 #include "cartavel/mapdata/jurisdictions.h"
 
 namespace cartavel::mapc {
@@ -28,6 +29,8 @@ QStringList CompileReport::lines() const {
     QStringList lines = warnings;
     for (const DroppedPiece& piece : dropped)
         lines << describe(piece);
+    if (truckStopCount > 0)
+        lines << QString("Linked %1 truck stops to the roads near them.").arg(truckStopCount);
     return lines << QString("Compiled %1 roads of %2 miles between %3 nodes, and %4 places. Pieces dropped: %5.")
                         .arg(roadCount)
                         .arg(miles, 0, 'f', 1)
@@ -37,8 +40,9 @@ QStringList CompileReport::lines() const {
 }
 
 CompileReport compileMap(const QString& sourcesFolder, const std::optional<QString>& roadsFile,
-                         const QString& outFolder) {
+                         const QString& outFolder, const std::optional<QString>& stationsFile) {
     CompileReport report;
+    const Files stationFiles = stationsFile ? encodeStationFiles(readStationList(*stationsFile)) : Files();
     std::vector<SourceRoad> roads;
     if (roadsFile)
         roads = readGeoJsonRoads(*roadsFile);
@@ -53,7 +57,8 @@ CompileReport compileMap(const QString& sourcesFolder, const std::optional<QStri
     report.dropped = dropCutOffRoads(roads);
     MapContent content{buildNetwork(roads), gazetteer.places(), geography.scenery};
     nameNodes(content.network, content.places);
-    writeDataFolder(content, outFolder);
+    writeDataFolder(content, outFolder, stationFiles);
+    report.truckStopCount = linkTruckStops(outFolder);
 
     report.nodeCount = int(content.network.nodes.size());
     report.roadCount = int(content.network.roads.size());

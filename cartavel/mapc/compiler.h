@@ -8,6 +8,7 @@ struct CompileReport {
     int nodeCount = 0;
     int roadCount = 0;
     int placeCount = 0;
+    int truckStopCount = 0;
     double miles = 0;
     std::vector<DroppedPiece> dropped;
     QStringList warnings;
@@ -16,8 +17,9 @@ struct CompileReport {
 };
 
 /// Compiles a data folder. `sourcesFolder` holds the open data and, in `starter`, the highway table, which is used
-/// when no GeoJSON `roadsFile` is named. Throws `CompileError`, and has then not touched an existing folder.
+/// when no GeoJSON `roadsFile` is named. Without a `stationsFile` the folder's truck stops stay, and are linked to the
+/// new roads. Throws `CompileError`; faulty input has then not touched an existing folder.
 CompileReport compileMap(const QString& sourcesFolder, const std::optional<QString>& roadsFile,
-                         const QString& outFolder);
+                         const QString& outFolder, const std::optional<QString>& stationsFile = {});
 
 } // namespace cartavel::mapc

@@ -18,6 +18,12 @@ MemberFamily roadStyleMembers();
 MemberFamily roadRoutingMembers();
 MemberFamily tollMembers();
 MemberFamily matrixMembers();
+MemberFamily fuelOptionMembers();
+MemberFamily fuelPlanMembers();
+MemberFamily truckStopMembers();
+MemberFamily stationLinkMembers();
+MemberFamily itineraryMembers();
+MemberFamily sortStopMembers();
 MemberFamily displayMembers();
 MemberFamily navigationMembers();
 MemberFamily imageMembers();
@@ -43,6 +49,12 @@ const MemberTable& CCartavel2::table() {
         roadRoutingMembers(),
         tollMembers(),
         matrixMembers(),
+        fuelOptionMembers(),
+        fuelPlanMembers(),
+        truckStopMembers(),
+        stationLinkMembers(),
+        itineraryMembers(),
+        sortStopMembers(),
         displayMembers(),
         navigationMembers(),
         imageMembers(),

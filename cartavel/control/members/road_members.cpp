@@ -1,6 +1,8 @@
+#include "cartavel/control/columns.h"
 #include "cartavel/control/control_state.h"
 #include "cartavel/control/objects/road_data.h"
 #include "cartavel/control/positions.h"
+#include "cartavel/mapdata/tiles/nearby_roads.h"
 #include "cartavel/routing/queries/along_route.h"
 #include "cartavel/routing/queries/road_search.h"
 
@@ -62,17 +64,47 @@ int listAlongRoute(CTrip& trip, OutArray<int> ids) {
     return trip.legCount() > 0 ? listed(idsAlongRoute(trip), ids) : 0;
 }
 
-int GetLatLonAlongRoute(CMapEngine& engine, OutArray<int> latitudeArray, OutArray<int> longitudeArray) {
+int listPositions(const std::vector<MapPoint>& points, OutArray<int> latitudeArray, OutArray<int> longitudeArray) {
+    const CAlbersProjection projection;
+    std::vector<int> latitudes, longitudes;
+    for (const MapPoint point : points)
+        writePosition(projection.Inverse(point), latitudes.emplace_back(), longitudes.emplace_back());
+    longitudeArray = longitudes;
+    return listed(latitudes, latitudeArray);
+}
+
+int GetLatLonAlongRoute(CMapEngine& engine, OutArray<int> latitudes, OutArray<int> longitudes) {
     const CTrip* trip = engine.GetTrip();
     if (!trip || trip->legCount() == 0)
         return 0;
-    const CAlbersProjection projection;
-    std::vector<int> latitudes, longitudes;
+    std::vector<MapPoint> points;
     for (const int node : nodesAlongRoute(*trip))
-        writePosition(projection.Inverse(engine.data().map.GetNodeXY(node)), latitudes.emplace_back(),
-                      longitudes.emplace_back());
-    longitudeArray = longitudes;
-    return listed(latitudes, latitudeArray);
+        points.push_back(engine.data().map.GetNodeXY(node));
+    return listPositions(points, latitudes, longitudes);
+}
+
+int GetPtsAlongRoute(CTrip& trip, int interval, short byTime, OutArray<int> latitudes, OutArray<int> longitudes) {
+    const auto points = trip.GetPointsAlongRoute(interval, byTime ? Spacing::Time : Spacing::Distance);
+    return points.empty() ? 0 : listPositions(points, latitudes, longitudes);
+}
+
+/// Tenths of a mile from a road's nearest point to the start or the end of the straight piece that it lies on.
+template <int step>
+int toEndOfPiece(const NearbyRoad& road) {
+    const MapPoint end = road.shape[std::min<size_t>(road.hit.segment + step, road.shape.size() - 1)];
+    return int(std::trunc(distanceBetween(road.hit.nearest, end)) * tenthsOfMilePerMetre + 0.5);
+}
+
+int GetRoadsInRadius(DataSet& data, int latitude, int longitude, int metres, OutArray<int> ids, OutArray<int> distances,
+                     OutArray<int> toStarts, OutArray<int> toEnds) {
+    const auto point = planePointOf(latitude, longitude);
+    if (!point || !data.fuel.IsInitialized())
+        return 0;
+    const std::vector<NearbyRoad> roads = roadsNear(data.map, point->truncated(), metres, metres / 2);
+    distances = column(roads, [](const NearbyRoad& road) { return road.hit.distance; });
+    toStarts = column(roads, toEndOfPiece<0>);
+    toEnds = column(roads, toEndOfPiece<1>);
+    return listed(column(roads, &NearbyRoad::roadId), ids);
 }
 
 int GetDistanceToRoute(CMapEngine& engine, int latitude, int longitude) {
@@ -108,9 +140,12 @@ constexpr Member rows[] = {
     {"GetRoadData(RoadID, Name, State, Class)", 273, method<GetRoadData>, Member::hidden},
     {"GetListOfRoads(Description, RoadIDs)", 299, method<listRoads>},
     {"RoadsInPolygon(Latitudes, Longitudes, Count, RoadIDs)", 183, method<listRoadsInPolygon>, Member::hidden},
+    {"GetRoadsInRadius(Lat, Lon, Radius, RoadIDs, Distances, ToStarts, ToEnds)", 214, method<GetRoadsInRadius>,
+     Member::hidden},
     {"GetRoadIDsAlongRoute(RoadIDs)", 186, method<listAlongRoute<roadsAlongRoute>>, Member::hidden},
     {"GetNodesAlongRoute(NodeIDs)", 185, method<listAlongRoute<nodesAlongRoute>>, Member::hidden},
     {"GetLatLonAlongRoute(Latitudes, Longitudes)", 184, method<GetLatLonAlongRoute>, Member::hidden},
+    {"GetPtsAlongRoute(Interval, bByTime, Latitudes, Longitudes)", 287, method<GetPtsAlongRoute>, Member::hidden},
     {"GetDistanceToRoute(Lat, Lon)", 336, method<GetDistanceToRoute>},
     {"GetLocsAlongRoute(Offset, Locs, Dists, Offs)", 335, method<GetLocsAlongRoute>},
 };

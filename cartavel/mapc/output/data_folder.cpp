@@ -17,9 +17,7 @@ namespace cartavel::mapc {
 
 namespace {
 
-using Files = std::map<QString, QByteArray>;
-
-/// The decoded copy of the road file, and the links from roads to truck stops. Both are rebuilt when they are missing.
+/// The decoded copy of the road file, and the links from roads to truck stops. Both hold the old road ids.
 constexpr std::array cachesOfTheRoads{"dataw5.che", "datawhts"};
 
 void addPlaceFiles(const std::vector<Place>& places, Files& files) {
@@ -89,8 +87,8 @@ void replaceFile(const QString& source, const QString& target) {
 
 } // namespace
 
-void writeDataFolder(const MapContent& content, const QString& folder) {
-    const Files files = encodeFiles(content);
+void writeDataFolder(const MapContent& content, const QString& folder, Files files) {
+    files.merge(encodeFiles(content));
     if (QFile::exists(dataFilePath(folder, "dataw1")))
         throw CompileError(QString("%1 holds a map of data type 0, which would hide the new one.").arg(folder));
 

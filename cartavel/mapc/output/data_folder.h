@@ -2,12 +2,18 @@
 
 #include "cartavel/mapc/map_content.h"
 
+#include <map>
+
 namespace cartavel::mapc {
 
-/// Writes the content as a data folder of type 2, making the folder if need be. The same content gives the same bytes.
+/// The bytes of each, by name.
+using Files = std::map<QString, QByteArray>;
+
+/// Writes the content, and any further `files`, as a data folder of type 2, making the folder if need be. The same
+/// content gives the same bytes.
 ///
 /// No file of the folder is touched until all the new ones are whole. Files that the compiler does not write stay,
 /// except the caches that were made from the old roads. Throws `CompileError`.
-void writeDataFolder(const MapContent& content, const QString& folder);
+void writeDataFolder(const MapContent& content, const QString& folder, Files files = {});
 
 } // namespace cartavel::mapc

@@ -67,4 +67,9 @@ DrivenStretch drivenStretch(const CLeg& leg, int index, int roadLength) {
     return stretch;
 }
 
+MapPoint partWay(MapPoint from, MapPoint to, double fraction) {
+    return PlanePoint{from.x + fraction * (double(to.x) - from.x), from.y + fraction * (double(to.y) - from.y)}
+        .truncated();
+}
+
 } // namespace cartavel

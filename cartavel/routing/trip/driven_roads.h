@@ -23,4 +23,7 @@ struct DrivenStretch {
 
 DrivenStretch drivenStretch(const CLeg& leg, int index, int roadLength);
 
+/// On the straight line between the two, truncated.
+MapPoint partWay(MapPoint from, MapPoint to, double fraction);
+
 } // namespace cartavel

@@ -16,11 +16,6 @@ struct RoutePoint {
     bool isStop = false;
 };
 
-MapPoint between(MapPoint from, MapPoint to, double fraction) {
-    return PlanePoint{from.x + fraction * (double(to.x) - from.x), from.y + fraction * (double(to.y) - from.y)}
-        .truncated();
-}
-
 /// The roads that a trip drives, as one line of timed points.
 class CRoutePointList {
 public:
@@ -108,7 +103,7 @@ std::vector<MapPoint> CTrip::GetPointsAlongRoute(int interval, Spacing spacing) 
     for (const RoutePoint& point : route.points()) {
         const double length = spacing == Spacing::Time ? point.time : point.distance;
         for (; untilNext <= length; untilNext += interval)
-            found.push_back(between(before, point.position, untilNext / length));
+            found.push_back(partWay(before, point.position, untilNext / length));
         untilNext -= length;
         if (point.isStop)
             found.push_back(point.position);
@@ -126,7 +121,7 @@ std::optional<TruckPosition> CTrip::GetPointAtTime(double time) const {
     MapPoint before = route.points().front().position;
     for (const RoutePoint& point : std::span(route.points()).subspan(1)) {
         if (left <= point.time)
-            return TruckPosition{between(before, point.position, left > 0 ? left / point.time : 0), point.isStop};
+            return TruckPosition{partWay(before, point.position, left > 0 ? left / point.time : 0), point.isStop};
         left -= point.time;
         before = point.position;
     }

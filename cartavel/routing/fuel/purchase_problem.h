@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace cartavel {
+
+inline constexpr char fuelNotInitialized[] = "Fuel optimization not initialized";
+inline constexpr char unableToOptimize[] =
+    "Unable to optimize trip.  Constraints too tight or insufficient fuel stops.";
+
+struct PricedStation {
+    /// From the origin.
+    int mile = 0;
+    /// On any scale. Nothing is bought where it is not above 0.
+    double price = 0;
+};
+
+/// Gallons, for each station of a problem.
+using Purchases = std::vector<double>;
+
+/// A truck, a trip and the stations on it, without a map. Amounts of fuel are gallons.
+struct PurchaseProblem {
+    /// What the arithmetic may be off by.
+    static constexpr double slack = 1e-6;
+
+    int miles = 0;
+    double mpg = 0;
+    double startFuel = 0;
+    double endFuel = 0;
+    double minFuel = 0;
+    double maxFuel = 0;
+    double minPurchase = 0;
+    /// In the order of travel.
+    std::vector<PricedStation> stations;
+
+    int stationCount() const { return int(stations.size()); }
+    double burntAt(int station) const { return stations[station].mile / mpg; }
+    /// In the tank on arriving there.
+    double fuelAt(const Purchases& purchases, int station) const;
+    double fuelAtEnd(const Purchases& purchases) const;
+    double cost(const Purchases& purchases) const;
+    /// Whether the truck can move and its tank can take what is asked of it.
+    bool makesSense() const { return mpg > 0 && minFuel < maxFuel && startFuel <= maxFuel && minPurchase <= maxFuel; }
+
+    /// Drives the trip: no purchase overfills the tank, and each is reached with at least `reserve`.
+    bool fitsTank(const Purchases& purchases, double reserve) const;
+    /// The truck neither runs dry nor overfills, and falls short of `endFuel` by no more than 1 % of the trip takes.
+    bool isSolvedBy(const Purchases& purchases) const;
+    /// Why the stations, of which there must be one, need not even be tried.
+    std::optional<QString> obstacle() const;
+};
+
+} // namespace cartavel

@@ -1,0 +1,202 @@
+#include "cartavel/control/module.h"
+#include "cartavel/mapdata/codec/data_file.h"
+#include "tests/cartavel/control/station_fixture.h"
+
+namespace cartavel {
+namespace {
+
+class FuelTest : public StationTest {
+protected:
+    /// "2:14 3:46": the gallons by station, or the reason why there are none.
+    QString plan() {
+        const QVariantList outcome = call(control, "DoFuelOptimization", QVariantList(3));
+        QStringList purchases;
+        for (int number = 1; number <= control.get("GetFuelPurchaseCount").toInt(); ++number) {
+            const QVariantList purchase = call(control, "GetFuelPurchase", QVariantList{number} + QVariantList(10));
+            purchases << purchase.last().toString() + ':' + purchase[2].toString();
+        }
+        return outcome[0] == 1 ? purchases.join(' ') : outcome[1].toString().left(17);
+    }
+
+    QVariant store(int tsid, MapPoint position) {
+        return control.get("SetTSData", QVariantList{tsid, 1, 0, "New", "Omega", "OK", "555", "Exit 2", "", ""} +
+                                            latLon(position) + QVariantList{"", "", "", ""});
+    }
+
+    QVariant roadsOf(int tsid) { return call(control, "GetHTSData", {tsid, out, 1, folder + "datawhts"})[2]; }
+};
+
+TEST_F(FuelTest, ListsTheStationsThatTheTruckPasses) {
+    expectCall("GetListofTSOnRoute", {2, list({2, 3}), list({140, 540}), list({0, 3})}, 3);
+    control.put("DistanceOOR", 25);
+    expectCall("GetListofTSOnRoute",
+               {5, list({1, 2, 3, 4, 7}), list({0, 140, 540, 640, 870}), list({19, 0, 3, 18, 19})}, 3);
+
+    control.put("MileMultiplier", 50);
+    route({"Alpha", "Omega", "Alpha"});
+    const QVariantList there = call(control, "GetLocsAlongRouteHTS", {folder + "datawhts", 500, out, out, out});
+    EXPECT_EQ(there[3], list({2, 3, 3, 2}));
+    for (int index = 0; const int distance : {210, 810, 1800, 2400})
+        EXPECT_NEAR(there[4].toList().value(index++).toInt(), distance, 3);
+}
+
+TEST_F(FuelTest, PlansByPricesFacilitiesAndTerminals) {
+    control.put("StartFuel", 70);
+    EXPECT_EQ(plan(), "No Fuel Purchases");
+    control.put("StartFuel", 61);
+    expectCall("DoFuelOptimization", {1, " ", 3500, 3000}, 3);
+    expectCall("GetFuelPurchase", {1, 1, 56, 3000, 2500, 16'920, "Stop 3", "Exit 1 Alpha", "TX", 3, 540, 3}, 10);
+    expectCall("GetFuelPurchase", QVariantList{0, 2} + QVariantList(10), 10);
+    EXPECT_EQ(control.get("GetAllStationsonRouteCount"), 2);
+
+    control.get("SetFacility", {40});
+    EXPECT_EQ(plan(), "2:56");
+    control.get("SetFacilities", {list({1})});
+    EXPECT_EQ(plan(), "No Truck Stops ma");
+    control.get("ClearFacilities");
+
+    control.get("SetCustomTSPrices", {list({0, 0, 10'000, 20'000}), list({0, 0, 9000, 8000})});
+    EXPECT_EQ(plan(), "2:56");
+    control.put("ExcludeTax", true);
+    EXPECT_EQ(plan(), "3:56");
+    route({"Alpha", "Omega"});
+    EXPECT_EQ(control.get("GetFuelPurchaseCount"), 0);
+    EXPECT_EQ(control.get("SetTruckStopPrice", {2, 2999}), 1);
+    EXPECT_EQ(plan(), "2:56");
+
+    const QVariantList yard = latLon(map.along(300));
+    writeFile(folder + "yards.txt", QString("Name\tLat\tLon\tRetail\tExTax\nshort\t1\nYard\t%1\t%2\t2.459\t2.10\t\r\n")
+                                        .arg(yard[0].toInt() / 1e6, 0, 'f', 6)
+                                        .arg(yard[1].toInt() / 1e6, 0, 'f', 6)
+                                        .toLatin1());
+    EXPECT_EQ(control.get("SetTerminalSrc", {folder + "yards.txt", "", 1}), 1);
+    EXPECT_EQ(control.get("SetTerminalSrc", {folder + "none.txt", "", 1}), 0);
+    EXPECT_EQ(plan(), "100000:56");
+    EXPECT_EQ(call(control, "GetTSData", QVariantList{100'000} + QVariantList(15))[4], "Yard");
+
+    const ObjectPointer terminal = createObject("Cartavel2.Terminal");
+    terminal->put("Latitude", yard[0].toInt() / 1e6);
+    terminal->put("Longitude", yard[1].toInt() / 1e6);
+    terminal->put("ExTaxPrice", 1);
+    terminal->put("ID", 500);
+    EXPECT_EQ(control.get("SetTerminals", {list({objectValue(terminal)}), "", 1}), true);
+    EXPECT_EQ(plan(), "500:56");
+    EXPECT_EQ(control.get("SetTerminals", {list({objectValue(terminal), 5}), "", 1}), false);
+    EXPECT_EQ(plan(), "2:56");
+}
+
+TEST_F(FuelTest, OptionsKeepWhatIsInRange) {
+    const std::tuple<const char*, int, int> puts[] = {
+        {"Mpg", 610, 610},      {"Mpg", 2001, 610},  {"Mpg", 0, 610},      {"StartFuel", -5, -5},
+        {"StartFuel", 501, -5}, {"MaxFuel", 0, 190}, {"DistanceOOR", 7, 7}};
+    for (const auto& [name, given, read] : puts) {
+        control.put(name, given);
+        EXPECT_EQ(control.get(name), read) << name << given;
+    }
+}
+
+TEST_F(FuelTest, WorksOnTheContainersOwnLists) {
+    expectCall("GetAveragePrice", {320, list({0, 100, 100, 200}), list({300, 310, 330, 340})});
+    expectCall("GetAveragePrice", {-2, list({5, 5}), list({300, 310})});
+    expectCall("GetAveragePrice", {-2, list({0, 5}), list({300})});
+    const QVariantList plan =
+        call(control, "pDoFuelOpt", {out, list({50, 400}), list({4000, 3000}), 61, 100, 500, 50, 50, 190, out, 800});
+    EXPECT_EQ(plan[0], 1);
+    EXPECT_EQ(plan[10], list({69, 130}));
+}
+
+TEST_F(FuelTest, SavingKeepsTheLinksInStep) {
+    for (const int tsid : {0, -1, 65'538})
+        EXPECT_EQ(store(tsid, map.along(300)), 0) << tsid;
+    EXPECT_EQ(roadsOf(3), list({2, 3}));
+    EXPECT_EQ(store(3, map.along(50, 300'000)), 1);
+    EXPECT_EQ(store(20, map.along(800, 100)), 1);
+    EXPECT_EQ(control.get("MaxTSID"), 20);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(roadsOf(3), list({7}));
+        EXPECT_EQ(call(control, "GetListofTSOnRoute", QVariantList(3))[1], list({2, 20}));
+        EXPECT_EQ(control.get("HTSFromTSDat"), 1);
+    }
+    expectCall("GetTSInRadius", {2, map.alpha, 150, list({1, 2}), list({20, 140})}, 2);
+
+    EXPECT_EQ(control.get("SetTruckStopComments", {20, QString(250, 'x')}), 1);
+    EXPECT_EQ(call(control, "FetchTruckStopData", QVariantList{20} + QVariantList(8)).last(), QString(199, 'x'));
+    EXPECT_EQ(control.get("FetchTruckStopData", QVariantList{19} + QVariantList(8)), 0);
+
+    writeFile(folder + "other", QByteArray(20, '\0'));
+    EXPECT_EQ(control.get("GetHTSData", {1, out, 0, folder + "other"}), 0);
+    EXPECT_EQ(control.get("GetLocsAlongRouteHTS", {folder + "absent", 500, out, out, out}), 0);
+    EXPECT_EQ(readDataFile(folder, "other"), QByteArray(20, '\0'));
+    EXPECT_FALSE(QFile::exists(folder + "absent"));
+}
+
+TEST_F(FuelTest, RelinkingCannotBeEnteredTwice) {
+    CFuelOptimizer& fuel = DataSet::shared()->fuel;
+    EXPECT_TRUE(fuel.relinkTruckStops([&](int, int) { EXPECT_EQ(control.get("HTSFromTSDat"), 0); }));
+    EXPECT_EQ(plan(), "3:56");
+}
+
+TEST_F(FuelTest, DamagedFilesAreRefused) {
+    const std::tuple<QString, int, QString> cases[] = {{"tsdat.bin", 100, " "},
+                                                       {"tsdat.bin", 1000, " "},
+                                                       {"datawprpNew", 100, "Fuel optimization not initialized"},
+                                                       {"datawhts", 3, "Fuel optimization not initialized"}};
+    for (const auto& [name, length, message] : cases) {
+        const QByteArray whole = readDataFile(folder, name).value();
+        for (const QByteArray& damaged : {whole.left(length), QByteArray(length, '\xFF')}) {
+            writeFile(folder + name, damaged);
+            DataSet::resetShared();
+            CCartavel2 other;
+            other.SetDataPath(folder);
+            ASSERT_TRUE(other.Initialize());
+            other.get("SetTripLocCity", {1, "Alpha"});
+            other.get("SetTripLocCity", {2, "Omega"});
+            EXPECT_EQ(other.GenerateTrip(), 1);
+            EXPECT_EQ(call(other, "DoFuelOptimization", QVariantList(3)), (QVariantList{0, message, 0, 0}));
+            other.get("SetTerminalSrc", {folder + name, "", 1});
+            EXPECT_EQ(other.get("GetTSData", QVariantList{100'000} + QVariantList(15)), 0);
+            EXPECT_EQ(readDataFile(folder, name), damaged);
+        }
+        writeFile(folder + name, whole);
+    }
+}
+
+TEST_F(FuelTest, FindsTheRoadsNearAPoint) {
+    const QVariantList point = latLon(map.along(200, 1000));
+    const QVariantList roads = call(control, "GetRoadsInRadius", point + QVariantList{2000, out, out, out, out});
+    EXPECT_EQ(roads.mid(4, 1) + roads.mid(6), (QVariantList{list({2}), list({100}), list({400})}));
+}
+
+TEST_F(FuelTest, SortsFuelStopsByPlaceAndDate) {
+    struct Entry {
+        int id, isFuel, tenths;
+        const char* date;
+    };
+    const std::pair<std::vector<Entry>, QString> cases[] = {
+        {{{1, 0, 60, ""}, {2, 0, 650, ""}, {3, 0, 980, ""}, {8, 1, 890, ""}, {9, 1, 110, "5/1/2024"}}, "1 9 2 8 3"},
+        {{{1, 0, 60, "5/1/2024"},
+          {2, 0, 650, "5/3/24 1:00 PM"},
+          {3, 0, 980, "2024-05-06"},
+          {7, 1, 110, "5/7/2024"},
+          {8, 1, 890, "5/2/2024"},
+          {9, 1, 110, "2024-05-05T10:00:00"}},
+         "1 8 2 9 3 7"},
+        {{{1, 0, 60, ""}, {-4, 0, 650, ""}, {8, 1, 890, ""}}, ""},
+    };
+    for (const auto& [entries, expected] : cases) {
+        control.get("ClearSortStops");
+        for (const Entry& entry : entries)
+            control.get("SetSortStop", QVariantList{entry.id, entry.isFuel} + latLon(map.along(entry.tenths)) +
+                                           QVariantList{entry.date});
+        const int count = control.get("SortStops").toInt();
+        QStringList ids;
+        for (int index = 0; index < count; ++index)
+            ids << control.get("GetSortStopID", {index}).toString();
+        EXPECT_EQ(ids.join(' '), expected);
+        EXPECT_EQ(control.get("GetSortStopID", {count}), -1);
+    }
+    EXPECT_EQ(control.TripMiles(), 870);
+}
+
+} // namespace
+} // namespace cartavel

@@ -1,0 +1,86 @@
+#include "tests/cartavel/host/running_host.h"
+
+#include <QTemporaryDir>
+
+namespace cartavel {
+namespace {
+
+QJsonArray withOuts(QJsonArray arguments, int outs) {
+    while (outs-- > 0)
+        arguments.append(QJsonValue());
+    return arguments;
+}
+
+void start(RunningHost& host, const QString& folder) {
+    host.put("DataPath", folder);
+    ASSERT_EQ(host.call("Initialize")["result"], true);
+}
+
+void planCoastToCoast(RunningHost& host) {
+    host.call("SetTripLocZipCode", {1, "90012"});
+    host.call("SetTripLocZipCode", {2, "04101"});
+    host.call("SetTripLocZipCode", {3, "20001"});
+    ASSERT_EQ(host.call("GenerateTrip")["result"], 1);
+    const int tripTenths = host.call("TripMiles")["result"].toInt();
+    const QJsonObject planned = host.call("DoFuelOptimization", withOuts({}, 3));
+    ASSERT_EQ(planned["result"], 1) << qPrintable(planned["args"][0].toString());
+
+    QJsonArray distances;
+    double bought = 61;
+    const int count = host.call("GetFuelPurchaseCount")["result"].toInt();
+    for (int number = 1; number <= count; ++number) {
+        const QJsonValue purchase = host.call("GetFuelPurchase", withOuts({number}, 10))["args"];
+        const double burnt = purchase[9].toInt() / 50.0;
+        EXPECT_GE(bought - burnt, 50 - 2) << number;
+        bought += purchase[1].toInt();
+        EXPECT_LE(bought - burnt, 190 + 2) << number;
+        EXPECT_TRUE(purchase[5].toString().startsWith("Made-up"));
+        distances.append(purchase[9]);
+    }
+    EXPECT_NEAR(bought - tripTenths / 50.0, 100, 2);
+    EXPECT_GT(distances.last().toInt(), INT16_MAX);
+
+    ASSERT_EQ(host.call("BuildItinFromFORes", {QJsonValue(distances)})["result"], 1);
+    const QJsonValue itinerary = host.call("GetItineraryObj")["result"]["object"];
+    int driven = 0, fuelStops = 0;
+    for (int index = 0; index < host.ask({{"on", itinerary}, {"member", "NumStops"}})["result"].toInt(); ++index) {
+        const QJsonObject stop = host.ask({{"on", itinerary}, {"member", "Stops"}, {"args", QJsonArray{index}}});
+        driven += host.ask({{"on", stop["result"]["object"]}, {"member", "LegDist"}})["result"].toInt();
+        if (host.call("FetchItineraryData", withOuts({index + 1}, 9))["args"][1].toString().startsWith("Fuel")) {
+            EXPECT_EQ(distances.at(fuelStops++), driven);
+        }
+    }
+    EXPECT_EQ(fuelStops, count);
+    EXPECT_EQ(driven, tripTenths);
+    EXPECT_EQ(host.send(R"({"member":"BuildItinFromFORes","args":[[1000,2500,4000]]})"),
+              R"({"args":[[1000,1500,1500]],"events":[],"result":1})");
+}
+
+TEST(Host, PlansFuelAcrossTheStarterMapAndKeepsANewStation) {
+    const QTemporaryDir folder;
+    ASSERT_EQ(
+        QProcess::execute(locations::built("bin/cartavel-mapc"),
+                          {"--stations", locations::source("samples/stations/made_up_stations.csv"), folder.path()}),
+        0);
+    const QString word = QString("01").leftJustified(32, '0');
+    QJsonArray station{30'000,      5,          6,       "Yard",       "Salina",   "KS",
+                       "555-0100",  "Exit 252", "extra", QJsonValue(), 38'870'000, -97'610'000,
+                       word + word, word,       word,    word,         1,          2,
+                       3,           4,          70'000,  "ten chars!", -6,         7};
+    {
+        RunningHost host;
+        start(host, folder.path());
+        planCoastToCoast(host);
+        ASSERT_EQ(host.call("SetTSDataEx", station)["result"], 1);
+    }
+    RunningHost host;
+    start(host, folder.path());
+    const QJsonValue plane = host.call("GetTSData", withOuts({30'000}, 15))["args"];
+    EXPECT_NEAR(plane[10].toInt(), -138'500, 1000);
+    station[10] = plane[10];
+    station[11] = plane[11];
+    EXPECT_EQ(host.call("GetTSDataEx", withOuts({30'000}, 23))["args"], station);
+}
+
+} // namespace
+} // namespace cartavel

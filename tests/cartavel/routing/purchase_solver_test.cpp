@@ -1,0 +1,90 @@
+#include "cartavel/routing/fuel/purchase_solver.h"
+
+#include <random>
+
+namespace cartavel {
+namespace {
+
+/// With the truck that a new trip has.
+PurchaseProblem tripOf(int miles, std::vector<PricedStation> stations) {
+    return {miles, 5, 61, 100, 50, 190, 50, std::move(stations)};
+}
+
+TEST(PurchaseSolver, BuysWhereFuelIsCheap) {
+    const struct {
+        const char* what;
+        PurchaseProblem problem;
+        std::vector<int> gallons;
+        bool solved = true;
+    } cases[] = {
+        {"only enough to reach the cheaper station", tripOf(800, {{50, 4}, {400, 3}}), {69, 130}},
+        {"no purchase that the tank cannot take", tripOf(1100, {{50, 3}, {100, 3.5}, {700, 4}}), {139, 0, 120}},
+        {"a short trip buys once, at any scale of prices", tripOf(50, {{10, 40'000}, {20, 30'000}}), {0, 49}},
+        {"a long one too", tripOf(800, {{50, 40'000}, {400, 30'000}}), {69, 130}},
+        {"the only station in reach is at the origin", tripOf(400, {{0, 3}, {300, 4}}), {119, 0}},
+        {"a gap beyond the range", tripOf(2000, {{50, 3}, {1500, 3}}), {139, 0}, false},
+        {"a station beyond the destination", tripOf(50, {{60, 3}}), {0}, false},
+        {"stations out of order", tripOf(800, {{400, 3}, {50, 4}}), {0, 0}, false},
+    };
+    for (const auto& each : cases) {
+        const WholeGallons plan = OptimizePurchases(each.problem);
+        EXPECT_EQ(plan.gallons, each.gallons) << each.what;
+        EXPECT_EQ(plan.solved, each.solved) << each.what;
+    }
+}
+
+TEST(PurchaseSolver, NamesWhatStandsInTheWay) {
+    const std::pair<PurchaseProblem, QString> cases[] = {
+        {tripOf(800, {{56, 3}, {400, 3}}), "Insufficient Start Fuel"},
+        {tripOf(54, {{10, 3}}), "No Fuel Purchases Necessary"},
+        {tripOf(800, {{50, 3}, {340, 3}}), "Last fuel station is too far"},
+        {tripOf(800, {{50, 3}, {751, 3}}), "Insuficient fuel station coverage"},
+        {tripOf(800, {{0, 3}, {0, 3}, {700, 3}}), "nothing"},
+    };
+    for (const auto& [problem, beginning] : cases)
+        EXPECT_TRUE(problem.obstacle().value_or("nothing").startsWith(beginning)) << qPrintable(beginning);
+}
+
+/// Drives mile by mile; `reserve` must be left at every purchase.
+template <class Gallons>
+bool tankHolds(const PurchaseProblem& trip, const std::vector<Gallons>& gallons, double reserve) {
+    constexpr double slack = 1e-4;
+    double fuel = trip.startFuel;
+    size_t next = 0;
+    for (int mile = 0; mile <= trip.miles; ++mile, fuel -= 1 / trip.mpg) {
+        if (fuel < -slack)
+            return false;
+        for (; next < gallons.size() && trip.stations[next].mile == mile; fuel += gallons[next++]) {
+            if (gallons[next] != 0 &&
+                (gallons[next] < 0 || fuel < reserve - slack || fuel + gallons[next] > trip.maxFuel + slack))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(PurchaseSolver, NeverRunsDryOrOverfills) {
+    std::mt19937 random;
+    const auto upTo = [&](int lowest, int highest) { return lowest + int(random() % (highest - lowest + 1)); };
+    constexpr int tripCount = 5000;
+    int solved = 0;
+    for (int count = 0; count < tripCount; ++count) {
+        PurchaseProblem trip{.miles = upTo(20, 3500), .mpg = upTo(400, 900) / 100.0, .maxFuel = double(upTo(120, 300))};
+        trip.minFuel = upTo(0, 2) * 20;
+        trip.startFuel = upTo(int(trip.minFuel) + 10, int(trip.maxFuel));
+        trip.endFuel = upTo(0, 2) * 40;
+        trip.minPurchase = upTo(0, 5) * 10;
+        for (int mile = upTo(0, 60); mile <= trip.miles; mile += upTo(0, count % 2 ? 60 : 400))
+            trip.stations.push_back({mile, double(upTo(3000, 4500))});
+
+        const Purchases exact = choosePurchases(trip);
+        ASSERT_TRUE(tankHolds(trip, exact, trip.minFuel) || !trip.isSolvedBy(exact)) << count;
+        const WholeGallons whole = OptimizePurchases(trip);
+        ASSERT_TRUE(tankHolds(trip, whole.gallons, 0) || !whole.solved) << count;
+        solved += whole.solved;
+    }
+    EXPECT_GT(solved, tripCount * 0.9);
+}
+
+} // namespace
+} // namespace cartavel
