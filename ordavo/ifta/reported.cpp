@@ -58,12 +58,15 @@ void reportedoneqtrjrcalc(Records& lines, const Context& context, RateTable& rat
 }
 
 void chooseJurisdiction(Record& line, const QString& code, const Context& context, RateTable& rates) {
-    const bool stays = sameText(line.text("jurisdict"), code);
     line.set("jurisdict", code);
     const std::optional<Rates> found =
         leviesNoTax(normalized(code)) ? Rates() : rates.find(context.gquarterid, code, context.gfueltype);
-    if (found || !stays)
-        setRates(line, found.value_or(Rates()));
+    if (found)
+        setRates(line, *found);
+    else if (sameText(line.original("jurisdict").text(), code))
+        setRates(line, {line.original("taxrate").number(), line.original("surtaxrate").number()});
+    else
+        setRates(line, {});
 }
 
 void carryToLines(Store& store, const Record& quarter) {

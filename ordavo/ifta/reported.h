@@ -19,7 +19,7 @@ void chooseReturn(const Record& quarter, Context& context);
 void reportedoneqtrjrcalc(Records& lines, const Context& context, RateTable& rates);
 
 /// Sets a line's jurisdiction and its rates for the chosen return. Where the table has none, a line that stays in its
-/// jurisdiction keeps its rates, which may have come with a download.
+/// stored jurisdiction, or comes back to it, has its stored rates, which may have come with a download.
 void chooseJurisdiction(Record& line, const QString& code, const Context& context, RateTable& rates);
 
 /// Gives the stored lines of a return its period and fuel type, when one of them has been edited.
