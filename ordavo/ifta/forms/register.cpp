@@ -1,11 +1,18 @@
 #include "ordavo/ifta/forms/register.h"
 
-#include "ordavo/ifta/forms/adjustment_forms.h"
-#include "ordavo/ifta/forms/assessment_forms.h"
+#include "ordavo/ifta/forms/adjustments/entry_form.h"
+#include "ordavo/ifta/forms/adjustments/list_form.h"
+#include "ordavo/ifta/forms/assessment/interest_date_form.h"
+#include "ordavo/ifta/forms/assessment/odometer_totals_form.h"
+#include "ordavo/ifta/forms/assessment/state_information_form.h"
+#include "ordavo/ifta/forms/assessment/taxes_due_form.h"
 #include "ordavo/ifta/forms/audited/audited_form.h"
-#include "ordavo/ifta/forms/audited/line_forms.h"
-#include "ordavo/ifta/forms/rate_forms.h"
-#include "ordavo/ifta/forms/reported_forms.h"
+#include "ordavo/ifta/forms/audited/jurisdiction_adjustments_form.h"
+#include "ordavo/ifta/forms/audited/total_miles_form.h"
+#include "ordavo/ifta/forms/rates/import_form.h"
+#include "ordavo/ifta/forms/rates/table_forms.h"
+#include "ordavo/ifta/forms/reported/lines_form.h"
+#include "ordavo/ifta/forms/reported/quarters_form.h"
 
 namespace ordavo::ifta {
 

@@ -5,6 +5,8 @@
 #include "tests/ordavo/support/form_test.h"
 #include "tests/support/locations.h"
 
+#include <QLineEdit>
+
 namespace ordavo::ifta {
 namespace {
 
@@ -99,6 +101,7 @@ TEST_F(IftaForms, LinesFollowTheirReturnAndTheirJurisdiction) {
         addLine(quarter, code, {{"taxrate", 0.2_d}});
     open("ifta1", [&](Driver form) {
         visit(form, linesButton, [](Driver lines) {
+            lines.choose("jurisdict", "IN"); // On the way through the list, and back to AL below.
             int row = 0;
             for (const char* code : {"AL", "OR", "KY", "IN"}) {
                 lines.clickCell(row++, "jurisdict");
@@ -169,10 +172,19 @@ TEST_F(IftaForms, TypedAdjustmentsAreRecomputedAndStoredAtOnce) {
         form.click("Update");
         form.showPage("Fuel Adjustment");
         form.enterCell(1, "audaddfuel", "-20");
-        desktop.files = {home.filePath("fuel")};
+        form.showPage("Detail");
+        visit(form, "Jur Paid Fuel", [](Driver fuel) {
+            fuel.enterCell(0, "fueladj", "-0.0267");
+            EXPECT_THAT(fuel.column("apaidgals"), ElementsAre("194.66", "180.00"));
+        });
+        form.showPage("Audit Adjustments");
+        desktop.visits.emplace_back([&](QDialog& window) {
+            window.findChild<QLineEdit*>()->setText(home.filePath("fuel"));
+            window.accept();
+        });
         form.click("Export Fuel Adj. Info. to Excel...");
     });
-    EXPECT_THAT(figures(), ElementsAre("1050 1050 200", "1050 1057 180"));
+    EXPECT_THAT(figures(), ElementsAre("1050 1050 194.66", "1050 1057 180"));
     EXPECT_TRUE(QFile::exists(home.filePath("fuel.XLS")));
 }
 

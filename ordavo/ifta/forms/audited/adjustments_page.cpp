@@ -3,6 +3,8 @@
 #include "ordavo/ifta/audited_line.h"
 #include "ordavo/ifta/forms/audited/line_grid.h"
 #include "ordavo/ifta/forms/audited/sheets.h"
+#include "ordavo/ifta/forms/masks.h"
+#include "ordavo/ifta/forms/texts.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/field_group.h"
 

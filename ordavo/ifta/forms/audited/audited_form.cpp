@@ -5,6 +5,7 @@
 #include "ordavo/ifta/forms/audited/factor_page.h"
 #include "ordavo/store/views.h"
 #include "ordavo/ui/arrange.h"
+#include "ordavo/ui/controls/choice_boxes.h"
 
 #include <QLabel>
 

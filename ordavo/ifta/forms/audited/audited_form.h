@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ordavo/ifta/error_factors.h"
-#include "ordavo/ifta/forms/common.h"
+#include "ordavo/ifta/forms/storing_form.h"
 
 #include <bitset>
 

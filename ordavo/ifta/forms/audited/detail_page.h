@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ordavo/ifta/forms/audited/audited_form.h"
+#include "ordavo/ifta/forms/masks.h"
 
 namespace ordavo::ifta {
 

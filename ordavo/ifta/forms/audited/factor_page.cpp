@@ -1,6 +1,7 @@
 #include "ordavo/ifta/forms/audited/factor_page.h"
 
 #include "ordavo/ifta/forms/audited/sheets.h"
+#include "ordavo/ifta/forms/masks.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/grid/grid.h"
 

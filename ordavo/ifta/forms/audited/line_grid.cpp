@@ -39,16 +39,18 @@ LineGrid::LineGrid(WorkForm& form, Cursor& lines, const Columns& columns)
 
 LineGrid* LineGrid::recomputeOnArrival() {
     onMove([this] { recomputeCurrent(lines_); });
+    onArrival_ = true;
     return this;
 }
 
 void LineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // While the cursor still stands on the cell's row, it is the auditor who leaves, not the grid that follows.
-    const bool leavesEntry = current.isValid() && previous.isValid() && previous.row() == lines_.position() &&
-                             recomputes_[previous.column()] && state() != EditingState && !form().isRefreshing();
     const int row = previous.row();
+    const bool leaves = current.isValid() && previous.isValid() && row == lines_.position() &&
+                        state() != EditingState && !form().isRefreshing();
+    const bool recomputes = leaves && (recomputes_[previous.column()] || (onArrival_ && current.row() == row));
     Grid::currentChanged(current, previous);
-    if (leavesEntry)
+    if (recomputes)
         form().attempt([&] { lines_.updateAll([row](Records& lines) { compute_aud_miles_fuel(lines[row]); }); });
 }
 

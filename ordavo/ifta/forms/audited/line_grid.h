@@ -12,7 +12,7 @@ class LineGrid : public Grid {
 public:
     LineGrid(WorkForm& form, Cursor& lines, const Columns& columns);
 
-    /// Recomputes a line, too, when the auditor moves onto it.
+    /// Recomputes a line, too, when the auditor moves onto it or along it.
     LineGrid* recomputeOnArrival();
 
 protected:
@@ -22,6 +22,7 @@ protected:
 private:
     Cursor& lines_;
     std::vector<bool> recomputes_; ///< By column.
+    bool onArrival_ = false;
 };
 
 } // namespace ordavo::ifta

@@ -4,7 +4,7 @@
 #include "ordavo/print/sheets/export.h"
 #include "ordavo/ui/work_form.h"
 
-#include <QFileInfo>
+#include <QFileDialog>
 
 namespace ordavo::ifta {
 namespace {
@@ -27,13 +27,15 @@ print::SheetColumns factorColumns(const print::SheetColumns& sampled) {
 } // namespace
 
 void exportFields(WorkForm& form, const Cursor& rows, const std::vector<std::string>& fields) {
-    QString path =
-        form.desktop().chooseFileToSave(&form, "Create", form.paths().workbooks(), "Create Excel File: (*.XLS *.xls)");
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += ".XLS";
-    print::writeFields(path, fields, rows.rows());
+    QFileDialog dialog(&form, "Create", form.paths().workbooks(), "XLS (*.XLS *.xls)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix("XLS");
+    dialog.setLabelText(QFileDialog::FileName, "Create Excel File:");
+    dialog.setLabelText(QFileDialog::Accept, "New");
+    form.desktop().runModal(dialog);
+    if (dialog.result() == QDialog::Accepted)
+        print::writeFields(dialog.selectedFiles().constFirst(), fields, rows.rows());
 }
 
 void excelmpgadj(WorkForm& form, const Cursor& quarters) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ordavo/ifta/forms/common.h"
+#include "ordavo/ifta/forms/choices.h"
+#include "ordavo/ui/controls/button.h"
+#include "ordavo/ui/work_form.h"
 
 #include <set>
 
@@ -25,22 +27,6 @@ private:
     std::set<std::pair<QString, QDate>> reported_; ///< The jurisdictions and periods that had a line at opening.
     Editor* jurisdiction_ = nullptr;
     Button* addJurisdiction_ = nullptr;
-};
-
-/// Lists the adjustments and posts them to their jurisdiction lines.
-class AdjustmentListForm : public StoringForm {
-public:
-    explicit AdjustmentListForm(const Opening& opening);
-
-protected:
-    bool start() override;
-
-private:
-    QWidget* list();
-    Button* postingButton(const QString& caption, void (*rule)(Store&, const Context&));
-    void reorder();
-
-    Cursor& adjustments_ = openView("v_audtrack");
 };
 
 } // namespace ordavo::ifta

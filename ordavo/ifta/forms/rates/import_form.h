@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ordavo/ifta/forms/common.h"
 #include "ordavo/ui/preferences.h"
+#include "ordavo/ui/work_form.h"
 
 class QProgressBar;
 
@@ -23,25 +23,6 @@ private:
     Preferences preferences_{*this, "oUpdateIftaTaxTable"};
     QProgressBar* progress_;
     QLabel* outcome_;
-};
-
-/// One jurisdiction's rates over a range of quarters.
-class RateTableForm : public StoringForm {
-public:
-    explicit RateTableForm(const Opening& opening);
-
-private:
-    QWidget* selection();
-
-    QString gstcd_;
-    QDate gbegdt_ = desktop().today();
-    QDate genddt_ = gbegdt_;
-};
-
-/// The older table of rates, with a column for each fuel.
-class OlderRateTableForm : public WorkForm {
-public:
-    explicit OlderRateTableForm(const Opening& opening);
 };
 
 } // namespace ordavo::ifta

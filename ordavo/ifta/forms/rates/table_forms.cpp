@@ -1,90 +1,15 @@
-#include "ordavo/ifta/forms/rate_forms.h"
+#include "ordavo/ifta/forms/rates/table_forms.h"
 
 #include "ordavo/core/dates.h"
-#include "ordavo/ifta/rate_file.h"
 #include "ordavo/ui/arrange.h"
+#include "ordavo/ui/controls/button.h"
+#include "ordavo/ui/controls/choice_boxes.h"
 #include "ordavo/ui/controls/field_group.h"
 #include "ordavo/ui/grid/grid.h"
-
-#include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
-#include <QUrl>
 
 #include <set>
 
 namespace ordavo::ifta {
-namespace {
-
-const QString clearinghouseAddress = "https://www.iftach.org";
-
-} // namespace
-
-RateImportForm::RateImportForm(const Opening& opening)
-    : WorkForm(opening, "Ordavo   -   Update IFTA Tax Table"), progress_(new QProgressBar), outcome_(new QLabel) {
-    progress_->setRange(0, rateImportSteps);
-    progress_->setValue(0);
-    outcome_->setTextFormat(Qt::PlainText);
-    outcome_->setWordWrap(true);
-    outcome_->setAlignment(Qt::AlignTop);
-    outcome_->setMinimumHeight(3 * fontMetrics().lineSpacing());
-    auto* link = new Button(*this, clearinghouseAddress, [this] {
-        if (!desktop().open(QUrl(clearinghouseAddress)))
-            warn("No web browser could be started for " + clearinghouseAddress + ".");
-    });
-    auto* importButton = new Button(*this, "&Import CSV...", [this] { chooseFile(); });
-    arrange(this, {new QLabel("Visit IFTA Inc.'s Website to download the required CSV file ... "),
-                   row({link, stretch}),
-                   caption("Press 'Import CSV...'"),
-                   row({importButton, {progress_, 1}}),
-                   {outcome_, 1},
-                   row({stretch, new Button(*this, "&OK", [this] { accept(); })})});
-    importButton->setFocus();
-}
-
-bool RateImportForm::start() {
-    preferences_.get();
-    return true;
-}
-
-bool RateImportForm::mayClose() {
-    preferences_.save();
-    return true;
-}
-
-void RateImportForm::chooseFile() {
-    progress_->setValue(0);
-    outcome_->clear();
-    const QString path =
-        desktop().chooseFileToOpen(this, "Open IFTA Tax Rates Information", {}, "CSV Files (*.csv *.CSV)");
-    if (path.isEmpty())
-        return;
-    const QString stem = QFileInfo(path).completeBaseName();
-    if (!stem.contains('Q'))
-        return warn("Bad File Name", " ");
-    const QDate quarterEnd = quarterOfRateFile(stem);
-    if (!quarterEnd.isValid())
-        return warn("Cannot Validate Date", "Bad Date");
-    importFile(path, quarterEnd);
-}
-
-void RateImportForm::importFile(const QString& path, QDate quarterEnd) {
-    // The bar is full only when the rates have been stored.
-    const auto advance = [this](int steps) {
-        progress_->setValue(std::min(progress_->value() + steps, rateImportSteps - 1));
-    };
-    RateImport result;
-    const bool stored = runAction([&] { result = importRateFile(store(), path, quarterEnd, advance); });
-    progress_->setValue(stored ? rateImportSteps : 0);
-    if (!stored)
-        return;
-    QString outcome = QString("%1 rates stored for the quarter ending %2.").arg(result.rates).arg(dateText(quarterEnd));
-    if (!result.unknownNames.isEmpty())
-        outcome += "\nNo jurisdiction is known by these names: " + result.unknownNames.join(", ");
-    outcome_->setText(outcome);
-    if (result.hasFootnotes)
-        inform("Footnotes where found in the CSV file.\nCheck for information", "Check footnotes");
-}
 
 RateTableForm::RateTableForm(const Opening& opening) : StoringForm(opening, "IFTA Tax Table") {
     Cursor& rates = openCursor("v_iftataxes", [this] {

@@ -1,30 +1,15 @@
 #pragma once
 
-#include "ordavo/ifta/forms/common.h"
+#include "ordavo/ifta/forms/choices.h"
+#include "ordavo/ui/work_form.h"
 
 namespace ordavo {
+class Button;
 class Grid;
 class Pages;
 } // namespace ordavo
 
 namespace ordavo::ifta {
-
-/// The carrier's returns as it filed them: one for a quarter and fuel type.
-class ReportedQuartersForm : public WorkForm {
-public:
-    explicit ReportedQuartersForm(const Opening& opening);
-
-private:
-    QWidget* header();
-    QWidget* quarterlyDetails();
-    QWidget* taxCalculations();
-    QWidget* makeRecordBar();
-    void followFuelType();
-    void openLines();
-
-    Cursor& quarters_ = openView("v_if_qtr");
-    Editor* returnPeriod_ = nullptr;
-};
 
 /// The jurisdiction lines of the return that is chosen in the context.
 class ReportedLinesForm : public WorkForm {
@@ -32,6 +17,7 @@ public:
     explicit ReportedLinesForm(const Opening& opening);
 
 protected:
+    bool start() override;
     bool mayClose() override;
 
 private:

@@ -1,20 +1,9 @@
-#include "ordavo/ifta/forms/common.h"
+#include "ordavo/ifta/forms/choices.h"
 
 #include "ordavo/core/text.h"
 #include "ordavo/store/views.h"
 
 namespace ordavo::ifta {
-
-Button* StoringForm::closingButton(const QString& caption) {
-    return new Button(*this, caption, [this] { requestClose(); });
-}
-
-bool StoringForm::mayClose() {
-    if (!writebuffer())
-        return false;
-    commitAll();
-    return true;
-}
 
 Choices fuelChoices(WorkForm& form) {
     return choicesOf(form.store().load(view("v_fueltype", form.context())), "fueltype");
