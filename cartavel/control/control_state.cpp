@@ -83,6 +83,14 @@ void ControlState::zoomToRect(const MapRect& rect) {
     map->ZoomToRect({rect.left, rect.top, rect.right, rect.bottom}, RectUnits::planeMetres);
 }
 
+PickedJunction ControlState::pickedJunction() const {
+    return map->pickedJunction();
+}
+
+void ControlState::streetFileMissing(int fileNumber) {
+    emit control.RequestStreetData(fileNumber);
+}
+
 template <>
 ControlState* subjectOf(AutomationObject& control) {
     return &stateOf(control);
@@ -101,6 +109,11 @@ CTrip* subjectOf(AutomationObject& control) {
 template <>
 DataSet* subjectOf(AutomationObject& control) {
     return &stateOf(control).engine.data();
+}
+
+template <>
+MapDataSet* subjectOf(AutomationObject& control) {
+    return subjectOf<DataSet>(control);
 }
 
 template <>

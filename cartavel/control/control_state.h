@@ -51,8 +51,8 @@ struct ControlState final : EngineListener {
     void tripGenerated() override {}
     void currentTripChanged(int index) override;
     void zoomToRect(const MapRect& rect) override;
-    /// A junction of the highway network has an id of its own, and the map picks no other.
-    PickedJunction pickedJunction() const override { return {}; }
+    PickedJunction pickedJunction() const override;
+    void streetFileMissing(int fileNumber) override;
 };
 
 // Besides the control itself, the first parameter of a member's function may be any of these.
@@ -65,6 +65,8 @@ template <>
 CTrip* subjectOf(AutomationObject& control);
 template <>
 DataSet* subjectOf(AutomationObject& control);
+template <>
+MapDataSet* subjectOf(AutomationObject& control);
 template <>
 CMapWnd* subjectOf(AutomationObject& control);
 template <>

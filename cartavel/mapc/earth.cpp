@@ -30,6 +30,13 @@ MapPoint projected(LatLon position) {
     return PlanePoint{std::round(point.x), std::round(point.y)}.truncated();
 }
 
+std::vector<MapPoint> projected(std::span<const LatLon> line) {
+    std::vector<MapPoint> points;
+    for (const LatLon position : line)
+        points.push_back(projected(position));
+    return points;
+}
+
 LatLon unprojected(MapPoint point) {
     return mapProjection().Inverse(point).value_or(LatLon());
 }

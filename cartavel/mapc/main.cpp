@@ -1,4 +1,5 @@
 #include "cartavel/mapc/compiler.h"
+#include "cartavel/mapc/streets/street_compiler.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addOption({"roads", "A GeoJSON file, plain or .gz, in place of the starter network.", "FILE"});
     parser.addOption({"stations", "A CSV file of truck stops and their fuel prices.", "FILE"});
+    parser.addOption({"streets", "A GeoJSON file of streets. Without a network, only they are written.", "FILE"});
+    parser.addOption({"exits", "A CSV file of highway exits. Without a network, only they are written.", "FILE"});
     parser.addPositionalArgument("OUT_FOLDER", "The data folder to write.");
     parser.process(application);
     if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty()) {
@@ -24,9 +27,17 @@ int main(int argc, char* argv[]) {
         return parser.isSet(name) ? std::optional(parser.value(name)) : std::nullopt;
     };
     try {
-        const auto report = cartavel::mapc::compileMap(sources, option("roads"), parser.positionalArguments().first(),
-                                                       option("stations"));
-        QTextStream(stdout) << report.lines().join('\n') << '\n';
+        const QString folder = parser.positionalArguments().first();
+        QTextStream out(stdout);
+        // Adding streets or exits to a folder must not put the starter network in the place of its own.
+        const auto isAddition = [](const QString& name) { return name == u"streets" || name == u"exits"; };
+        if (const QStringList given = parser.optionNames(); given.isEmpty() || !std::ranges::all_of(given, isAddition))
+            out << cartavel::mapc::compileMap(sources, option("roads"), folder, option("stations")).lines().join('\n')
+                << '\n';
+        if (parser.isSet("streets"))
+            out << cartavel::mapc::compileStreets(parser.value("streets"), folder) << '\n';
+        if (parser.isSet("exits"))
+            out << cartavel::mapc::compileExits(parser.value("exits"), folder) << '\n';
         return 0;
     } catch (const std::exception& error) {
         QTextStream(stderr) << QString(error.what()) << '\n';

@@ -77,12 +77,6 @@ std::pair<double, double> partInside(MapPoint from, MapPoint to, Box box) {
 
 } // namespace
 
-Box boundsOf(Polyline points) {
-    const auto [west, east] = std::ranges::minmax(points, {}, &MapPoint::x);
-    const auto [south, north] = std::ranges::minmax(points, {}, &MapPoint::y);
-    return {{west.x, south.y}, {east.x, north.y}};
-}
-
 MapPoint pointBetween(MapPoint from, MapPoint to, double part) {
     return {int(std::lround(std::lerp(from.x, to.x, part))), int(std::lround(std::lerp(from.y, to.y, part)))};
 }

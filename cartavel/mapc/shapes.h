@@ -1,23 +1,14 @@
 #pragma once
 
 #include "cartavel/mapc/map_content.h"
+#include "cartavel/mapdata/geometry/plane_box.h"
 
 namespace cartavel::mapc {
 
-struct Box {
-    MapPoint southWest;
-    MapPoint northEast;
-
-    bool contains(MapPoint point) const {
-        return point.x >= southWest.x && point.x <= northEast.x && point.y >= southWest.y && point.y <= northEast.y;
-    }
-    Line ring() const { return {southWest, {northEast.x, southWest.y}, northEast, {southWest.x, northEast.y}}; }
-};
+using Box = PlaneBox;
 
 /// All of the plane that the map says anything about: the continent, and sea far beyond it.
 inline constexpr Box mapFrame{{-16'000'000, -12'000'000}, {16'000'000, 16'000'000}};
-
-Box boundsOf(Polyline points);
 
 /// `from` at 0, `to` at 1.
 MapPoint pointBetween(MapPoint from, MapPoint to, double part);

@@ -23,6 +23,10 @@ struct MapDataSet {
 
     /// The generation of the folder's layouts, 0 to 4. Set by `locations.Load`.
     int MapDataType = legacyDataType;
+    /// The folders of the street data, as containers give them.
+    QString StreetPathSetting;
+    QString StreetDataPath1Setting;
+    QString StreetDataPath2Setting;
     CJurisdictionTable jurisdictions;
     CLocationDatabase locations{*this};
     LocationSearch search{locations};

@@ -122,6 +122,10 @@ int CMapWnd::LastClickFlags() const {
     return parts_->mouse.LastClickFlags;
 }
 
+const PickedJunction& CMapWnd::pickedJunction() const {
+    return parts_->model.pickedJunction;
+}
+
 QString CMapWnd::hoverTipText() const {
     const std::optional<HoverTip>& tip = parts_->overlays.tip();
     return tip ? tip->text() : QString();

@@ -17,12 +17,13 @@ class CViewTransform;
 class CVoronoiSweep;
 struct MapExtensions;
 struct ObjectInView;
+struct PickedJunction;
 
 /// The panes of the control's status bar, from the left.
 enum class StatusPane { activity, value, latitude, longitude };
 
 /// What the `LocationID` of an event identifies.
-enum LocationType : short { atNothing, atPlace, atJunction, atUserObject, atTruckStop, atRoad };
+enum LocationType : short { atNothing, atPlace, atJunction, atUserObject, atTruckStop, atRoad, atPointFeature };
 
 /// The map as a widget. It can be set up, moved and exported before it is ever shown; until then its view is
 /// 800 x 600 pixels. Positions in signals are millionths of a degree.
@@ -72,6 +73,8 @@ public:
     void SetCurrentTripIndex(int index);
     /// The keys held at the last button press: shift 1, control 2, alt 4.
     int LastClickFlags() const;
+    /// The street intersection that a click reported last.
+    const PickedJunction& pickedJunction() const;
     /// Empty while no tip is shown.
     QString hoverTipText() const;
 

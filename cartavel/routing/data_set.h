@@ -28,10 +28,6 @@ struct DataSet : MapDataSet {
     QString routedFolder;
     /// The data folder that any engine was last given.
     QString DataPathSetting;
-    /// The folders of the street data, as containers give them.
-    QString StreetPathSetting;
-    QString StreetDataPath1Setting;
-    QString StreetDataPath2Setting;
     bool CanadaStreetsSetting = false;
     /// What the container asked for, whether or not the Canadian file opened.
     bool CanadianPostalCodeSetting = false;

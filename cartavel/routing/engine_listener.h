@@ -10,7 +10,7 @@ namespace cartavel {
 /// The junction that the user last picked on the map.
 struct PickedJunction {
     MapPoint point;
-    /// Pieces separated by tabs; the second is the junction's name.
+    /// Pieces separated by tabs; the second names a stop that is placed there.
     QString text;
 };
 
@@ -31,6 +31,8 @@ public:
     virtual void currentTripChanged(int index) = 0;
     virtual void zoomToRect(const MapRect& rect) = 0;
     virtual PickedJunction pickedJunction() const = 0;
+    /// The `RequestStreetData` event.
+    virtual void streetFileMissing(int fileNumber) = 0;
 
 protected:
     ~EngineListener() = default;

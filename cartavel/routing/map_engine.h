@@ -78,6 +78,8 @@ public:
     std::shared_ptr<DataSet> sharedData() const { return data_; }
     /// Passes the progress of long work to the listener.
     ProgressSink progressSink() const;
+    /// From now on it is this listener that hears of missing street files.
+    void takeStreetEvents() const { data_->map.streets.eventControl = streetEvents_; }
 
     /// Distances go out in tenths of a kilometre.
     bool Kilometers = false;
@@ -137,7 +139,7 @@ public:
     std::optional<LocationRecord> NextSearch();
     /// The ids of the last search's hits: names that begin with the text first, then by name, jurisdiction and zip.
     std::vector<int> SortSearchResults(const QString& text) const;
-    /// Nothing on a map without places.
+    /// The nearest street, else the nearest place; nothing on a map with neither.
     std::optional<NearestAddress> ReverseGeoCode(MapPoint point) const;
 
     const Terminals& terminals() const { return terminals_; }
@@ -159,6 +161,8 @@ private:
 
     EngineListener& listener_;
     std::shared_ptr<DataSet> data_;
+    std::shared_ptr<const StreetData::MissingFileSink> streetEvents_ =
+        std::make_shared<StreetData::MissingFileSink>(std::bind_front(&EngineListener::streetFileMissing, &listener_));
     QString dataPath_;
     bool initialized_ = false;
     int currentTrip_ = 0;

@@ -1,5 +1,7 @@
 #include "cartavel/routing/map_engine.h"
 
+#include "cartavel/mapdata/streets/geocoder.h"
+
 #include <algorithm>
 
 namespace cartavel {
@@ -38,6 +40,10 @@ float CMapEngine::GetStationPrice(int id, bool exTax) const {
 }
 
 std::optional<NearestAddress> CMapEngine::ReverseGeoCode(MapPoint point) const {
+    if (const auto street = nearestStreetAddress(*data_, point)) {
+        const auto& [address, city, state, zip] = street->place;
+        return NearestAddress{street->metres, address, city, state, zip};
+    }
     constexpr int anywhere = 1'000'000;
     const CLocationDatabase& locations = data_->locations;
     const std::vector<LocationDistance> places = locations.FindLocationsInRadius(point, anywhere);

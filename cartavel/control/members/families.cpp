@@ -12,6 +12,7 @@ MemberFamily jurisdictionMembers();
 MemberFamily routeOptionMembers();
 MemberFamily searchMembers();
 MemberFamily locationMembers();
+MemberFamily addressMembers();
 MemberFamily distanceMembers();
 MemberFamily roadMembers();
 MemberFamily roadStyleMembers();
@@ -43,6 +44,7 @@ const MemberTable& CCartavel2::table() {
         routeOptionMembers(),
         searchMembers(),
         locationMembers(),
+        addressMembers(),
         distanceMembers(),
         roadMembers(),
         roadStyleMembers(),

@@ -36,12 +36,12 @@ namespace {
 
 constexpr int stockRefreshId = -550;
 
-template <QString DataSet::*folder>
-void setFolder(DataSet& data, const QString& text) {
+template <QString MapDataSet::*folder>
+void setFolder(MapDataSet& data, const QString& text) {
     data.*folder = withTrailingSeparator(text);
 }
 
-template <QString DataSet::*folder>
+template <QString MapDataSet::*folder>
 constexpr Binding folderProperty = property<stored<folder>, setFolder<folder>>;
 
 QString Version(CCartavel2&) {

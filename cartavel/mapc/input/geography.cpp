@@ -41,7 +41,7 @@ Topology::Shapes countriesBeyondTheContinent(const Topology& world) {
 void JurisdictionOutlines::add(int jurisdiction, const std::vector<Line>& rings) {
     if (isJurisdiction(jurisdiction))
         for (const Line& ring : rings)
-            outlines_.push_back({jurisdiction, boundsOf(ring), ring});
+            outlines_.push_back({jurisdiction, Box::around(ring), ring});
 }
 
 int JurisdictionOutlines::jurisdictionAt(MapPoint point) const {

@@ -1,51 +1,25 @@
 #include "cartavel/mapc/input/geojson_roads.h"
 
 #include "cartavel/mapc/earth.h"
-#include "cartavel/mapc/input/source_file.h"
-#include "cartavel/mapdata/jurisdictions.h"
-
-#include <QJsonArray>
+#include "cartavel/mapc/input/geojson.h"
 
 namespace cartavel::mapc {
 
 namespace {
 
-void require(bool holds, const char* otherwise) {
-    if (!holds)
-        throw CompileError(otherwise);
-}
-
-/// Programs that export GeoJSON write a null for an empty cell.
-bool isGiven(const QJsonValue& value) {
-    return !value.isUndefined() && !value.isNull();
-}
-
 void readGeometry(const QJsonValue& geometry, SourceRoad& road) {
     require(geometry["type"] == "LineString", "the geometry is not a LineString");
-    LatLon previous;
-    for (const QJsonValue pair : geometry["coordinates"].toArray()) {
-        const LatLon position{pair[1].toDouble(), pair[0].toDouble()};
-        require(isInMapHemisphere(position), "a point is not a longitude west and a latitude north, in that order");
-        if (!road.shape.empty())
-            road.miles += geodesicMiles(previous, position);
-        road.shape.push_back(projected(position));
-        previous = position;
-    }
-    require(road.shape.size() >= 2, "the line has fewer than two points");
+    const std::vector<LatLon> line = readLine(geometry["coordinates"]);
+    road.shape = projected(line);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        road.miles += geodesicMiles(line[i - 1], line[i]);
 }
 
 void readProperties(const QJsonValue& properties, SourceRoad& road) {
-    const QJsonValue names = properties["names"];
-    require(names.isArray() || !isGiven(names), "\"names\" is not a list of texts");
-    for (const QJsonValue name : names.toArray()) {
-        require(name.isString(), "\"names\" is not a list of texts");
-        road.names << transliterated(name.toString());
-    }
-
+    road.names = readNames(properties);
     road.routingClass = properties["class"].toInt();
     require(road.routingClass >= TollClass && road.routingClass <= TruckRestrictedClass, "\"class\" is not 1 to 8");
-    road.jurisdiction = GetStateNo(properties["jurisdiction"].toString());
-    require(road.jurisdiction != 0, "\"jurisdiction\" is not one of the map's two-letter codes");
+    road.jurisdiction = readJurisdiction(properties);
 
     if (const QJsonValue miles = properties["miles"]; isGiven(miles))
         road.miles = miles.toDouble(-1);
@@ -59,21 +33,11 @@ void readProperties(const QJsonValue& properties, SourceRoad& road) {
 } // namespace
 
 std::vector<SourceRoad> readGeoJsonRoads(const QString& path) {
-    const QJsonArray features = readJsonSource(path).value("features").toArray();
-    if (features.isEmpty())
-        throw CompileError(QString("%1 is not a FeatureCollection with roads in it.").arg(path));
-
     std::vector<SourceRoad> roads;
-    for (const QJsonValue feature : features) {
-        SourceRoad& road = roads.emplace_back();
-        try {
-            readGeometry(feature["geometry"], road);
-            readProperties(feature["properties"], road);
-        } catch (const CompileError& error) {
-            throw CompileError(
-                QString("%1, feature %2: %3.").arg(path, QString::number(roads.size()), QString(error.what())));
-        }
-    }
+    forEachFeature(path, "roads", [&](const QJsonValue& geometry, const QJsonValue& properties) {
+        readGeometry(geometry, roads.emplace_back());
+        readProperties(properties, roads.back());
+    });
     return roads;
 }
 

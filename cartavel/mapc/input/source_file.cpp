@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <zlib.h>
 
@@ -35,6 +36,19 @@ QJsonObject readJsonSource(const QString& path) {
         throw CompileError(
             QString("%1 is not JSON: %2 at byte %3.").arg(path, error.errorString(), QString::number(error.offset)));
     return document.object();
+}
+
+QStringList splitFields(const QString& line) {
+    static const QRegularExpression field(R"re(\G(?:"((?:[^"]|"")*)"|([^",]*)),)re");
+    QStringList fields;
+    qsizetype end = 0;
+    for (const QRegularExpressionMatch& match : field.globalMatch(line + ',')) {
+        fields << (match.captured(1).replace("\"\"", "\"") + match.captured(2)).trimmed();
+        end = match.capturedEnd();
+    }
+    if (end <= line.size())
+        throw CompileError("a quote is misplaced");
+    return fields;
 }
 
 QString transliterated(const QString& text) {

@@ -9,6 +9,9 @@ namespace cartavel::mapc {
 QByteArray readSource(const QString& path);
 QJsonObject readJsonSource(const QString& path);
 
+/// A line of a CSV file. A field in double quotes may hold commas, and two quotes for one.
+QStringList splitFields(const QString& line);
+
 /// The text in the 40 symbols that names are stored in: "Trois-Rivières" becomes "TROIS-RIVIERES".
 QString transliterated(const QString& text);
 

@@ -6,28 +6,12 @@
 #include "cartavel/mapdata/jurisdictions.h"
 #include "cartavel/mapdata/stations/vocabularies.h"
 
-#include <QRegularExpression>
-
 namespace cartavel::mapc {
 namespace {
 
 const QStringList requiredColumns{"id", "name", "latitude", "longitude"};
 const QStringList optionalColumns{"price", "tax",   "city",       "state",      "location",
                                   "phone", "chain", "facilities", "fuel_cards", "closed"};
-
-/// A field in double quotes may hold commas, and two quotes for one.
-QStringList splitFields(const QString& line) {
-    static const QRegularExpression field(R"re(\G(?:"((?:[^"]|"")*)"|([^",]*)),)re");
-    QStringList fields;
-    qsizetype end = 0;
-    for (const QRegularExpressionMatch& match : field.globalMatch(line + ',')) {
-        fields << (match.captured(1).replace("\"\"", "\"") + match.captured(2)).trimmed();
-        end = match.capturedEnd();
-    }
-    if (end <= line.size())
-        throw CompileError("a quote is misplaced");
-    return fields;
-}
 
 QStringList readHeader(const QString& line) {
     QStringList columns = splitFields(line.toLower());

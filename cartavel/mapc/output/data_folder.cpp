@@ -6,11 +6,8 @@
 #include "cartavel/mapdata/codec/data_file.h"
 #include "cartavel/mapdata/places/place_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <filesystem>
 #include <numeric>
 
 namespace cartavel::mapc {
@@ -18,7 +15,7 @@ namespace cartavel::mapc {
 namespace {
 
 /// The decoded copy of the road file, and the links from roads to truck stops. Both hold the old road ids.
-constexpr std::array cachesOfTheRoads{"dataw5.che", "datawhts"};
+const QStringList cachesOfTheRoads{"dataw5.che", "datawhts"};
 
 void addPlaceFiles(const std::vector<Place>& places, Files& files) {
     // A place's county number is one more than the record of the name; 0 is none.
@@ -72,19 +69,6 @@ Files encodeFiles(const MapContent& content) try {
     throw CompileError(QString("The map does not fit the data files: %1").arg(error.what()));
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        throw CompileError(QString("Cannot write %1: %2").arg(path, file.errorString()));
-}
-
-void replaceFile(const QString& source, const QString& target) {
-    std::error_code error;
-    std::filesystem::rename(source.toStdU16String(), target.toStdU16String(), error);
-    if (error)
-        throw CompileError(QString("Cannot replace %1: %2").arg(target, QString::fromStdString(error.message())));
-}
-
 } // namespace
 
 void writeDataFolder(const MapContent& content, const QString& folder, Files files) {
@@ -92,21 +76,7 @@ void writeDataFolder(const MapContent& content, const QString& folder, Files fil
     if (QFile::exists(dataFilePath(folder, "dataw1")))
         throw CompileError(QString("%1 holds a map of data type 0, which would hide the new one.").arg(folder));
 
-    // Inside the folder, so that the files move within one file system.
-    const bool made = QDir().mkpath(folder);
-    const QTemporaryDir staging(folder + "/.new-XXXXXX");
-    if (!made || !staging.isValid())
-        throw CompileError(QString("Cannot write into %1.").arg(folder));
-    for (const auto& [name, bytes] : files)
-        writeFile(staging.filePath(name), bytes);
-
-    for (const char* cache : cachesOfTheRoads) {
-        const QString path = dataFilePath(folder, cache);
-        if (QFile::exists(path) && !QFile::remove(path))
-            throw CompileError(QString("Cannot remove the stale %1.").arg(path));
-    }
-    for (const auto& [name, bytes] : files)
-        replaceFile(staging.filePath(name), dataFilePath(folder, name));
+    installFiles(files, folder, cachesOfTheRoads);
 }
 
 } // namespace cartavel::mapc

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "cartavel/mapc/map_content.h"
-
-#include <map>
+#include "cartavel/mapc/output/install_files.h"
 
 namespace cartavel::mapc {
-
-/// The bytes of each, by name.
-using Files = std::map<QString, QByteArray>;
 
 /// Writes the content, and any further `files`, as a data folder of type 2, making the folder if need be. The same
 /// content gives the same bytes.

@@ -70,7 +70,7 @@ int MapCopy::rankOf(const RoadRecord& road) const {
 std::set<int> MapCopy::tilesAlong(Polyline line) const {
     std::set<int> tiles;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const Box box = boundsOf(line.subspan(i, 2));
+        const Box box = Box::around(line.subspan(i, 2));
         for (const int x : stepsAcross(xCuts, box.southWest.x, box.northEast.x))
             for (const int y : stepsAcross(yCuts, box.southWest.y, box.northEast.y))
                 tiles.insert(tileAt({x, y}));

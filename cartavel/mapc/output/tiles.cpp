@@ -14,7 +14,7 @@ using Tiles = std::map<int, TileContent>;
 std::vector<Line> generalised(const std::vector<Line>& lines, int tolerance, int speckMetres) {
     std::vector<Line> kept;
     for (const Line& line : lines) {
-        const Box box = boundsOf(line);
+        const Box box = Box::around(line);
         if (distanceBetween(box.southWest, box.northEast) >= speckMetres)
             kept.push_back(simplified(line, tolerance));
     }

@@ -18,6 +18,15 @@ std::int32_t readVariable(ByteReader& in, int bias) {
     return first == longFollows ? in.i32() : first - bias;
 }
 
+void writeVariable(ByteWriter& out, std::int32_t value, int bias) {
+    if (value >= -bias && value < shortFollows - bias)
+        out.u8(value + bias);
+    else if (std::in_range<std::int16_t>(value))
+        out.u8(shortFollows).i16(value);
+    else
+        out.u8(longFollows).i32(value);
+}
+
 } // namespace
 
 std::int32_t ReadVarInt(ByteReader& in) {
@@ -25,21 +34,27 @@ std::int32_t ReadVarInt(ByteReader& in) {
 }
 
 void writeVarInt(ByteWriter& out, std::int32_t value) {
-    if (value >= 0 && value < shortFollows)
-        out.u8(value);
-    else if (std::in_range<std::int16_t>(value))
-        out.u8(shortFollows).i16(value);
-    else
-        out.u8(longFollows).i32(value);
+    writeVariable(out, value, 0);
 }
 
 std::int32_t ReadVarDelta(ByteReader& in) {
     return readVariable(in, deltaBias);
 }
 
+void writeVarDelta(ByteWriter& out, std::int32_t value) {
+    writeVariable(out, value, deltaBias);
+}
+
 std::int32_t ReadShortOrLong(ByteReader& in) {
     const std::int16_t value = in.i16();
     return value == longMarker ? in.i32() : value;
+}
+
+void writeShortOrLong(ByteWriter& out, std::int32_t value) {
+    if (value > longMarker && value <= INT16_MAX)
+        out.i16(value);
+    else
+        out.i16(longMarker).i32(value);
 }
 
 void writeShortOrInt(ByteWriter& out, std::int32_t value) {

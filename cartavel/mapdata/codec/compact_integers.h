@@ -10,9 +10,11 @@ void writeVarInt(ByteWriter& out, std::int32_t value);
 
 /// As `ReadVarInt`, but the one byte stands for -127 to 126.
 std::int32_t ReadVarDelta(ByteReader& in);
+void writeVarDelta(ByteWriter& out, std::int32_t value);
 
 /// 16 bits, or the bytes 01 80 and 32 bits.
 std::int32_t ReadShortOrLong(ByteReader& in);
+void writeShortOrLong(ByteWriter& out, std::int32_t value);
 
 /// 16 bits, or 0x7FFF and 32 bits.
 inline std::int32_t ReadShortOrInt(ByteReader& in) {

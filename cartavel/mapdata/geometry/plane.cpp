@@ -108,4 +108,23 @@ PolylineHit DistanceToPolyline(MapPoint point, Polyline points) {
     return hit;
 }
 
+double metresAlong(Polyline points, const PolylineHit& hit) {
+    const auto passed = points.first(std::size_t(hit.segment) + 1);
+    return polylineLength(passed) + distanceBetween(passed.back(), hit.nearest);
+}
+
+MapPoint pointAlongLine(Polyline points, double metres) {
+    metres = std::max(metres, 0.0);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PlanePoint from = PlanePoint::of(points[i - 1]);
+        const PlanePoint to = PlanePoint::of(points[i]);
+        const double length = distanceBetween(points[i - 1], points[i]);
+        if (length > 0 && metres <= length)
+            return PlanePoint{std::lerp(from.x, to.x, metres / length), std::lerp(from.y, to.y, metres / length)}
+                .truncated();
+        metres -= length;
+    }
+    return points.empty() ? MapPoint() : points.back();
+}
+
 } // namespace cartavel

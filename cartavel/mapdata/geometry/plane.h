@@ -21,6 +21,8 @@ int PointInPolygon(MapPoint point, Polyline polygon);
 
 double distanceBetween(MapPoint from, MapPoint to);
 double polylineLength(Polyline points);
+/// The point that many metres from the start of the line, but not beyond its ends; (0, 0) for a line of no points.
+MapPoint pointAlongLine(Polyline points, double metres);
 
 struct PolylineHit {
     /// Metres, rounded (truncated for a line of one point); the largest integer for a line of none.
@@ -31,5 +33,7 @@ struct PolylineHit {
 };
 
 PolylineHit DistanceToPolyline(MapPoint point, Polyline points);
+/// From the start of the line to the hit's nearest point.
+double metresAlong(Polyline points, const PolylineHit& hit);
 
 } // namespace cartavel

@@ -2,6 +2,7 @@
 
 #include "cartavel/mapdata/codec/packed_name.h"
 #include "cartavel/mapdata/map_data_set.h"
+#include "cartavel/mapdata/streets/address_text.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -130,7 +131,7 @@ std::optional<RoadRecord> CRoadTable::GetNationalRoad(RoadKey key, RoadClassSour
 }
 
 std::optional<RoadRecord> CRoadTable::GetRoad(RoadKey key, RoadClassSource source) const {
-    return GetNationalRoad(key, source);
+    return key.isStreet() ? GetStreetRoadRecord(data_, key) : GetNationalRoad(key, source);
 }
 
 std::optional<RoadRecord> CRoadTable::GetRoadNameAndState(RoadKey key) const {

@@ -2,6 +2,7 @@
 
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapdata/map_data_set.h"
+#include "cartavel/mapdata/streets/street_link.h"
 
 #include <set>
 
@@ -21,8 +22,10 @@ void takeShapes(const Tile& tile, std::set<int>& wanted, RoadShapeSet& shapes) {
 
 bool CMapData::Initialize(const QString& folder) {
     dataFolder_ = folder;
+    streets.LoadStreetData();
     if (IsOpen())
         return true;
+    exits.Load(folder);
     const int dataType = data_.MapDataType;
     const auto nodeFile = readFileOfType(folder, "dataw6", dataType);
     auto nodes = nodeFile ? decodeNodeFile(bytesOf(*nodeFile), dataType) : std::nullopt;
@@ -43,6 +46,15 @@ MapPoint CMapData::GetNodeXY(int nodeId) const {
     return nodeId >= 1 && nodeId < nodeCount() ? nodes_[nodeId] : MapPoint();
 }
 
+MapPoint CMapData::nodePosition(NodeKey node) const {
+    if (!node.isStreet())
+        return GetNodeXY(node.id);
+    const auto link = streets.linkOf({node.cell, node.id / 2});
+    if (!link || link->points.empty())
+        return {};
+    return node.id % 2 ? link->points.back() : link->points.front();
+}
+
 std::vector<MapPoint> CMapData::GetRoadShape(RoadKey road, int room) const {
     RoadShapeSet shapes = GetRoadShapes({&road, 1});
     if (shapes.empty())
@@ -53,13 +65,16 @@ std::vector<MapPoint> CMapData::GetRoadShape(RoadKey road, int room) const {
 }
 
 RoadShapeSet CMapData::GetRoadShapes(std::span<const RoadKey> roads) const {
+    RoadShapeSet shapes;
     std::set<int> wanted;
-    for (const RoadKey road : roads)
+    for (const RoadKey road : roads) {
         if (road.cell < 0 && road.id != 0)
             wanted.insert(road.id);
+        else if (const auto link = streets.linkOf(road))
+            shapes[road] = {float(polylineLength(link->points)), link->points};
+    }
 
     // A road lies in the rectangle of tiles between its end nodes, and its neighbours mostly do too.
-    RoadShapeSet shapes;
     while (!wanted.empty()) {
         const int id = *wanted.begin();
         const RoadEndNodes ends = data_.roads.GetRoadEndNodes(RoadKey::national(id)).value_or(RoadEndNodes());

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cartavel/mapdata/places/location_record.h"
+#include "cartavel/mapdata/streets/exits_file.h"
+#include "cartavel/mapdata/streets/geocode_result.h"
+#include "cartavel/mapdata/streets/street_data.h"
 #include "cartavel/mapdata/tiles/tile_file.h"
 #include "cartavel/mapdata/tiles/tile_grid.h"
 
@@ -29,12 +32,18 @@ struct RoadShape {
 
 using RoadShapeSet = std::map<RoadKey, RoadShape>;
 
-/// The drawn map: its tiles, the positions of the road nodes, and the roads' shapes.
+/// The drawn map: its tiles, the positions of the road nodes, the roads' shapes, and the streets and exits.
 class CMapData {
 public:
-    explicit CMapData(const MapDataSet& data) : data_(data) {}
+    explicit CMapData(const MapDataSet& data) : streets(data), data_(data) {}
 
-    /// Reads the nodes and the tiles, once; the locations must be loaded first. After a failure every tile is empty.
+    StreetData streets;
+    CExitsFile exits;
+    /// The answers to the address that any control looked for last.
+    std::vector<GeocodeResult> geocodeResults;
+
+    /// Reads the nodes, the tiles, and any streets and exits, once; the locations must be loaded first. After a failure
+    /// every tile is empty.
     bool Initialize(const QString& folder);
     bool IsOpen() const { return !tileFile_.isEmpty(); }
     /// The folder of the last `Initialize`.
@@ -44,6 +53,9 @@ public:
     Tile SelectTile(int number) const;
     /// (0, 0) for an id outside 1 to `nodeCount` - 1.
     MapPoint GetNodeXY(int nodeId) const;
+    /// Of any node. A street node is an end of a link: twice the link's number, and one more for its last point.
+    MapPoint nodePosition(NodeKey node) const;
+    static NodeKey streetNode(RoadKey link, bool last) { return {link.cell, 2 * link.id + last}; }
     int nodeCount() const { return int(nodes_.size()); }
 
     /// Looks in the point's tile and, where they could hold a nearer road, in the three beside its nearest corner.

@@ -34,12 +34,17 @@ std::vector<NearbyRoad> roadsNear(const CMapData& map, MapPoint point, int metre
     return roads;
 }
 
+std::optional<NearbyRoad> closestRoad(const CMapData& map, MapPoint point) {
+    constexpr int tileReachMetres = 5000;
+    const std::vector<NearbyRoad> roads = roadsNear(map, point, INT32_MAX, tileReachMetres);
+    const auto nearest = std::ranges::min_element(roads, {}, [](const NearbyRoad& road) { return road.hit.distance; });
+    return roads.empty() ? std::nullopt : std::optional(*nearest);
+}
+
 double distanceFromLowNode(int roadLength, Polyline shape, const PolylineHit& hit) {
     // 1 / 160.9 again, but in double precision. Positions on a road have always mixed the two.
     constexpr double tenthsOfMilePerMetreAlong = 0.006215040633521427;
-    const double along =
-        (polylineLength(shape.first(hit.segment + 1)) + distanceBetween(shape[hit.segment], hit.nearest)) *
-        tenthsOfMilePerMetreAlong;
+    const double along = metresAlong(shape, hit) * tenthsOfMilePerMetreAlong;
     const double total = polylineLength(shape) * tenthsOfMilePerMetre;
     return total > 0 ? std::min<double>(roadLength / total * along, roadLength) : 0;
 }

@@ -19,6 +19,9 @@ struct NearbyRoad {
 /// within `tileReach` metres are searched, nine at most; a road is listed once for each that holds it.
 std::vector<NearbyRoad> roadsNear(const CMapData& map, MapPoint point, int metres, int tileReach);
 
+/// The nearest road of the tiles within 5 km.
+std::optional<NearbyRoad> closestRoad(const CMapData& map, MapPoint point);
+
 /// Tenths of a mile from a road's low node to a point of it: the road's own length is shared out between its nodes in
 /// the proportions of its drawn shape.
 double distanceFromLowNode(int roadLength, Polyline shape, const PolylineHit& hit);

@@ -12,12 +12,22 @@
 
 namespace cartavel {
 
+/// A line is its first point, stored as the origin less the point, and the steps to the others.
+MapPoint readOffsetPoint(ByteReader& in, MapPoint origin);
+void writeOffsetPoint(ByteWriter& out, MapPoint origin, MapPoint point);
+void readSteps(ByteReader& in, MapPoint first, qint64 pointCount, std::vector<MapPoint>& points);
+void writeSteps(ByteWriter& out, Polyline points);
+
+/// Nothing unless the open file holds all of it.
+std::optional<QByteArray> readFilePart(QFile& file, qint64 position, qint64 length);
+
 struct PointFeatureRecord {
     int kind = 0;
     int featureId = 0;
     MapPoint position;
 
     bool Decode(ByteReader& in, MapPoint origin);
+    void encode(ByteWriter& out, MapPoint origin) const;
 };
 
 struct StreetAreaRecord {
@@ -33,6 +43,7 @@ struct StreetAreaRecord {
 
     /// Only street mode 2 has areas: in any other this fails.
     bool Decode(ByteReader& in, MapPoint origin, int streetMode);
+    void encode(ByteWriter& out, MapPoint origin) const;
 };
 
 /// Blocks of bytes by key, from an index file and a data file: the point features of the street cells.

@@ -44,10 +44,8 @@ void LabelLayer::render(RenderFrame& frame) const {
     LabelGrid grid(frame.bounds.size());
     for (const QRect dot : frame.dots)
         grid.mark(dot);
-    for (const PlacedLabel& label : frame.labels.Place()) {
+    for (const PlacedLabel& label : frame.paintLabels())
         grid.mark(label.position.bounds);
-        label.drawable->Paint(frame.painter, label.text, label.position.centre, label.position.angle);
-    }
     PlaceRoadShields(frame, grid);
 }
 

@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/layers/layers.h"
 
+#include "cartavel/mapwnd/layers/road_batch.h"
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
 
@@ -22,39 +23,6 @@ QPoint PolylineMidpoint(const QPolygonF& line) {
     }
     return line.last().toPoint();
 }
-
-/// The roads of one pen.
-class RoadBatch {
-public:
-    void add(const QPolygonF& road) {
-        points_.append(road);
-        ends_.push_back(points_.size());
-    }
-
-    void draw(QPainter& painter, QPen pen) const {
-        // Separate strokes are several times faster than joined ones, and with such a pen they look the same.
-        constexpr double widestWithoutJoins = 3;
-        const bool inStrokes = pen.widthF() > 1 && pen.widthF() <= widestWithoutJoins && pen.style() == Qt::SolidLine &&
-                               pen.color().alphaF() == 1;
-        if (inStrokes)
-            pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        qsizetype start = 0;
-        for (const qsizetype end : ends_) {
-            if (inStrokes) {
-                for (qsizetype i = start + 1; i < end; ++i)
-                    painter.drawLine(points_[i - 1], points_[i]);
-            } else {
-                painter.drawPolyline(&points_[start], int(end - start));
-            }
-            start = end;
-        }
-    }
-
-private:
-    QPolygonF points_;
-    std::vector<qsizetype> ends_;
-};
 
 class RoadPass {
 public:
@@ -133,6 +101,9 @@ private:
 } // namespace
 
 void RoadLayer::render(RenderFrame& frame) const {
+    // The older street data has the highways among its own links.
+    if (frame.level == streetLevel && frame.model.data.map.streets.streetMode() != routableStreets)
+        return;
     RoadPass pass(frame);
     for (const Tile& tile : frame.tiles) {
         for (const TileLayer& layer : tile.roadLayers())

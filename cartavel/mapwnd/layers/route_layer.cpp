@@ -86,8 +86,6 @@ void DrawTripRoute(RenderFrame& frame, int tripIndex) {
             frame.fillDisc(frame.transform.MapToClient(leg.from->position), legStartDiameter, Qt::red);
         } else {
             drawOwnRoads(frame, leg, line, tripIndex);
-            frame.drawLine(leg.originStreetPoints, pen);
-            frame.drawLine(leg.destinationStreetPoints, pen);
         }
         for (const DirectionStep& step : leg.steps) {
             if (step.Highlight)

@@ -2,6 +2,7 @@
 
 #include "cartavel/mapdata/roads/road_record.h"
 #include "cartavel/mapwnd/render/renderer.h"
+#include "cartavel/mapwnd/streets/street_layers.h"
 
 #include <QWidget>
 
@@ -49,6 +50,7 @@ void Overlays::mapRendered() {
     tip_.reset();
     hoverMark_.clear();
     roadMarks_.clear();
+    streetMarks_.clear();
     junctionMarks_.clear();
     if (model_.settings.ShowLegendBox)
         legend_.setPicture(legendOf(model_, model_.view, viewport_.devicePixelRatio()));
@@ -93,12 +95,20 @@ void Overlays::markRoad(int roadId, MapPoint at) {
     repaintAround(ShieldArt(model_.settings.ShieldScale).footprint(model_.roadLabels.ofRoad(roadId), pixel));
 }
 
+void Overlays::markStreet(const std::vector<RoadLinkRecord>& links) {
+    std::ranges::copy(links, std::back_inserter(streetMarks_));
+    repaintAround(viewport_.rect());
+}
+
 void Overlays::markJunction(MapPoint at) {
     junctionMarks_.push_back(model_.view.transform().MapToClient(at));
     repaintAround({junctionMarks_.back(), junctionMarks_.back()});
 }
 
-void Overlays::paintRoadMarks(QPainter& painter, const CViewTransform& transform) const {
+void Overlays::paintRoadMarks(QPainter& painter, const MapView& view) const {
+    if (!streetMarks_.empty())
+        drawStreetHighlight(painter, model_, view, streetMarks_);
+    const CViewTransform transform = view.transform();
     const ShieldArt art(model_.settings.ShieldScale);
     for (const RoadMark& mark : roadMarks_)
         art.DrawShield(painter, model_.roadLabels.ofRoad(mark.roadId), transform.MapToClient(mark.at), qRgb(0, 0, 0));
@@ -117,7 +127,7 @@ void Overlays::paintHoverMark(QPainter& painter) const {
 void Overlays::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     paintHoverMark(painter);
-    paintRoadMarks(painter, model_.view.transform());
+    paintRoadMarks(painter, model_.view);
     painter.setPen(Qt::black);
     painter.setBrush(QColor::fromRgba(model_.settings.roadStyles[TruckRestrictedClass].colour));
     for (const QPoint junction : junctionMarks_)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cartavel/mapdata/map_point.h"
+#include "cartavel/mapdata/streets/street_link.h"
 #include "cartavel/mapwnd/overlays/hover_tip.h"
 #include "cartavel/mapwnd/overlays/legend_box.h"
 
@@ -11,7 +11,7 @@
 
 namespace cartavel {
 
-class CViewTransform;
+class MapView;
 struct MapModel;
 
 /// What is painted over the cached map. Every change repaints just the part of the viewport that it touches.
@@ -38,8 +38,9 @@ public:
 
     /// Marks that clicks leave, until the next render.
     void markRoad(int roadId, MapPoint at);
+    void markStreet(const std::vector<RoadLinkRecord>& links);
     void markJunction(MapPoint at);
-    void paintRoadMarks(QPainter& painter, const CViewTransform& transform) const;
+    void paintRoadMarks(QPainter& painter, const MapView& view) const;
 
 private:
     struct RoadMark {
@@ -57,6 +58,7 @@ private:
     std::optional<QRect> band_;
     QPolygon hoverMark_;
     std::vector<RoadMark> roadMarks_;
+    std::vector<RoadLinkRecord> streetMarks_;
     std::vector<QPoint> junctionMarks_;
 };
 

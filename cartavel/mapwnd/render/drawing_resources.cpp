@@ -10,6 +10,8 @@ namespace cartavel {
 namespace {
 
 constexpr QRgb black = 0xFF000000;
+constexpr QRgb areaHalo = 0x80FFFF00;
+constexpr float areaHaloWidth = 5;
 
 QBrush groundBrush(QRgb colour, const DisplaySettings& settings) {
     return settings.UseTexturedBrush ? MakeTexturedBrush(colour) : QBrush(QColor::fromRgba(colour));
@@ -42,6 +44,8 @@ DrawingResources::DrawingResources(const DisplaySettings& settings)
     : land(groundBrush(settings.LandColor, settings)), water(groundBrush(settings.WaterColor, settings)),
       shore(penFor({settings.WaterColor})), border(penFor({settings.BorderColor, dashDashed})),
       stopLabel(sansFont(settings.LocationFontSize, QFont::Bold), settings.LocationColor, black),
+      streetLabel(shieldFont(settings.ShieldScale), black),
+      outlinedAreaLabel(shieldFont(settings.ShieldScale), settings.TextColor, areaHalo, areaHaloWidth),
       shields(settings.ShieldScale) {
     std::ranges::transform(settings.roadStyles, roadPens.begin(), penFor);
     std::ranges::transform(settings.tripRouteStyles, tripPens.begin(), penFor);

@@ -33,6 +33,8 @@ struct DrawingResources {
     std::array<std::unique_ptr<CLabelPath>, 3> placeLabels;
     std::unique_ptr<CLabelPath> streetLevelPlaceLabel;
     CLabelShadowedText stopLabel;
+    CLabelFill streetLabel;
+    CLabelOutlinedText outlinedAreaLabel;
     ShieldArt shields;
 };
 

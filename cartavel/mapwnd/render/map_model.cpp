@@ -5,6 +5,8 @@
 
 namespace cartavel {
 
-MapModel::MapModel(CMapEngine& engine) : engine(engine), data(engine.data()), routes(engine), roadLabels(data.roads) {}
+MapModel::MapModel(CMapEngine& engine) : engine(engine), data(engine.data()), routes(engine), roadLabels(data.roads) {
+    view.setStreetsLoaded([this] { return data.map.streets.streetsLoaded(); });
+}
 
 } // namespace cartavel

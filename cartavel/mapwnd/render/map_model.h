@@ -5,6 +5,7 @@
 #include "cartavel/mapwnd/labels/road_labels.h"
 #include "cartavel/mapwnd/render/trip_routes.h"
 #include "cartavel/mapwnd/view/map_view.h"
+#include "cartavel/routing/engine_listener.h"
 
 namespace cartavel {
 
@@ -26,6 +27,8 @@ struct MapModel {
     MapExtensions extensions;
     TripRoutes routes;
     RoadLabels roadLabels;
+    /// The street intersection that was clicked on last.
+    PickedJunction pickedJunction;
 };
 
 } // namespace cartavel

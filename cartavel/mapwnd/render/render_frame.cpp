@@ -27,7 +27,7 @@ std::size_t thinOut(std::span<QPointF> line) {
 RenderFrame::RenderFrame(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options)
     : painter(painter), model(model), settings(model.settings), options(options), resources(settings),
       transform(view.transform()), bounds({}, view.pixelSize()), level(view.DisplayLevel()),
-      leastRank(minimumRank(level)), labels(bounds) {
+      leastRank(minimumRank(level)), view(view), labels(bounds) {
     for (const int tile : view.visibleTiles())
         tiles.push_back(model.data.map.SelectTile(tile));
 }
@@ -55,6 +55,13 @@ void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
         painter.setPen(pen);
         painter.drawPolyline(pixels);
     }
+}
+
+std::vector<PlacedLabel> RenderFrame::paintLabels() {
+    const std::vector<PlacedLabel> placed = labels.Place();
+    for (const PlacedLabel& label : placed)
+        label.drawable->Paint(painter, label.text, label.position.centre, label.position.angle);
+    return placed;
 }
 
 void RenderFrame::fillDisc(QPoint centre, int diameter, const QBrush& brush) const {

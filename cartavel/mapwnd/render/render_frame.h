@@ -8,6 +8,8 @@
 
 namespace cartavel {
 
+class StreetCell;
+
 struct RenderOptions {
     /// A scroll bar's thumb is being dragged: only the ground, the borders and the routes are drawn.
     bool ThumbTracking = false;
@@ -22,6 +24,8 @@ struct RenderFrame {
     /// be seen.
     bool project(Polyline line, QPolygonF& pixels) const;
     void drawLine(Polyline line, const QPen& pen) const;
+    /// Chooses the positions of the labels asked for so far, and paints them.
+    std::vector<PlacedLabel> paintLabels();
     /// Round dots with a black rim, which cast a shadow when the labels do.
     void drawDots(const std::vector<QPoint>& centres, int diameter, QRgb colour);
     void fillDisc(QPoint centre, int diameter, const QBrush& brush) const;
@@ -35,7 +39,10 @@ struct RenderFrame {
     const QRect bounds;
     const int level;
     const int leastRank;
+    const MapView& view;
     std::vector<Tile> tiles;
+    /// At street level.
+    std::vector<std::shared_ptr<const StreetCell>> streetCells;
 
     CLabelPlacer labels;
     /// Those drawn so far, which no shield may cover.

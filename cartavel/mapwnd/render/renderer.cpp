@@ -1,6 +1,9 @@
 #include "cartavel/mapwnd/render/renderer.h"
 
 #include "cartavel/mapwnd/layers/layers.h"
+#include "cartavel/mapwnd/streets/street_layers.h"
+#include "cartavel/mapwnd/streets/streets_in_view.h"
+#include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/map_engine.h"
 
 namespace cartavel {
@@ -17,9 +20,18 @@ LayerStack stackOf(Layers... layers) {
 
 /// From the bottom up.
 const LayerStack& mapLayers() {
-    static const LayerStack stack = stackOf(ObjectLayer(-1), AreaLayer(), ValueLayer(), BorderLayer(), ObjectLayer(0),
-                                            RouteLayer(), RoadLayer(), GraticuleLayer(), ObjectLayer(1), PlaceLayer(),
-                                            StopLayer(), ObjectLayer(2), ObjectLayer(3), LabelLayer());
+    static const LayerStack stack =
+        stackOf(ObjectLayer(-1), AreaLayer(), ValueLayer(), BorderLayer(), ObjectLayer(0), RouteLayer(), RoadLayer(),
+                GraticuleLayer(), ObjectLayer(1), PlaceLayer(), StopLayer(), PointFeatureLayer(), ObjectLayer(2),
+                ObjectLayer(3), LabelLayer());
+    return stack;
+}
+
+const LayerStack& streetLayers() {
+    static const LayerStack stack =
+        stackOf(StreetAreaLayer(), ObjectLayer(-1), StreetWaterLayer(), ValueLayer(), ObjectLayer(0), StreetLayer(),
+                ObjectLayer(1), RoadLayer(), GraticuleLayer(), PlaceLayer(), RouteLayer(), StopLayer(),
+                PointFeatureLayer(), ObjectLayer(2), ObjectLayer(3), LabelLayer());
     return stack;
 }
 
@@ -28,8 +40,10 @@ const LayerStack& mapLayers() {
 void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options) {
     model.routes.MarkRouteRoads(model.CurrentTripIndex);
     RenderFrame frame(painter, model, view, options);
+    if (frame.level == streetLevel)
+        frame.streetCells = loadStreetCells(model, view);
     painter.fillRect(frame.bounds, frame.resources.land);
-    for (const auto& layer : mapLayers()) {
+    for (const auto& layer : frame.level == streetLevel ? streetLayers() : mapLayers()) {
         if (options.ThumbTracking && !layer->showsWhileTracking())
             continue;
         painter.save();

@@ -16,7 +16,7 @@ std::vector<MapPoint> shapeOf(const RouteSegment& segment, const RoadShapeSet& s
     if (found == shapes.end() || found->second.points.size() < 2)
         return {};
     std::vector<MapPoint> points = found->second.points;
-    const MapPoint behind = map.GetNodeXY(segment.node.id);
+    const MapPoint behind = map.nodePosition(segment.node);
     if (distanceBetween(behind, points.back()) < distanceBetween(behind, points.front()))
         std::ranges::reverse(points);
     return points;

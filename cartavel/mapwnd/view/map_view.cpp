@@ -33,7 +33,7 @@ MapView::MapView(const DisplaySettings& settings) : settings_(&settings), level_
 }
 
 bool MapView::showsStreets() const {
-    return streetsLoaded_ && settings_->ShowStreets;
+    return streetsLoaded_ && streetsLoaded_() && settings_->ShowStreets;
 }
 
 int MapView::metresPerUnit() const {
@@ -146,7 +146,7 @@ void MapView::RefreshView() {
     computeDisplayLevel();
 }
 
-std::vector<int> MapView::visibleTiles() const {
+PlaneBox MapView::visibleBox() const {
     ViewRect plane{state_.x0, state_.y0, state_.x0 + state_.width, state_.y0 - state_.height};
     if (reprojection_) {
         // Such a view lies askew on the data's plane.
@@ -159,7 +159,12 @@ std::vector<int> MapView::visibleTiles() const {
             }
         }
     }
-    return tilesOf(level_, plane);
+    return {{plane.left, plane.bottom}, {plane.right, plane.top}};
+}
+
+std::vector<int> MapView::visibleTiles() const {
+    const auto [southWest, northEast] = visibleBox();
+    return tilesOf(level_, {southWest.x, northEast.y, northEast.x, southWest.y});
 }
 
 int MapView::ScaleFactor() const {

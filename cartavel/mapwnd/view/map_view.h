@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cartavel/mapdata/geometry/plane_box.h"
 #include "cartavel/mapwnd/view/view_transform.h"
 
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 namespace cartavel {
@@ -23,10 +25,12 @@ public:
     QSize pixelSize() const { return {state_.widthPx, state_.heightPx}; }
     short DisplayLevel() const { return level_; }
     CViewTransform transform() const { return {state_, reprojection_}; }
+    /// Of the map data's plane.
+    PlaneBox visibleBox() const;
     std::vector<int> visibleTiles() const;
 
-    /// Lets the view go down to the streets, where the settings show them.
-    void setStreetsLoaded(bool loaded) { streetsLoaded_ = loaded; }
+    /// Lets the view go down to the streets, once they are loaded and where the settings show them.
+    void setStreetsLoaded(std::function<bool()> loaded) { streetsLoaded_ = std::move(loaded); }
     /// Keeps the centre and the width on the ground. An empty size is ignored.
     void setPixelSize(QSize size);
     /// Only stores it; the edges follow in RefreshView.
@@ -64,7 +68,7 @@ private:
     ViewState state_;
     ScaleUnit units_ = scaleMiles;
     short level_;
-    bool streetsLoaded_ = false;
+    std::function<bool()> streetsLoaded_;
     std::shared_ptr<const CCoordinateSystem> reprojection_;
 };
 

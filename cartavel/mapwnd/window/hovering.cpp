@@ -2,6 +2,8 @@
 
 #include "cartavel/mapwnd/overlays/overlays.h"
 #include "cartavel/mapwnd/overlays/trip_tip.h"
+#include "cartavel/mapwnd/streets/streets_in_view.h"
+#include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/mapwnd/view/hit_tests.h"
 #include "cartavel/mapwnd/view/polygon.h"
 #include "cartavel/routing/data_set.h"
@@ -25,6 +27,21 @@ QPolygon markOf(const MapHit& hit, const CViewTransform& transform) {
         pixels.append(transform.MapToClient(point));
     RemoveRepeatedPoints(pixels);
     return pixels;
+}
+
+/// The junction, road or street that is near enough to be marked; else no key.
+std::pair<RoadKey, MapHit> trackedAt(const MapModel& model, const PointerSpot& spot, LocationType type) {
+    constexpr int roadReachInPixels = 10;
+    constexpr int streetReachInPixels = 20;
+    const double scale = model.view.state().metersPerPixel;
+    if (model.view.DisplayLevel() == streetLevel) {
+        const auto street = HitTestStreet(model, spot.point, streetReachInPixels * scale);
+        if (!street)
+            return {};
+        return {street->link.key(), {street->link.linkNumber, street->distance, street->nearest, street->link.points}};
+    }
+    const MapHit hit = (type == atJunction ? HitTestJunction : HitTestRoad)(model.data.map, model.view, spot.pixel);
+    return {RoadKey::national(hit.distance <= roadReachInPixels * scale ? hit.id : 0), hit};
 }
 
 } // namespace
@@ -60,7 +77,10 @@ void Hovering::HideHoverTip() {
 }
 
 void Hovering::ShowHoverTip() {
-    std::optional<QString> text = PointerSpot(model_, tipPoint_).objectTip();
+    const PointerSpot spot(model_, tipPoint_);
+    std::optional<QString> text = spot.objectTip();
+    if (!text && model_.view.DisplayLevel() == streetLevel)
+        text = StreetTipText(spot.point);
     if (!text)
         text = TripLegTipText(model_, tipPoint_);
     if (text)
@@ -69,22 +89,34 @@ void Hovering::ShowHoverTip() {
         HideHoverTip();
 }
 
+std::optional<QString> Hovering::StreetTipText(MapPoint point) {
+    constexpr int reachInPixels = 8;
+    const double reach = reachInPixels * double(model_.view.state().metersPerPixel);
+    if (const auto text = StreetTipTextFromHighlight(model_, streetHoverList_, point, reach))
+        return text;
+    const auto street = HitTestStreet(model_, point, reach);
+    streetHoverList_ = street ? CollectNamedStreetLinks(model_, street->link) : std::vector<RoadLinkRecord>();
+    return StreetTipTextFromHighlight(model_, streetHoverList_, point, reach);
+}
+
 void Hovering::track(QPoint pixel) {
-    constexpr int reachInPixels = 10;
+    const bool onStreets = model_.view.DisplayLevel() == streetLevel;
     const PointerSpot spot(model_, pixel);
     const auto report = [&](MicroDegrees position, LocationType type, int id) {
         emit window_.EnterHover(position.latitude, position.longitude, pixel.x(), pixel.y(), type, id);
     };
-    if (model_.settings.LeftButtonAction == clickObject) {
+    if (model_.settings.LeftButtonAction == clickObject && !onStreets) {
         if (const std::optional<ObjectHit> object = spot.object())
             report(positionOf(*object), locationTypeOf(*object), object->id);
         return;
     }
 
     const LocationType type = model_.settings.LeftButtonAction == clickNearestJunction ? atJunction : atRoad;
-    const MapHit hit = (type == atJunction ? HitTestJunction : HitTestRoad)(model_.data.map, model_.view, pixel);
-    const bool isNear = hit.id != 0 && hit.distance <= reachInPixels * double(model_.view.state().metersPerPixel);
-    const std::pair now(type, isNear ? hit.id : 0);
+    if (onStreets && type == atJunction)
+        return;
+    const auto [key, hit] = trackedAt(model_, spot, type);
+    const bool isNear = key.id != 0;
+    const std::pair now(type, key);
     if (std::exchange(tracked_, now) == now)
         return;
     overlays_.setHoverMark(isNear ? markOf(hit, model_.view.transform()) : QPolygon());

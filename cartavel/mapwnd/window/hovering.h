@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cartavel/mapdata/streets/street_link.h"
 #include "cartavel/mapwnd/window/pointer_spot.h"
 
 #include <QTimer>
@@ -17,18 +18,21 @@ public:
     /// The first tip waits until the pointer rests; one that is shown follows it.
     void offerTip(QPoint pixel);
     void HideHoverTip();
-    /// Marks the nearest junction or road and reports it once, or reports the object.
+    /// Marks the nearest junction, road or street and reports it once, or reports the object.
     void track(QPoint pixel);
 
 private:
     void ShowHoverTip();
+    std::optional<QString> StreetTipText(MapPoint point);
 
     CMapWnd& window_;
     MapModel& model_;
     Overlays& overlays_;
     QTimer tipTimer_;
     QPoint tipPoint_;
-    std::pair<LocationType, int> tracked_{atNothing, 0};
+    /// The street that the pointer was on last. The tip keeps to it across the crossings.
+    std::vector<RoadLinkRecord> streetHoverList_;
+    std::pair<LocationType, RoadKey> tracked_{atNothing, {}};
 };
 
 } // namespace cartavel

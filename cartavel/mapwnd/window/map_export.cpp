@@ -36,7 +36,7 @@ void CMapWnd::RenderToDC(QPainter& painter, QRect target, QSize viewSize, bool b
     painter.scale(scale, double(target.height()) / viewSize.height());
     RenderMap(painter, model, printed, {.BlackWhite = blackWhite});
     painter.setRenderHint(QPainter::Antialiasing);
-    parts_->overlays.paintRoadMarks(painter, printed.transform());
+    parts_->overlays.paintRoadMarks(painter, printed);
     drawAnnotations(painter, model, printed);
     if (model.settings.ShowLegendBox) {
         const LegendPicture legend = legendOf(model, printed, std::max(scale, 1.0));

@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/map_window.h"
 
+#include "cartavel/mapwnd/streets/streets_in_view.h"
 #include "cartavel/mapwnd/trace.h"
 #include "cartavel/mapwnd/window/window_parts.h"
 
@@ -25,6 +26,8 @@ void CMapWnd::FrameUserObjects() {
 std::vector<ObjectInView> CMapWnd::GetObjectsOnMap(bool visibleOnly) {
     parts_->model.view.RefreshView();
     std::vector<ObjectInView> objects = userObjects().GetObjectsInView(visibleOnly);
+    for (const FeatureInView& feature : pointFeaturesInView(parts_->model, parts_->model.view))
+        objects.push_back({feature.featureId, atPointFeature, feature.pixel});
     qCDebug(debugTrace, "Total: %d", int(objects.size()));
     return objects;
 }

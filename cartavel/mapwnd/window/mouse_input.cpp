@@ -1,6 +1,8 @@
 #include "cartavel/mapwnd/window/mouse_input.h"
 
 #include "cartavel/mapwnd/overlays/overlays.h"
+#include "cartavel/mapwnd/streets/streets_in_view.h"
+#include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/mapwnd/view/hit_tests.h"
 #include "cartavel/mapwnd/window/context_menu.h"
 #include "cartavel/routing/data_set.h"
@@ -138,6 +140,7 @@ void MouseInput::ButtonClick(Qt::MouseButton button, QPoint pixel) {
 
 std::optional<MouseInput::Location> MouseInput::perform(short action, const PointerSpot& spot) {
     const CMapData& map = model_.data.map;
+    const bool onStreets = model_.view.DisplayLevel() == streetLevel;
     switch (action) {
     case clickObjectOrRoad:
     case clickObject:
@@ -146,14 +149,15 @@ std::optional<MouseInput::Location> MouseInput::perform(short action, const Poin
         return action == clickObject ? std::nullopt : perform(clickHighlightRoad, spot);
     case clickNearestPlace: return Location{atPlace, HitTestCity(map, model_.view, spot.pixel).id};
     case clickNearestJunction: {
-        const MapHit junction = HitTestJunction(map, model_.view, spot.pixel);
+        const MapHit junction =
+            onStreets ? pickIntersection(model_, spot.point) : HitTestJunction(map, model_.view, spot.pixel);
         if (junction.id != 0)
             overlays_.markJunction(junction.nearest);
         return Location{atJunction, junction.id};
     }
-    case clickHighlightRoad: pickRoad(spot.pixel); return Location();
+    case clickHighlightRoad: onStreets ? pickStreet(spot.point) : pickRoad(spot.pixel); return Location();
     case clickContextMenu: ShowContextMenu(window_, model_, customMenu, spot.pixel); return std::nullopt;
-    case clickNearestRoad: return Location{atRoad, HitTestRoad(map, model_.view, spot.pixel).id};
+    case clickNearestRoad: return Location{atRoad, onStreets ? 0 : HitTestRoad(map, model_.view, spot.pixel).id};
     case clickDragObject: return dropIsRefused(spot) ? std::optional(Location()) : std::nullopt;
     default: return Location();
     }
@@ -168,6 +172,11 @@ void MouseInput::pickRoad(QPoint pixel) {
     } else if (road.id != 0) {
         overlays_.markRoad(road.id, road.nearest);
     }
+}
+
+void MouseInput::pickStreet(MapPoint point) {
+    if (const auto street = HitTestStreet(model_, point))
+        overlays_.markStreet(CollectNamedStreetLinks(model_, street->link));
 }
 
 bool MouseInput::dropIsRefused(const PointerSpot& spot) {

@@ -37,6 +37,7 @@ private:
     /// What ClickOnMap is to report; nothing when it is not to be fired.
     std::optional<Location> perform(short action, const PointerSpot& spot);
     void pickRoad(QPoint pixel);
+    void pickStreet(MapPoint point);
     /// True when the container refuses the move.
     bool dropIsRefused(const PointerSpot& spot);
 

@@ -4,6 +4,7 @@
 #include "cartavel/routing/graph/drive_time.h"
 #include "cartavel/routing/graph/leg_path.h"
 #include "cartavel/routing/graph/stop_road.h"
+#include "cartavel/routing/streets/street_leg.h"
 #include "cartavel/routing/trip/leg.h"
 
 #include <cmath>
@@ -11,12 +12,15 @@
 namespace cartavel {
 
 HubSearch::HubSearch(const MapDataSet& data, const RoadGraph& graph, LocationRecord hub, const RouteOptions& options,
-                     SearchTree tree)
-    : data_(data), graph_(graph), hub_(std::move(hub)), options_(options), tree_(std::move(tree)) {}
+                     SearchTree tree, std::shared_ptr<const CStreetSearch> streets)
+    : data_(data), graph_(graph), hub_(std::move(hub)), options_(options), tree_(std::move(tree)),
+      streets_(std::move(streets)) {}
 
 int HubSearch::GetDistanceToStop(const LocationRecord& to) const {
     if (StraightDistance(hub_, to) < samePlaceMetres)
         return 0;
+    if (streets_)
+        return measureOnStreets(to).distance;
     if (const auto distance = SameRoadDistance(to.attachment))
         return *distance;
     const auto arrival = arrivalAt(to.attachment);
@@ -26,6 +30,8 @@ int HubSearch::GetDistanceToStop(const LocationRecord& to) const {
 int HubSearch::GetTimeToStop(const LocationRecord& to) const {
     if (StraightDistance(hub_, to) < samePlaceMetres)
         return 0;
+    if (streets_)
+        return measureOnStreets(to).time;
     if (const auto distance = SameRoadDistance(to.attachment))
         return timeOnRoad(to.attachment.road, *distance);
     const auto arrival = arrivalAt(to.attachment);
@@ -37,12 +43,31 @@ bool HubSearch::ReadLegFromHub(CLeg& leg) const {
         leg.direct = true;
         return true;
     }
+    if (streets_)
+        return leg.routed = readStreetLeg(leg);
     if (const auto along = alongSameRoad(data_, hub_.attachment, leg.to->attachment))
         buildDirectLeg(leg, *along);
     else if (!BuildLegPath(leg, graph_, tree_, arrivals(data_, graph_, leg.to->attachment, options_)))
         return false;
     leg.routed = true;
     return true;
+}
+
+bool HubSearch::readStreetLeg(CLeg& leg) const {
+    const auto destination = CStreetSearch::Search(data_, graph_, leg.to->position, CStreetSearch::arriving, options_);
+    return destination && buildStreetLeg(leg, graph_, *streets_, tree_, *destination);
+}
+
+HubSearch::Measures HubSearch::measureOnStreets(const LocationRecord& to) const {
+    Stop start{hub_};
+    Stop end{to};
+    CLeg leg{&start, &end};
+    if (!readStreetLeg(leg))
+        return {};
+    Measures sums{0, 0};
+    for (const RouteSegment& segment : leg.segments)
+        sums = {segment.cumDistance, sums.time + timeOnRoad(segment.road, segment.cumDistance - sums.distance)};
+    return sums;
 }
 
 std::optional<int> HubSearch::SameRoadDistance(const RoadAttachment& to) const {

@@ -3,8 +3,11 @@
 #include "cartavel/mapdata/places/location_record.h"
 #include "cartavel/routing/graph/graph_search.h"
 
+#include <memory>
+
 namespace cartavel {
 
+class CStreetSearch;
 struct CLeg;
 struct MapDataSet;
 
@@ -13,8 +16,9 @@ class HubSearch {
 public:
     static constexpr int unreached = -1;
 
+    /// `streets` is null unless stops lie on streets.
     HubSearch(const MapDataSet& data, const RoadGraph& graph, LocationRecord hub, const RouteOptions& options,
-              SearchTree tree);
+              SearchTree tree, std::shared_ptr<const CStreetSearch> streets);
 
     /// Tenths of a mile, or `unreached`.
     int GetDistanceToStop(const LocationRecord& to) const;
@@ -26,6 +30,13 @@ public:
     const SearchTree& tree() const { return tree_; }
 
 private:
+    struct Measures {
+        int distance = unreached;
+        int time = unreached;
+    };
+
+    bool readStreetLeg(CLeg& leg) const;
+    Measures measureOnStreets(const LocationRecord& to) const;
     std::optional<int> SameRoadDistance(const RoadAttachment& to) const;
     std::optional<Gateway> arrivalAt(const RoadAttachment& to) const;
     int timeOnRoad(RoadKey road, int distance) const;
@@ -38,6 +49,7 @@ private:
     LocationRecord hub_;
     RouteOptions options_;
     SearchTree tree_;
+    std::shared_ptr<const CStreetSearch> streets_;
     /// By node, for those that a caller has needed so far; the ways to many stops share most of their roads.
     mutable std::vector<int> nodeTimes_;
 };

@@ -64,7 +64,6 @@ bool BuildLegPath(CLeg& leg, const RoadGraph& graph, const SearchTree& tree, std
         besideStop == leg.distance && path.size() > 1 && areEndsOf(to, path.back(), path[path.size() - 2]);
     leg.firstNode = NodeKey::national(path.front());
     leg.lastNode = NodeKey::national(path[path.size() - (cameAlongLastRoad ? 2 : 1)]);
-    leg.originStreetPoints = {leg.from->position};
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "cartavel/routing/graph/junction_text.h"
 #include "cartavel/routing/graph/leg_path.h"
 #include "cartavel/routing/graph/stop_road.h"
+#include "cartavel/routing/streets/street_leg.h"
 #include "cartavel/routing/trip/leg.h"
 
 namespace cartavel {
@@ -71,36 +72,48 @@ std::optional<QString> CRouter::GetJunctionName(NodeKey node) const {
 bool CRouter::RouteLeg(CLeg& leg, const RouteOptions& options) {
     if (leg.routed)
         return true;
-    if (StraightDistance(*leg.from, *leg.to) < shortestLegMetres(data_.MapDataType))
-        leg.direct = true;
-    else if (const auto along = alongSameRoad(data_, leg.from->attachment, leg.to->attachment))
-        buildDirectLeg(leg, *along);
-    else if (!findPath(leg, options))
-        return false;
-    leg.routed = true;
-    return true;
+    leg.direct = StraightDistance(*leg.from, *leg.to) < shortestLegMetres(data_.MapDataType);
+    leg.routed = leg.direct || (routesOnStreets(data_) ? findStreetPath(leg, options) : findPath(leg, options));
+    return leg.routed;
 }
 
 std::optional<HubSearch> CRouter::SearchFromStop(const LocationRecord& stop, const RouteOptions& options) {
-    auto tree = search(stop.attachment, {}, options);
+    const auto streets = routesOnStreets(data_)
+                             ? CStreetSearch::Search(data_, graph_, stop.position, CStreetSearch::leaving, options)
+                             : nullptr;
+    if (routesOnStreets(data_) && !streets)
+        return std::nullopt;
+    const std::vector<Gateway> seeds =
+        streets ? streets->gateways() : departures(data_, graph_, stop.attachment, options);
+    auto tree = streets || !seeds.empty() ? search(seeds, {}, options) : std::nullopt;
     if (!tree)
         return std::nullopt;
-    return HubSearch(data_, graph_, stop, options, std::move(*tree));
+    return HubSearch(data_, graph_, stop, options, std::move(*tree), streets);
 }
 
 bool CRouter::findPath(CLeg& leg, const RouteOptions& options) {
+    if (const auto along = alongSameRoad(data_, leg.from->attachment, leg.to->attachment)) {
+        buildDirectLeg(leg, *along);
+        return true;
+    }
     const std::vector<Gateway> targets = arrivals(data_, graph_, leg.to->attachment, options);
     if (targets.empty())
         return false;
-    const auto tree = search(leg.from->attachment, targets, options);
+    const auto tree = search(departures(data_, graph_, leg.from->attachment, options), targets, options);
     return tree && BuildLegPath(leg, graph_, *tree, targets);
 }
 
-std::optional<SearchTree> CRouter::search(const RoadAttachment& origin, std::span<const Gateway> targets,
+bool CRouter::findStreetPath(CLeg& leg, const RouteOptions& options) {
+    const auto origin = CStreetSearch::Search(data_, graph_, leg.from->position, CStreetSearch::leaving, options);
+    const auto destination = CStreetSearch::Search(data_, graph_, leg.to->position, CStreetSearch::arriving, options);
+    if (!origin || !destination)
+        return false;
+    const auto tree = search(origin->gateways(), destination->gateways(), options);
+    return tree && buildStreetLeg(leg, graph_, *origin, *tree, *destination);
+}
+
+std::optional<SearchTree> CRouter::search(std::span<const Gateway> seeds, std::span<const Gateway> targets,
                                           const RouteOptions& options) {
-    const std::vector<Gateway> seeds = departures(data_, graph_, origin, options);
-    if (seeds.empty())
-        return std::nullopt;
     prices_.update(options, bordersOpen_);
     return SearchGraph(graph_, prices_, seeds, targets);
 }

@@ -34,9 +34,10 @@ public:
     std::optional<HubSearch> SearchFromStop(const LocationRecord& stop, const RouteOptions& options);
 
 private:
-    std::optional<SearchTree> search(const RoadAttachment& origin, std::span<const Gateway> targets,
+    std::optional<SearchTree> search(std::span<const Gateway> seeds, std::span<const Gateway> targets,
                                      const RouteOptions& options);
     bool findPath(CLeg& leg, const RouteOptions& options);
+    bool findStreetPath(CLeg& leg, const RouteOptions& options);
 
     MapDataSet& data_;
     bool loaded_ = false;

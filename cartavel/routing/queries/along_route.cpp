@@ -30,11 +30,6 @@ std::vector<MapPoint> nodePositions(const CMapData& map, const CTrip& trip) {
     return line;
 }
 
-double metresAlong(Polyline shape, const PolylineHit& hit) {
-    const auto passed = shape.first(std::size_t(hit.segment) + 1);
-    return polylineLength(passed) + distanceBetween(passed.back(), hit.nearest);
-}
-
 std::optional<RoutePosition> nearestOnLeg(const CLeg& leg, const CMapData& map, MapPoint position) {
     const std::vector<std::vector<MapPoint>> shapes = drivenShapes(leg, map);
 
@@ -111,6 +106,18 @@ std::optional<RoutePosition> nearestOnRoute(const CTrip& trip, const CMapData& m
         earlierLegs += leg.distance;
     }
     return best;
+}
+
+std::optional<MapPoint> pointOnLeg(const CLeg& leg, const CMapData& map, double tenths) {
+    const std::vector<std::vector<MapPoint>> shapes = drivenShapes(leg, map);
+    for (int index = 1; index + 1 < leg.segmentCount(); ++index) {
+        const std::vector<MapPoint>& shape = shapes[index];
+        const int start = leg.segments[index - 1].cumDistance;
+        const int end = leg.segments[index].cumDistance;
+        if (tenths <= end && start < end && !shape.empty())
+            return pointAlongLine(shape, polylineLength(shape) * (tenths - start) / (end - start));
+    }
+    return std::nullopt;
 }
 
 } // namespace cartavel

@@ -11,6 +11,7 @@ namespace cartavel {
 
 class CMapData;
 class CTrip;
+struct CLeg;
 struct DataSet;
 
 /// Ids; one that several segments in a row share is listed once.
@@ -50,5 +51,8 @@ inline constexpr double metresPerTenthOfMile = 160.9F;
 
 /// Nothing when no road of the route has a shape.
 std::optional<RoutePosition> nearestOnRoute(const CTrip& trip, const CMapData& map, MapPoint position);
+
+/// The point of the leg's roads that lies that many tenths of a mile from its start; nothing beyond their end.
+std::optional<MapPoint> pointOnLeg(const CLeg& leg, const CMapData& map, double tenths);
 
 } // namespace cartavel

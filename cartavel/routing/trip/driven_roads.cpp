@@ -23,7 +23,7 @@ std::vector<MapPoint> shapeAsDriven(const CLeg& leg, int index, const RoadShapeS
     if (found == shapes.end() || found->second.points.empty())
         return {};
     std::vector<MapPoint> shape = found->second.points;
-    const MapPoint behind = map.GetNodeXY(segment.node.id);
+    const MapPoint behind = map.nodePosition(segment.node);
     if (distanceBetween(behind, shape.front()) < distanceBetween(behind, shape.back()))
         std::ranges::reverse(shape);
     if (index == 1)

@@ -74,9 +74,6 @@ struct CLeg {
     bool finished = false;
     /// Both stops lie on one road, or too close together to route.
     bool direct = false;
-    /// Plane points that lead from each stop to the highway network.
-    std::vector<MapPoint> originStreetPoints;
-    std::vector<MapPoint> destinationStreetPoints;
     std::vector<RouteSegment> segments;
     std::vector<DirectionStep> steps;
     /// Tenths of a mile, by jurisdiction number less one. Together they add up to `distance`.

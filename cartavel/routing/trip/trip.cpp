@@ -216,8 +216,8 @@ std::optional<MapRect> CTrip::GetExtents(int leg) const {
     for (const CLeg& framed : leg < 0 ? std::span(legs_) : std::span(&legs_[leg], 1)) {
         points.insert(points.end(), {framed.from->position, framed.to->position});
         for (const RouteSegment& segment : framed.segments) {
-            if (segment.node.cell < 0 && segment.node.id > 0)
-                points.push_back(data_.map.GetNodeXY(segment.node.id));
+            if (const MapPoint node = data_.map.nodePosition(segment.node); node != MapPoint())
+                points.push_back(node);
         }
     }
     const auto [west, east] = std::ranges::minmax(points, {}, &MapPoint::x);

@@ -32,6 +32,32 @@ TEST(Host, RoutesATripAfterAFailedStart) {
     EXPECT_EQ(host.call("TripMiles")["result"], sum);
 }
 
+TEST(Host, FindsAddressesInTheCompiledSampleTown) {
+    const QTemporaryDir streets;
+    const QString town = locations::source("samples/streets/made_up_town.geojson");
+    ASSERT_EQ(QProcess::execute(locations::built("bin/cartavel-mapc"), {"--streets", town, streets.path()}), 0);
+    EXPECT_FALSE(QFile::exists(streets.filePath("dataw5.bin")));
+    TwoStateMap map;
+    RunningHost host;
+    host.put("DataPath", map.folder());
+    host.put("StreetPath", streets.path());
+    host.call("Initialize");
+
+    // The link runs from latitude 42.25 to 42.252251.
+    const QJsonArray house =
+        host.call("GeoCodeAddress", {"149 N MAIN ST", "Madeup", "NE", "", 0, 0, ""})["args"].toArray();
+    EXPECT_NEAR(house[4].toInt(), 42'251'125, 20);
+    EXPECT_NEAR(house[5].toInt(), -101'300'000, 20);
+    EXPECT_EQ(host.call("ReverseGeoCode", {house[4], house[5], "", "", "", ""})["args"],
+              (QJsonArray{house[4], house[5], "149 N Main St ", "Madeup", "NE", "00199"}));
+
+    EXPECT_EQ(host.call("GeoCodeAddress", {"MAIN ST&OAK AVE", "", "", "00199", 0, 0, ""})["args"][6],
+              "Multiple Matches");
+    const QJsonArray crossing = host.call("NextGeocodeResult", {0, "", 0, 0})["args"].toArray();
+    EXPECT_EQ(crossing[1], "N Main St & E Oak Ave\tMadeup\tNE\t00199");
+    EXPECT_NEAR(crossing[2].toInt(), 42'250'000, 20);
+}
+
 TEST(Host, AnswersEveryBadRequestAndGoesOn) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"member":"TripMiles","put":1})", "0x800A017F"},

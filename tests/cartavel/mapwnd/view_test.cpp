@@ -47,7 +47,7 @@ TEST_F(ViewTest, ScaleStaysWithinItsLimits) {
     }
     EXPECT_EQ(state.height, 3001);
 
-    view.setStreetsLoaded(true);
+    view.setStreetsLoaded([] { return true; });
     view.Zoom(0);
     view.RefreshView();
     EXPECT_EQ(state.width, 800);

@@ -21,6 +21,7 @@ struct RecordingListener : EngineListener {
     void tripGenerated() override { events << "generated"; }
     void currentTripChanged(int) override {}
     void zoomToRect(const MapRect& rect) override { zoomedTo = rect; }
+    void streetFileMissing(int) override {}
     PickedJunction pickedJunction() const override { return picked; }
 
     QStringList events;

@@ -1,7 +1,10 @@
 #include "cartavel/control/members/map_bindings.h"
 #include "cartavel/control/positions.h"
 #include "cartavel/mapdata/geometry/plane.h"
+#include "cartavel/mapdata/streets/geocoder.h"
+#include "cartavel/mapdata/tiles/nearby_roads.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
+#include "cartavel/mapwnd/view/display_level.h"
 
 namespace cartavel {
 
@@ -24,9 +27,10 @@ void DeleteAllObjectsOnMap(ControlState& control) {
 
 /// The point itself when no road is near.
 MapPoint snapped(ControlState& control, MapPoint point) {
-    const CMapData& map = control.engine.data().map;
-    const std::vector<MapPoint> road = map.GetRoadShape(map.FindNearestRoad(point).location.attachment.road);
-    return road.empty() ? point : DistanceToPolyline(point, road).nearest;
+    if (control.map->DisplayLevel() == streetLevel)
+        return nearestBlockFace(control.engine.data(), point).value_or(point);
+    const std::optional<NearbyRoad> road = closestRoad(control.engine.data().map, point);
+    return road ? road->hit.nearest : point;
 }
 
 bool MoveUserObjectEx(ControlState& control, int id, int latitude, int longitude, bool snapToRoad, bool centreMap) {
