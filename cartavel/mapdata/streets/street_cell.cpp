@@ -7,20 +7,25 @@ namespace cartavel {
 StreetCell::StreetCell(const StreetTileIndexEntry& entry, Bytes block, StreetMode mode) {
     const MapPoint origin = StreetCellCorner(entry.cell);
     ByteReader sections(block);
+    // A damaged step can lead off the earth, and would overflow the pixels that it is drawn with.
+    constexpr int farthestMetres = 1'000'000;
+    const auto isNear = [room = PlaneBox{origin, origin}.grown(farthestMetres)](Polyline points) {
+        return std::ranges::all_of(points, [&](MapPoint point) { return room.contains(point); });
+    };
 
     ByteReader shapes(sections.bytes(entry.shapeBytes));
-    for (StreetPolygonRecord polygon; !shapes.atEnd() && polygon.Decode(shapes, origin, mode);)
+    for (StreetPolygonRecord polygon; !shapes.atEnd() && polygon.Decode(shapes, origin, mode) && isNear(polygon.points);)
         polygons_.push_back(polygon);
 
     ByteReader links(sections.bytes(entry.linkBytes));
     RoadKey key{entry.cell, RoadLinkRecord::firstLinkNumber - 1};
-    for (RoadLinkRecord link; !links.atEnd() && link.DecodeRoadLink(links, origin, key, mode);)
+    for (RoadLinkRecord link; !links.atEnd() && link.DecodeRoadLink(links, origin, key, mode) && isNear(link.points);)
         links_.push_back(std::move(link));
     indexLinks();
 
     sections.skip(entry.extraBytes);
     ByteReader areas(sections.bytes(entry.areaBytes));
-    for (StreetAreaRecord area; !areas.atEnd() && area.Decode(areas, origin, mode);)
+    for (StreetAreaRecord area; !areas.atEnd() && area.Decode(areas, origin, mode) && isNear(area.points);)
         areas_.push_back(area);
 }
 
