@@ -14,7 +14,8 @@ StreetCell::StreetCell(const StreetTileIndexEntry& entry, Bytes block, StreetMod
     };
 
     ByteReader shapes(sections.bytes(entry.shapeBytes));
-    for (StreetPolygonRecord polygon; !shapes.atEnd() && polygon.Decode(shapes, origin, mode) && isNear(polygon.points);)
+    for (StreetPolygonRecord polygon;
+         !shapes.atEnd() && polygon.Decode(shapes, origin, mode) && isNear(polygon.points);)
         polygons_.push_back(polygon);
 
     ByteReader links(sections.bytes(entry.linkBytes));

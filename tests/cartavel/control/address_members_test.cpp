@@ -247,7 +247,7 @@ TEST_F(AddressTest, SurvivesRandomLinesAndDamagedFiles) {
         damaged.put("MapLatitude", positionOf(town(0, 0))[0]);
         damaged.put("MapLongitude", positionOf(town(0, 0))[1]);
         damaged.put("ScaleFactor", 1);
-        EXPECT_EQ(call(damaged, "GetBMP", {out, 300, 200}).size(), 4);
+        EXPECT_EQ(call(damaged, "GetBMP", {out, 800, 200})[0], 1);
     }
 }
 
