@@ -70,7 +70,6 @@ bool CTruckStopDatabase::Open(const QString& folder) {
         if (tsid >= 1 && tsid <= maxTSID)
             slotOf_[tsid] = slot;
     }
-    ++revision_;
 
     path_ = dataFilePath(folder, fileName);
     commentsPath_ = dataFilePath(folder, "tscomments.txt");
@@ -119,7 +118,6 @@ std::vector<TruckStopDistance> CTruckStopDatabase::FindTruckStopsInRadius(MapPoi
 bool CTruckStopDatabase::SaveTruckStop(const TruckStopRecord& record, CStationLinkFile& links) {
     if (!IsOpen() || record.TSID < 1 || record.TSID > highestTSID)
         return false;
-    ++revision_;
     if (ReadTruckStopHead(record.TSID))
         return replace(record, links);
     return append(record) && links.AddStation(record.TSID, record.position);

@@ -25,8 +25,6 @@ public:
     bool Open(const QString& folder);
     bool IsOpen() const { return !file_.isEmpty(); }
     int GetMaxTSID() const { return IsOpen() ? int(slotOf_.size()) - 1 : 0; }
-    /// Changes whenever a truck stop may have.
-    unsigned revision() const { return revision_; }
 
     std::optional<TruckStopRecord> ReadTruckStop(int tsid) const;
     /// Null for an id without a record. Valid until the next save.
@@ -58,7 +56,6 @@ private:
     std::vector<TruckStopHead> heads_;
     /// By id; -1 for one without a record.
     std::vector<int> slotOf_;
-    unsigned revision_ = 0;
 };
 
 /// A whole `tsdat.bin`.

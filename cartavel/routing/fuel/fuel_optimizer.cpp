@@ -13,7 +13,6 @@ CFuelOptimizer::CFuelOptimizer(DataSet& data) : data_(data), links_(data) {}
 bool CFuelOptimizer::Initialize(const QString& folder) {
     if (IsInitialized())
         return true;
-    notePricesChanged();
     return links_.Open(dataFilePath(folder, CStationLinkFile::fileName)) && prices_.Open(folder);
 }
 
@@ -58,7 +57,6 @@ float CFuelOptimizer::GetStationPrice(int id, bool exTax, const CTrip* trip, con
 }
 
 bool CFuelOptimizer::SetStationPrice(int tsid, float retail) {
-    notePricesChanged();
     return tsid <= data_.truckStops.GetMaxTSID() && prices_.setPrice(tsid, retail);
 }
 

@@ -32,9 +32,6 @@ public:
     /// Dollars a gallon; 0 when the station has no price. The custom prices of `trip`, if there is one, come first.
     float GetStationPrice(int id, bool exTax, const CTrip* trip, const Terminals& terminals) const;
     bool SetStationPrice(int tsid, float retail);
-    /// Changes whenever the price file or some trip's custom prices may have.
-    unsigned priceRevision() const { return priceRevision_; }
-    void notePricesChanged() { ++priceRevision_; }
 
     /// The stations within the trip's `DistanceOOR` of its route, in the order of travel.
     std::vector<RouteStationEntry> ListStationsOnRoute(const CTrip& trip, const Terminals& terminals) const;
@@ -45,7 +42,6 @@ private:
     DataSet& data_;
     CStationLinkFile links_;
     PriceFile prices_;
-    unsigned priceRevision_ = 0;
     bool relinking_ = false;
 };
 

@@ -65,8 +65,7 @@ void CTrip::Clear() {
     ClearLegs();
     for (auto& stop : stops_)
         stop.reset();
-    if (!std::exchange(customPrices, {}).empty())
-        data_.fuel.notePricesChanged();
+    customPrices = {};
 }
 
 int CTrip::lastStopIndex() const {

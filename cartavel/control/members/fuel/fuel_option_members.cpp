@@ -92,7 +92,6 @@ short SetCustomTSPrices(CMapEngine& engine, const QVariant& retail, const QVaria
     if (!trip)
         return 0;
     trip->customPrices = {customPriceList(retail), customPriceList(exTax)};
-    engine.data().fuel.notePricesChanged();
     return !trip->customPrices.empty();
 }
 
