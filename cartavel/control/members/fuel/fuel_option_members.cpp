@@ -31,6 +31,13 @@ void SetStartFuel(FuelOptions& options, short gallons) {
         options.StartFuel = gallons;
 }
 
+// The property is published, and this is the answer that containers know it by.
+QString FuelNetwork(DataSet&) {
+    return "Not implemented";
+}
+
+void ignoreFuelNetwork(DataSet&, const QString&) {}
+
 void SetMaxFuel(FuelOptions& options, short gallons) {
     if (gallons >= 1 && gallons <= largestTank)
         options.MaxFuel = gallons;
@@ -102,6 +109,7 @@ void ClearCustomTSPrices(CMapEngine& engine) {
 constexpr Member rows[] = {
     {"Mpg", 26, property<Mpg, SetMpg>},
     {"StartFuel", 27, property<stored<&FuelOptions::StartFuel>, SetStartFuel>},
+    {"FuelNetwork", 28, property<FuelNetwork, ignoreFuelNetwork>},
     {"MaxFuel", 29, property<stored<&FuelOptions::MaxFuel>, SetMaxFuel>},
     {"MinFuel", 30, field<&FuelOptions::MinFuel>},
     {"MinFuelPurchase", 31, field<&FuelOptions::MinFuelPurchase>},
