@@ -1,5 +1,6 @@
 #include "ordavo/ifta/tax_rates.h"
 
+#include "ordavo/core/jurisdiction_codes.h"
 #include "ordavo/core/text.h"
 #include "ordavo/store/store.h"
 
@@ -14,7 +15,9 @@ std::optional<Rates> RateTable::find(QDate returnPeriod, const QString& jurisdic
     if (jurisdiction.trimmed().isEmpty())
         return std::nullopt;
     const QuarterRates& rates = ofQuarter(returnPeriod);
-    const auto found = rates.find({normalized(jurisdiction), normalized(fuelType)});
+    auto found = rates.find({normalized(jurisdiction), normalized(fuelType)});
+    if (const QString other = otherCode(jurisdiction); found == rates.end() && !other.isEmpty())
+        found = rates.find({other, normalized(fuelType)});
     return found == rates.end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -3,6 +3,10 @@
 #include "ordavo/survey/forms/fuel/bulk_fuel_form.h"
 #include "ordavo/survey/forms/fuel/mpg_form.h"
 #include "ordavo/survey/forms/fuel/purchase_forms.h"
+#include "ordavo/survey/forms/map/create_trip_form.h"
+#include "ordavo/survey/forms/map/place_lists.h"
+#include "ordavo/survey/forms/map/trip_map_form.h"
+#include "ordavo/survey/forms/map/zip_lookup.h"
 #include "ordavo/survey/forms/rollup_form.h"
 #include "ordavo/survey/forms/trips/gps_form.h"
 #include "ordavo/survey/forms/trips/trip_form.h"
@@ -11,10 +15,15 @@
 
 namespace ordavo::survey {
 
-void registerForms(Workspace& workspace, const ZipLookup& lookUpZip) {
+void registerForms(Workspace& workspace, ZipLookup lookUpZip) {
+    if (!lookUpZip)
+        lookUpZip = getcityfromzip(workspace);
     workspace.add<TripForm>("if_mlsrv");
     workspace.add<TripMilesForm>("if_missm");
     workspace.add<TripListingForm>("if_mlsrv2");
+    workspace.add<TripMapForm>("velmoranew");
+    workspace.add<CreateTripForm>("frmCreateTrip");
+    workspace.add<CityLookupForm>("citylookup");
     workspace.add<GpsForm>("importgps");
     workspace.add<RoadPurchasesForm>("if_roadp", lookUpZip);
     workspace.add<TripPurchasesForm>("if_roadpbytrip", lookUpZip);

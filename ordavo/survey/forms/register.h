@@ -19,7 +19,7 @@ struct ZipPlace {
 /// Finds the place of a five-character zip code for the purchase forms; nothing when it is not known.
 using ZipLookup = std::function<std::optional<ZipPlace>(const QString& zip)>;
 
-/// Without `lookUpZip`, the auditor types every purchase's city and jurisdiction.
-void registerForms(Workspace& workspace, const ZipLookup& lookUpZip = {});
+/// Without `lookUpZip`, zip codes are found on the map.
+void registerForms(Workspace& workspace, ZipLookup lookUpZip = {});
 
 } // namespace ordavo::survey

@@ -3,6 +3,7 @@
 #include "ordavo/core/dates.h"
 #include "ordavo/survey/forms/sheets.h"
 #include "ordavo/survey/purchases.h"
+#include "ordavo/survey/quarter_lines.h"
 #include "ordavo/survey/trips.h"
 #include "ordavo/ui/grid/grid.h"
 
@@ -147,7 +148,9 @@ void PurchaseEditor::placeZipCode() {
     const QString zip = current().text("zipcode").trimmed();
     const auto place = zip.size() >= zipLength && lookUpZip_ ? lookUpZip_(zip.left(zipLength)) : std::nullopt;
     if (place)
-        rows_.set({{"city", place->city}, {"jurisdict", place->jurisdiction}});
+        rows_.set({{"city", place->city},
+                   {"jurisdict",
+                    codeAsReported(store(), context().gauditid, current().date("retperiod"), place->jurisdiction)}});
     setTabStop(jurisdiction_, !place);
 }
 

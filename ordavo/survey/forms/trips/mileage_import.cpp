@@ -101,7 +101,7 @@ void MileageImport::take(ReportKind kind, const QString& text) {
 }
 
 void MileageImport::addfrompcmiler(const QString& text) {
-    const MileageReport report = parsePcMiler(text);
+    const MileageReport report = inAuditsCodes(parsePcMiler(text));
     if (storeReport(report, chkjur(report)) && pcMiler_.isRunning() &&
         form_.confirm("Return to PC*Miler for Detail Information?\r\n"
                       "(Press [F5] followed by Edit|Copy Report in PC*MILER)",
@@ -112,7 +112,14 @@ void MileageImport::addfrompcmiler(const QString& text) {
 void MileageImport::addfrommilemaker(const QString& text) {
     if (!text.section(u'\n', 0, 0).contains("SMB:"))
         form_.warn("State Mileage Breakdown (SMB) not found in buffer!", "Warning...");
-    storeReport(parseMileMaker(text, form_.store().load(Query("states"))), {});
+    storeReport(inAuditsCodes(parseMileMaker(text, form_.store().load(Query("states")))), {});
+}
+
+MileageReport MileageImport::inAuditsCodes(MileageReport report) const {
+    for (JurisdictionMiles& line : report.jurisdictions)
+        line.code =
+            codeAsReported(form_.store(), form_.context().gauditid, trips_.current().date("tripqtr"), line.code);
+    return report;
 }
 
 QStringList MileageImport::chkjur(const MileageReport& report) {
@@ -137,8 +144,7 @@ bool MileageImport::storeReport(const MileageReport& report, const QStringList& 
     const bool stored = form_.runAction([&] {
         trips_.edit([&](Record& trip) { takeReport(form_.store(), trip, report); });
         trips_.commit();
-        for (const QString& code : missing)
-            quarterFound = addiftajur(form_.store(), form_.context(), code) != LineAdded::QuarterNotFound;
+        quarterFound = addJurisdictions(form_.store(), form_.context(), missing);
     });
     if (stored && !quarterFound)
         form_.warn("Quarter not found, no update");

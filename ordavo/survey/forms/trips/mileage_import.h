@@ -24,6 +24,7 @@ private:
     void take(ReportKind kind, const QString& text);
     void addfrompcmiler(const QString& text);
     void addfrommilemaker(const QString& text);
+    MileageReport inAuditsCodes(MileageReport report) const;
     /// Announces the report's jurisdictions that the trip's quarter lacks, and gives those that are to be added.
     QStringList chkjur(const MileageReport& report);
     /// False, with nothing changed, when that fails.

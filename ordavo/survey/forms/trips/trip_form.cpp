@@ -208,12 +208,40 @@ void TripForm::checkSamplePeriod() {
 }
 
 void TripForm::openMap() {
+    if (map_ && mappedTrip_ == current().keyid()) {
+        map_->raise();
+        return map_->activateWindow();
+    }
+    if (map_)
+        map_->done(Rejected);
     context().giftajurs = " " + reportedJurisdictions(store(), context(), current().date("tripqtr")).join(QString());
     context().set("groutestring", current().text("tripdesc").trimmed());
     context().ggomiles = false;
-    openForm("velmoranew");
-    if (context().ggomiles)
+    if (!openForm("velmoranew"))
+        return;
+    mappedTrip_ = current().keyid();
+    map_ = findChildren<QDialog*>("velmoranew").back();
+    connect(
+        map_, &QDialog::accepted, this, [this] { attempt([this] { returnFromMap(); }); }, Qt::QueuedConnection);
+}
+
+void TripForm::returnFromMap() {
+    if (!std::exchange(context().ggomiles, false))
+        return;
+    refreshform();
+    if (isEditing()) {
+        notice("Save or undo your changes, then press Trip Detail.");
+    } else if (rows_.locate("keyid", mappedTrip_)) {
+        refreshform();
         openForm("if_missm");
+    }
+}
+
+bool TripForm::event(QEvent* event) {
+    // The map writes the trip while this form is open beside it.
+    if (event->type() == QEvent::WindowActivate && map_ && !store().inTransaction())
+        attempt([] {});
+    return SurveyForm::event(event);
 }
 
 } // namespace ordavo::survey

@@ -1,0 +1,23 @@
+#include "ordavo/core/jurisdiction_codes.h"
+
+#include "ordavo/core/text.h"
+
+namespace ordavo {
+namespace {
+
+const QMap<QString, QString>& standardByOlder() {
+    static const QMap<QString, QString> codes{{"PQ", "QC"}, {"NF", "NL"}, {"YK", "YT"}};
+    return codes;
+}
+
+} // namespace
+
+QString otherCode(const QString& code) {
+    return standardByOlder().value(normalized(code), standardByOlder().key(normalized(code)));
+}
+
+QString standardCode(const QString& code) {
+    return standardByOlder().value(normalized(code), normalized(code));
+}
+
+} // namespace ordavo
