@@ -118,7 +118,7 @@ TEST_F(TripMap, StaysWithItsTripAndGivesAProvinceOneLineWithItsRate) {
     onMap([&](Windows windows) {
         windows.survey.click("Top");
         activate(windows.create.window());
-        enterPlaces(windows, {"Albany, NY", "Montreal, PQ"});
+        enterPlaces(windows, {"Albany, NY", "Montreal, QC"});
         desktop.answers = {Answer::No, Answer::Yes};
         windows.create.click("Generate Trip");
         EXPECT_THAT(desktop.takeMessages(),

@@ -1,6 +1,7 @@
 #include "ordavo/survey/forms/map/map_control.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/jurisdiction_codes.h"
 #include "ordavo/ui/workspace.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,13 @@ QString starterMapFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = program.filePath("../" INSTALLED_STARTER_MAP);
     return QDir::cleanPath(QDir(installed).exists() ? installed : program.filePath("../map"));
+}
+
+/// "Montreal, QC" as "Montreal, PQ", which is how the map knows it.
+QString withOtherCode(QString text) {
+    static const QRegularExpression lastCode(R"([ ,](\w\w)$)");
+    const QString other = otherCode(lastCode.match(text).captured(1));
+    return text.replace(text.size() - other.size(), other.size(), other);
 }
 
 } // namespace
@@ -76,7 +84,9 @@ std::vector<Place> MapControl::search(const QString& text) {
             hits.push_back(*hit);
     };
     int id = 0;
-    const int count = SearchLocationText(text, id);
+    int count = SearchLocationText(text, id);
+    if (count == 0)
+        count = SearchLocationText(withOtherCode(text), id);
     if (count == 1)
         addHit(id);
     for (QString unused; count > 1 && NextSearch(unused, unused, unused, unused, id);)
