@@ -48,7 +48,9 @@ CompileReport compileMap(const QString& sourcesFolder, const std::optional<QStri
         roads = readGeoJsonRoads(*roadsFile);
     const Gazetteer gazetteer(readCityRows(sourcesFolder + "/cities.pbf"), readZipRows(sourcesFolder + "/US.txt"));
     const Geography geography = readGeography(sourcesFolder);
-    if (!roadsFile) {
+    if (roadsFile) {
+        report.warnings = strayFeatures(roads, geography.outlines);
+    } else {
         const std::vector<Stretch> stretches = readHighwayTable(sourcesFolder + "/starter", gazetteer);
         roads = splitAtStateLines(stretches, geography.outlines);
         report.warnings = strayStretches(stretches, geography.outlines);

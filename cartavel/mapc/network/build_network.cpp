@@ -1,15 +1,13 @@
 #include "cartavel/mapc/network/build_network.h"
 
-#include "cartavel/mapc/earth.h"
 #include "cartavel/mapc/network/links.h"
+#include "cartavel/mapc/network/signed_directions.h"
 #include "cartavel/mapc/shapes.h"
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapdata/tiles/tile_records.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
-#include <numbers>
+#include <map>
 
 namespace cartavel::mapc {
 
@@ -141,20 +139,6 @@ void moveCrossingsOffJunctions(Network& network) {
     }
 }
 
-/// As signposted where the number tells: main routes with odd numbers run north and south, even ones east and west.
-int directionOf(const Road& road) {
-    enum Direction { North = 1, East, South, West };
-    static const QRegularExpression mainRoute(R"(^(?:I|US)-(\d\d?)$)");
-    const LatLon from = unprojected(road.shape.front());
-    const LatLon to = unprojected(road.shape.back());
-    const double north = to.latitude - from.latitude;
-    const double east = (to.longitude - from.longitude) * std::cos(from.latitude * std::numbers::pi / 180);
-    const auto route = mainRoute.match(road.record.Name[0]);
-    if (route.hasMatch() ? route.captured(1).toInt() % 2 == 1 : std::abs(north) > std::abs(east))
-        return north > 0 ? North : South;
-    return east > 0 ? East : West;
-}
-
 } // namespace
 
 std::vector<DroppedPiece> dropCutOffRoads(std::vector<SourceRoad>& roads) {
@@ -187,11 +171,10 @@ Network buildNetwork(const std::vector<SourceRoad>& roads) {
     cutRoadsOfTooManyPoints(network);
     cutLoopsAndParallels(network);
     moveCrossingsOffJunctions(network);
-    for (Road& road : network.roads) {
+    for (Road& road : network.roads)
         if (road.record.HiNode < road.record.LoNode)
             reverse(road);
-        road.record.Direction = directionOf(road);
-    }
+    signDirections(network);
     return network;
 }
 

@@ -1,7 +1,10 @@
 #include "cartavel/mapc/network/state_lines.h"
 
 #include "cartavel/mapc/earth.h"
+#include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapdata/jurisdictions.h"
+
+#include <set>
 
 namespace cartavel::mapc {
 
@@ -25,6 +28,26 @@ double crossingPart(const Stretch& stretch, const JurisdictionOutlines& outlines
     const auto leaves = along.rend() - std::find(along.rbegin(), along.rend(), stretch.from.jurisdiction());
     const auto enters = std::ranges::find(along, stretch.to.jurisdiction()) - along.begin();
     return std::clamp(double(leaves + enters) / 2, 1.0, parts - 1.0) / parts;
+}
+
+/// A warning for each jurisdiction that the line runs far through although none of its miles are charged there.
+QStringList strayWarnings(const QString& subject, const Line& line, double miles, const std::set<int>& charged,
+                          const JurisdictionOutlines& outlines) {
+    constexpr int milesPerSample = 3;
+    constexpr int toleratedMiles = 9;
+    if (miles <= toleratedMiles)
+        return {};
+    const int samples = int(miles) / milesPerSample;
+    const double metresPerSample = polylineLength(line) / samples;
+    std::map<int, int> milesIn;
+    for (int sample = 0; sample < samples; ++sample)
+        milesIn[outlines.jurisdictionAt(pointAlongLine(line, (sample + 0.5) * metresPerSample))] += milesPerSample;
+    QStringList warnings;
+    for (const auto& [jurisdiction, strayMiles] : milesIn)
+        if (jurisdiction != 0 && !charged.contains(jurisdiction) && strayMiles > toleratedMiles)
+            warnings << QString("%1 is drawn through about %2 miles of %3, which is charged none.")
+                            .arg(subject, QString::number(strayMiles), GetStateAbbreviation(jurisdiction));
+    return warnings;
 }
 
 } // namespace
@@ -51,21 +74,21 @@ std::vector<SourceRoad> splitAtStateLines(const std::vector<Stretch>& stretches,
 }
 
 QStringList strayStretches(const std::vector<Stretch>& stretches, const JurisdictionOutlines& outlines) {
-    constexpr int milesPerSample = 3;
-    constexpr int toleratedMiles = 9;
     QStringList warnings;
-    for (const Stretch& stretch : stretches) {
-        std::map<int, int> milesIn;
-        for (const int jurisdiction : jurisdictionsAlong(stretch, int(stretch.miles) / milesPerSample, outlines))
-            milesIn[jurisdiction] += milesPerSample;
-        for (const int expected : {0, stretch.from.jurisdiction(), stretch.to.jurisdiction()})
-            milesIn.erase(expected);
-        for (const auto& [jurisdiction, miles] : milesIn)
-            if (miles > toleratedMiles)
-                warnings << QString("%1 from %2 to %3 is drawn through about %4 miles of %5, which is charged none.")
-                                .arg(stretch.names.first(), stretch.from.label, stretch.to.label,
-                                     QString::number(miles), GetStateAbbreviation(jurisdiction));
-    }
+    for (const Stretch& stretch : stretches)
+        warnings << strayWarnings(
+            QString("%1 from %2 to %3").arg(stretch.names.first(), stretch.from.label, stretch.to.label),
+            {projected(stretch.from.position), projected(stretch.to.position)}, stretch.miles,
+            {stretch.from.jurisdiction(), stretch.to.jurisdiction()}, outlines);
+    return warnings;
+}
+
+QStringList strayFeatures(const std::vector<SourceRoad>& roads, const JurisdictionOutlines& outlines) {
+    QStringList warnings;
+    int number = 0;
+    for (const SourceRoad& road : roads)
+        warnings << strayWarnings(QString("Feature %1").arg(++number), road.shape, road.miles, {road.jurisdiction},
+                                  outlines);
     return warnings;
 }
 

@@ -15,4 +15,8 @@ std::vector<SourceRoad> splitAtStateLines(const std::vector<Stretch>& stretches,
 /// A warning for each stretch that runs far through a jurisdiction of neither of its ends, and so may lack a waypoint.
 QStringList strayStretches(const std::vector<Stretch>& stretches, const JurisdictionOutlines& outlines);
 
+/// The same for the features of a GeoJSON file, which should each end at a line. They are not cut here: a survey knows
+/// better than the outlines where the line lies.
+QStringList strayFeatures(const std::vector<SourceRoad>& roads, const JurisdictionOutlines& outlines);
+
 } // namespace cartavel::mapc

@@ -126,6 +126,14 @@ TEST_F(Compiler, BadFeatureIsNamedAndLeavesTheFolderAsItWas) {
     EXPECT_TRUE(dataFilesOf(out) == before);
 }
 
+TEST_F(Compiler, FeatureThatRunsOnIntoAnotherStateIsWarnedOf) {
+    ASSERT_EQ(compile(R"({"features": [{"properties": {"class": 2, "jurisdiction": "TX"},
+        "geometry": {"type": "LineString", "coordinates": [[-97.1, 33], [-97.1, 35]]}}]})"),
+              0)
+        << printed;
+    EXPECT_THAT(printed, testing::ContainsRegex("Feature 1 is drawn through about [0-9]+ miles of OK"));
+}
+
 TEST_F(Compiler, SurveyedNetworkKeepsEveryJurisdictionsMiles) {
     const QString roads = locations::geodata("roads.geojson.gz");
     if (roads.isEmpty())

@@ -1,5 +1,6 @@
 #include "cartavel/mapc/output/data_folder.h"
 #include "cartavel/mapc/shapes.h"
+#include "cartavel/mapdata/codec/data_file.h"
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapdata/map_data_set.h"
 #include "tests/cartavel/support/test_map.h"
@@ -139,6 +140,17 @@ TEST_F(DataFolder, RewritingRemovesTheCachesAndKeepsOtherFiles) {
         ASSERT_TRUE(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
     map.folder();
     EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden), written + QStringList{"datawtoll.bin"});
+}
+
+TEST_F(DataFolder, FileThatCannotBeReplacedLeavesTheFormerMap) {
+    QDir folder(map.folder());
+    const QByteArray roads = file("dataw5.bin");
+    ASSERT_TRUE(folder.remove("dataw8.bin") && folder.mkdir("dataw8.bin"));
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden);
+    ++map.roadById(1).record.Length;
+    EXPECT_THROW(map.folder(), CompileError);
+    EXPECT_EQ(readDataFile(folder.path(), "dataw5.bin"), roads);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
 }
 
 } // namespace

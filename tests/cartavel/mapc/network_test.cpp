@@ -68,6 +68,17 @@ TEST(Network, DirectionIsTheSignpostedOneWhereTheNumberTells) {
         EXPECT_EQ(buildNetwork({road("TX", 6, {{0, 0}, end}, name)}).roads[0].record.Direction, direction) << name;
 }
 
+TEST(Network, MainRouteKeepsItsDirectionWhereItBendsBack) {
+    std::vector roads{road("MO", 9, {{0, 50}, {9, 48}}, "I-55"), road("MO", 9, {{0, 0}, {0, 50}}, "I-44"),
+                      road("IL", 9, {{9, 48}, {20, 90}}, "I-55"), road("IL", 9, {{20, 90}, {25, 89}}, "I-55")};
+    roads[1].names << "I-55";
+    std::vector<int> directions;
+    for (const Road& each : buildNetwork(roads).roads)
+        if (each.record.Name[0] == "I-55")
+            directions.push_back(each.record.Direction);
+    EXPECT_THAT(directions, ElementsAre(1, 1, 1));
+}
+
 TEST(Network, WhatIsCutOffIsDroppedAndCounted) {
     std::vector roads{road("PE", 2.5, {{50, 0}, {54, 0}}), road("NB", 1, {{0, 0}, {1, 0}}),
                       road("NB", 1, {{2, 0}, {3, 0}}), road("NB", 1, {{2, 0}, {1, 0}}),

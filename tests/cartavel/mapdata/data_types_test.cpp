@@ -204,7 +204,6 @@ std::vector<int> placesToDamage(const QByteArray& file) {
 }
 
 TEST_P(EveryDataType, DamagedFilesAreRefusedOrReadHarmlessly) {
-    QFile::remove(folder.path("DATAWRDS"));
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
         const QByteArray whole = folder.read(name);
         for (const int position : placesToDamage(whole)) {

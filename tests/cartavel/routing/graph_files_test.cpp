@@ -1,5 +1,6 @@
 #include "tests/cartavel/routing/routing_fixture.h"
 
+#include "cartavel/mapdata/codec/data_file.h"
 #include "cartavel/mapdata/codec/packed_name.h"
 
 namespace cartavel {
@@ -62,6 +63,32 @@ TEST_F(GraphFiles, AreRefusedWhenShortOrInconsistent) {
         write("dataw2.bin", bytes);
         EXPECT_FALSE(load(2)) << bytes.toHex().toStdString();
     }
+}
+
+TEST_F(GraphFiles, DamagedOnesAreRefusedOrRoutedOnHarmlessly) {
+    layOutRedRiver();
+    map.road(5, map.node({120'000, 1'010'000}), 50, "MX", "MX-2");
+    const QDir written(map.folder());
+    int tripsMade = 0;
+    for (const char* name : {"dataw2.bin", "dataw14.bin", "dataw5.bin"}) {
+        const QByteArray whole = readDataFile(written.path(), name).value();
+        for (qsizetype position = 0; position < whole.size(); ++position) {
+            QByteArray flipped = whole;
+            flipped[position] = char(whole[position] ^ (position % 3 ? 0xFF : 0x03));
+            for (const QByteArray& damaged : {whole.left(position), flipped}) {
+                writeFile(written.filePath(name), damaged);
+                CMapEngine victim(listener, std::make_shared<DataSet>());
+                victim.SetDataPath(written.path() + '/');
+                if (victim.Initialize())
+                    continue;
+                for (int slot = 0; const int road : {1, 6, 7})
+                    victim.GetTrip()->SetStop(slot++, stopOn(road, 20));
+                tripsMade += victim.GenerateTrip() != 0;
+            }
+        }
+        writeFile(written.filePath(name), whole);
+    }
+    EXPECT_GT(tripsMade, 0);
 }
 
 TEST_F(GraphFiles, LegacyOnesKeepOnlyTheBorderRowsThatMatch) {
