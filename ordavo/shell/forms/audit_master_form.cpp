@@ -28,6 +28,11 @@ AuditMasterForm::AuditMasterForm(const Opening& opening)
                    });
     pages->addPage("Reports Setup", {reportPages()}, [this] { setHelpTopic("reports_setup"); });
     arrange(this, {{pages, 1}, makeRecordBar()});
+    // Abort closes the form in the middle of an edit, and what was never saved must not stay the current audit.
+    connect(this, &QDialog::rejected, this, [this] {
+        audits_.revert();
+        followShownAudit();
+    });
 }
 
 bool AuditMasterForm::start() {

@@ -318,6 +318,7 @@ void Grid::updateGeometries() {
     QTableView::updateGeometries();
     shareWidth();
     QTableView::updateGeometries();
+    shareWidth(); // A scroll bar may just have come or gone.
     if (!totals_)
         return;
     // The view resets its margins, and counts its rows without ours.
