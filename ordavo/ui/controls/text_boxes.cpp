@@ -66,6 +66,8 @@ std::optional<Value> TextBox::typedValue() {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason && isModified())
+        return; // Back from another window, typing goes on where it stopped.
     if (event->reason() == Qt::MouseFocusReason)
         QTimer::singleShot(0, this,
                            [this] { isTyping() ? void() : selectAll(); }); // After the click has set the caret.

@@ -81,6 +81,22 @@ TEST_F(AuditsTest, ANewAuditThatIsUndoneNeverBecomesCurrent) {
     EXPECT_EQ(store.first(Query("comments"))->text("engage11"), "For all audits");
 }
 
+TEST_F(AuditsTest, ANewAuditThatIsAbortedNeverBecomesCurrent) {
+    const QString key = addAudit().keyid();
+    choose("taxpayer", [&](Driver form) {
+        form.click("New");
+        form.choose("taxtype1", "IRP");
+        form.showPage("Reports Setup");
+        form.showPage("Audit Jacket Questions");
+        store.execute("DELETE FROM comments");
+        desktop.answers = {Answer::Abort};
+        form.enter("engage11", "Never stored");
+    });
+    EXPECT_THAT(desktop.answers, IsEmpty());
+    EXPECT_EQ(context.gauditid, key);
+    EXPECT_EQ(context.gtaxtypecode, "FR");
+}
+
 TEST_F(AuditsTest, DeletingRemovesOneAuditWhollyOrNotAtAll) {
     const QString kept = addFullAudit("Kept");
     const QStringList allTables = tablesWithRowsOf(kept);
