@@ -47,6 +47,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     box->setFrame(false);
     box->setAlignment(model_.format(index.column()).alignment());
     box->setValidator(model_.format(index.column()).makeValidator(box));
+    // A validator that completes the text, with a capital or a slash, makes the box forget that it was typed in.
+    connect(box, &QLineEdit::textEdited, box, [box] { box->setModified(true); });
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colours::focus);
     box->setPalette(palette);

@@ -112,6 +112,11 @@ Grid* Grid::onActivate(Action action) {
     return this;
 }
 
+Grid* Grid::onPastLastRow(Action action) {
+    onPastLastRow_ = std::move(action);
+    return this;
+}
+
 Grid* Grid::editableWhen(Condition condition) {
     editable_ = std::move(condition);
     return this;
@@ -234,10 +239,17 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     // Enter goes down a column of figures; Tab goes along the row.
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
-    if (hint == QAbstractItemDelegate::SubmitModelCache && cursor_.position() + 1 < cursor_.count())
-        setCurrentIndex(model_->index(cursor_.position() + 1, currentColumn_));
+    if (hint == QAbstractItemDelegate::SubmitModelCache || (forward && columns()[currentColumn_].goesDown))
+        moveDown();
     else if (forward || hint == QAbstractItemDelegate::EditPreviousItem)
         setCurrentIndex(moveCursor(forward ? MoveRight : MoveLeft, Qt::NoModifier));
+}
+
+bool Grid::moveDown() {
+    const QModelIndex below = model_->index(cursor_.position() + 1, currentColumn_);
+    if (below.isValid())
+        setCurrentIndex(below);
+    return below.isValid();
 }
 
 bool Grid::writeBack() {
@@ -255,12 +267,28 @@ void Grid::discardTyping() {
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool Grid::event(QEvent* event) {
+    // Tab never reaches keyPressEvent. On the last row it leaves the grid as usual.
+    if (event->type() == QEvent::KeyPress && state() != EditingState && columns()[currentColumn_].goesDown) {
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        const bool onward = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Return || press.key() == Qt::Key_Enter;
+        if (onward && !press.modifiers().testFlag(Qt::ControlModifier) && moveDown())
+            return true;
+    }
+    return QTableView::event(event);
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() == EditingState)
         return; // The cell's editor has dealt with it.
     if (enter && onActivate_)
         return activate();
+    if (event->key() == Qt::Key_Down && onPastLastRow_ && cursor_.position() == cursor_.count() - 1) {
+        if (writeBack())
+            form().attempt(onPastLastRow_);
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

@@ -22,6 +22,8 @@ public:
     Grid* onMove(Action action);
     /// A double click, or Enter, on a row.
     Grid* onActivate(Action action);
+    /// The Down key on the last row, or in an empty grid: the place to append a row.
+    Grid* onPastLastRow(Action action);
     /// When the editable columns can be changed; by default, whenever the form accepts input.
     Grid* editableWhen(Condition condition);
     /// Stands in the first cell of the totals row.
@@ -44,6 +46,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -52,6 +55,7 @@ private:
     class TotalsRow;
 
     bool isEditable(int column) const;
+    bool moveDown();
     void followCursor();
     void change(const QModelIndex& index, const Value& value);
     void takeTyped(const QModelIndex& index, const QString& text);
@@ -63,7 +67,7 @@ private:
     Cursor& cursor_;
     GridModel* model_;
     TotalsRow* totals_ = nullptr;
-    Action onMove_, onActivate_;
+    Action onMove_, onActivate_, onPastLastRow_;
     Condition editable_;
     QString totalsCaption_ = "Total";
     int preferredRows_ = 12;
