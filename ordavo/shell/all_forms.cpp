@@ -2,6 +2,7 @@
 
 #include "ordavo/exchange/forms/register.h"
 #include "ordavo/ifta/forms/register.h"
+#include "ordavo/irp/forms/register.h"
 #include "ordavo/reports/forms/register.h"
 #include "ordavo/shell/forms/audit_master_form.h"
 #include "ordavo/shell/forms/audit_picker_form.h"
@@ -14,6 +15,7 @@ namespace ordavo::shell {
 
 void registerAllForms(Workspace& workspace) {
     ifta::registerForms(workspace);
+    irp::registerForms(workspace);
     exchange::registerForms(workspace);
     reports::registerForms(workspace);
     survey::registerForms(workspace);

@@ -1,0 +1,232 @@
+#include "ordavo/irp/forms/register.h"
+#include "ordavo/ui/grid/grid.h"
+#include "tests/ordavo/irp/registration.h"
+
+namespace ordavo::irp {
+namespace {
+
+using testing::ElementsAre;
+
+class IrpForms : public Registration {
+protected:
+    IrpForms() { registerForms(workspace); }
+};
+
+void enterLine(Driver form, const QStringList& line) {
+    form.click("New");
+    form.choose("jur", line[0]);
+    form.choose("type", line[1]);
+    form.enter("origmiles", line[2]);
+    form.enter("origpercent", line[3]);
+    form.enter("origfees", line[4]);
+    form.click("Save");
+}
+
+TEST_F(IrpForms, AYearFromItsEntryToItsFees) {
+    open("irp1", [&](Driver years) {
+        years.click("New");
+        years.type("555\t1\t0\t0101200512312005");
+        inNextWindow([](Driver lines) {
+            enterLine(lines, {"QZ", "A", "50000", "50", "1000"});
+            enterLine(lines, {"TX", "A", "30000", "30", "900"});
+            enterLine(lines, {"OK", "A", "20000", "20", "400"});
+            enterLine(lines, {"NM", "E2", "10000", "9.09091", "200"});
+            lines.click("Close");
+        });
+        years.click("Summary of Operations by Jurisdiction...");
+        EXPECT_EQ(years.text("totalmiles"), "110,000");
+        EXPECT_EQ(years.text("totalfees"), "2,500.00");
+    });
+    const Record trip = add("if_mlsrv", {{"sampleperiod", 1}});
+    add("if_missm",
+        {{"tripkeyid", trip.keyid()}, {"jjurisdict", "TX"}, {"jmilesrep", 1000}, {"jmilesaud", 1090}, {"jexgaps", 10}});
+
+    open("irp2", [&](Driver form) {
+        form.showPage("Compute Error Factor");
+        form.click("Refresh from Trip Surveys");
+        EXPECT_THAT(form.column("errorfactor", "v_trip_error_fact"), ElementsAre("0.1000"));
+        form.click("Transfer Error Factor to Audited Factor");
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("No Error Factors found to post!"));
+        form.clickCell(0, "postthis", "v_trip_error_fact");
+        form.click("Transfer Error Factor to Audited Factor");
+
+        form.showPage("Compute Audited Miles");
+        inNextWindow([](Driver worksheet) {
+            worksheet.click("Move Original Miles to Audited Base");
+            worksheet.enterCell(1, "aisolatedmiles", "500");
+            worksheet.click("OK");
+        });
+        form.click("Update Audited Miles...");
+        form.showPage("Compute Audited Fees");
+        EXPECT_THAT(form.column("feesdue", "v_ir_yrjr"), ElementsAre("0.00", "0.00", "0.00", "56.52"));
+        EXPECT_THAT(form.column("refund", "v_ir_yrjr"), ElementsAre("6.17", "3.86", "33.82", "0.00"));
+    });
+    EXPECT_THAT(stored("v_ir_yrjr", "audmiles"), ElementsAre("10000", "20500", "50000", "33000"));
+    EXPECT_THAT(stored("v_ir_yrjr", "audpercent"), ElementsAre("8.81057", "19.80676", "48.30918", "31.88406"));
+    EXPECT_THAT(stored("v_ir_yrjr", "audfees"), ElementsAre("193.83", "396.14", "966.18", "956.52"));
+    EXPECT_THAT(stored("v_ir_yr", "atotalmiles"), ElementsAre("113500"));
+
+    const auto feesWith = [&](const QString& rule) {
+        open("irpaudmilescalc", [&](Driver worksheet) {
+            worksheet.click(rule);
+            worksheet.click("OK");
+        });
+        return stored("v_ir_yrjr", "audfees").join(' ');
+    };
+    EXPECT_EQ(feesWith("Deny all credits/refunds because of unacceptable records"), "200 400 1000 956.52");
+    EXPECT_EQ(feesWith("Process 100% Assessment for Host State, no refunds for other states."), "200 400 2000 956.52");
+    EXPECT_THAT(stored("v_taxpayer", "ror") + stored("v_taxpayer", "sba"), ElementsAre("Yes", "Yes"));
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
+}
+
+TEST_F(IrpForms, VerifiedMilesAreTypedDownAColumnAndBecomeTheBase) {
+    const Record year = addYear(2005);
+    addLine(year, "OK", {{"p2", 1}});
+    addLine(year, "TX");
+    chooseYear(year, context);
+    open("irp1b", [&](Driver form) {
+        form.showPage("Verified Miles");
+        form.clickCell(0, "p1", "verifiedmiles");
+        form.type("100\t200\t");
+        form.click("Save");
+        form.click("New"); // On this page too it must lead to a line that can be saved.
+        form.choose("jur", "KS");
+        form.click("Save");
+    });
+    EXPECT_THAT(lineValues(year, "ptotal"), ElementsAre("0", "101", "200"));
+
+    add("audtrackirp", {{"jur", "TX"}, {"licenseyear", "2005"}, {"adjamount", 30}, {"post", true}});
+    open("irpaudmilescalc", [&](Driver form) {
+        failWrites("ir_yrjr");
+        form.click("Post Adjustments");
+        allowWrites();
+        EXPECT_THAT(stored("v_audtrackirp", "posted"), ElementsAre("No"));
+        form.click("Post Adjustments");
+        form.showPage("Verified Miles Worksheet... Move to Calculation");
+        form.click("Move Verified to Calculation Form");
+        form.showPage("Audited Miles Calculation Worksheet");
+        form.click("Move Verified Miles to Audited Base");
+    });
+    EXPECT_THAT(lineValues(year, "audmiles"), ElementsAre("0", "101", "230"));
+}
+
+TEST_F(IrpForms, FactorsAreAppendedAndMarked) {
+    addLine(addYear(2005), "TX");
+    addYear(2006);
+    open("irp2", [&](Driver form) {
+        form.enter("audfees", "12");
+        form.clickCell(1, "irpaccnt", "v_ir_yr");
+        EXPECT_THAT(valuesOf(store.load(Query("ir_yrjr")), "audfees"), ElementsAre("12"));
+
+        const QString factors = "v_trip_error_fact";
+        const auto marks = [&] {
+            QStringList row;
+            for (const FieldName field : {"postthis", "year1", "year2", "year3"})
+                row += stored("v_trip_error_fact", field);
+            return row.join(' ');
+        };
+        form.showPage("Compute Error Factor");
+        form.grid(factors).setFocus();
+        form.press(Qt::Key_Down);
+        form.enterCell(0, "jjurisdict", "tx", factors);
+        EXPECT_THAT(stored("v_trip_error_fact", "jjurisdict"), ElementsAre("TX"));
+        form.clickCell(0, "year2", factors);
+        EXPECT_EQ(marks(), "Yes No Yes No");
+        form.clickCell(0, "year2", factors);
+        EXPECT_EQ(marks(), "No No No No");
+        form.clickHeading("postthis", factors);
+        EXPECT_EQ(marks(), "Yes Yes Yes Yes");
+        form.clickHeading("postthis", factors);
+        EXPECT_EQ(marks(), "No No No No");
+        form.press(Qt::Key_Down); // A row in which nothing is typed is not kept.
+        form.click("Close");
+    });
+    EXPECT_EQ(store.count(Query("trip_error_fact")), 1);
+}
+
+TEST_F(IrpForms, DeletingAYearTakesItsLinesAndAsksAboutTheVehicles) {
+    addLine(addYear(2005), "TX");
+    addLine(addYear(2006), "OK");
+    add("trucks", {});
+    open("irp1", [&](Driver form) {
+        desktop.answers = {Answer::Yes, Answer::No};
+        form.click("Delete");
+        EXPECT_THAT(valuesOf(store.load(Query("ir_yrjr")), "jur"), ElementsAre("OK"));
+        EXPECT_EQ(store.count(Query("trucks")), 1);
+        form.click("Delete");
+        EXPECT_EQ(store.count(Query("trucks")), 0);
+    });
+}
+
+TEST_F(IrpForms, AVehicleIsAssessedChartedAndExported) {
+    open("trucks", [&](Driver form) {
+        form.click("New");
+        form.type("7\t\t\t\t\t\t\t\t");
+        form.enter("audpercent", ".41234");
+        form.enter("audquarters", "2");
+        form.enter("audfullfee", "1200");
+        form.click("Save");
+        EXPECT_THAT(stored("v_trucks", "audpenalty"), ElementsAre("352.6"));
+        EXPECT_THAT(stored("v_trucks", "vehicleowner") + stored("v_trucks", "fueltype"),
+                    ElementsAre("Acme Freight", "Diesel"));
+        form.click("Edit");
+        form.enter("audquarters", "0");
+        EXPECT_EQ(form.text("audpenalty"), "0.00");
+        form.click("Save");
+
+        inNextWindow([](Driver chart) { chart.enterCell(0, "p12", "30"); });
+        form.click("Vehicle Charting by Month");
+        inNextWindow([](Driver chart) { chart.enterCell(0, "p1", "12"); });
+        form.click("Vehicle Charting by QTR");
+        EXPECT_THAT(stored("v_trucks", "ptotal"), ElementsAre("42"));
+
+        desktop.files = {home.filePath("fleet"), home.filePath("fleet")};
+        form.click("Export Trucks Info. to Excel...");
+        EXPECT_GT(QFileInfo(home.filePath("fleet.xls")).size(), 0);
+        form.click("Export Trucks Info. to Excel...");
+        EXPECT_THAT(desktop.messages, ElementsAre("fleet.xls already exists. Replace it?"));
+    });
+}
+
+TEST_F(IrpForms, TheProfileIsStoredOnOpeningAndKeepsItsOwnAccount) {
+    const Arguments account{{"gtmpirpaccnt", " 555"}};
+    const auto changeAccountAnd = [](const QString& button) {
+        return [button](Driver form) {
+            form.enter("irpaccnt", "777");
+            form.click(button);
+        };
+    };
+    open("tpirp", changeAccountAnd("Cancel"), account);
+    EXPECT_THAT(stored("v_taxpayer_irp", "irpaccnt") + stored("v_taxpayer_irp", "firstperiod"),
+                ElementsAre("555", "Third Qtr"));
+    open("tpirp", changeAccountAnd("Ok"), account);
+    open(
+        "tpirp", [](Driver form) { EXPECT_EQ(form.text("irpaccnt"), "777"); }, account);
+}
+
+TEST_F(IrpForms, ContactsAreAddedAndEdited) {
+    open("contacts", [&](Driver list) {
+        inNextWindow([](Driver form) {
+            form.type("Nobody\t");
+            form.click("Cancel");
+        });
+        list.click("New...");
+        inNextWindow([&](Driver form) {
+            form.type("Ada\t\t1234\t");
+            EXPECT_THAT(desktop.takeMessages(), ElementsAre("SSN must be nine digits"));
+            form.enter("ssn", "123456789");
+            form.type("1 Main St\nSuite 2\n\n00418");
+            form.click("OK");
+        });
+        list.click("New...");
+        list.enter("ctitle", "Owner");
+        list.click("OK");
+    });
+    QStringList contact;
+    for (const FieldName field : {"cname", "ctitle", "ssn", "caddress", "czip"})
+        contact += stored("v_contacts", field);
+    EXPECT_THAT(contact, ElementsAre("Ada", "Owner", "123456789", "1 Main St\nSuite 2", "00418"));
+}
+
+} // namespace
+} // namespace ordavo::irp
