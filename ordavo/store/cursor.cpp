@@ -164,7 +164,7 @@ void Cursor::setRows(Records rows) {
     const int position = std::max(position_, 0);
     for (Record& row : rows)
         row.settle(++lastScratchId_);
-    sort(rows);
+    putInOrder(rows);
     show(std::move(rows), {.position = position});
 }
 
@@ -186,7 +186,7 @@ void Cursor::resort() {
     if (isAppending())
         rows.erase(rows.begin() + position_);
     std::ranges::sort(rows, {}, &Record::rowId);
-    sort(rows);
+    putInOrder(rows);
     show(std::move(rows), place);
 }
 
@@ -206,11 +206,11 @@ void Cursor::load(const Query& query, const Bookmark& place) {
     revision_ = store_->revision(table().name());
     if (filter_)
         std::erase_if(rows, std::not_fn(filter_));
-    sort(rows);
+    putInOrder(rows);
     show(std::move(rows), place);
 }
 
-void Cursor::sort(Records& rows) const {
+void Cursor::putInOrder(Records& rows) const {
     if (before_)
         std::ranges::stable_sort(rows, before_);
     else

@@ -53,7 +53,7 @@ public:
 
     void commit();
     /// Drops the edits. An appended row disappears, and the row that was current before it is current again.
-    void revert();
+    void revert() override;
     /// Deletes the current row at once; the next one becomes current, or else the last.
     void removeCurrent();
     /// Changes any of the rows, in the cursor's order, and stores them in one transaction. Adds and removes none.
@@ -101,7 +101,7 @@ private:
     Bookmark bookmark() const;
     void load(const Query& query, const Bookmark& place);
     void show(Records rows, const Bookmark& place);
-    void sort(Records& rows) const;
+    void putInOrder(Records& rows) const;
     void dropCurrent(int nextPosition);
     void rowChanged();
     void write(const std::function<void()>& work);

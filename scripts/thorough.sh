@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The long runs: the program killed in the middle of its actions, and every reader of outside data under libFuzzer for
+# $FUZZ_SECONDS (300). An input that does harm is left in build-fuzz/fuzzing, beside its reader's log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+install_packages "${RUN_PACKAGES[@]}" "${THOROUGH_PACKAGES[@]}"
+build release kill_tests
+build/tests/bin/kill_tests
+
+fuzz() {
+    local folder=$PWD/build-fuzz/fuzzing/$1 status=0 scratch
+    mkdir -p "$folder"
+    scratch=$(mktemp -d)
+    TMPDIR=$scratch FUZZ_READER=$1 FUZZ_CORPUS=$folder ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0 build-fuzz/tests/bin/fuzz_readers \
+        -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -artifact_prefix="$folder-" "$folder" >"$folder.log" 2>&1 || status=$?
+    rm -rf "$scratch"
+    if ((status == 0)); then echo "$1: $(tail -n 1 "$folder.log")"; else echo "$1: FAILED, see $folder.log"; fi
+    return $((status != 0))
+}
+export -f fuzz
+build fuzz fuzz_readers
+build-fuzz/tests/bin/fuzz_readers | xargs -P "$(nproc)" -n 1 bash -c 'fuzz "$0"'

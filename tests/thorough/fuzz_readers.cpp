@@ -1,0 +1,238 @@
+#include "cartavel/host/host.h"
+#include "cartavel/routing/data_set.h"
+#include "ordavo/exchange/backup/backup.h"
+#include "ordavo/exchange/backup/restore.h"
+#include "ordavo/exchange/files.h"
+#include "ordavo/exchange/registration/inloads.h"
+#include "ordavo/ifta/rate_file.h"
+#include "ordavo/print/audit_data.h"
+#include "ordavo/print/markup/markup.h"
+#include "ordavo/print/paper.h"
+#include "ordavo/print/word/rtf.h"
+#include "ordavo/print/word/template_compiler.h"
+#include "ordavo/store/dbf/reader.h"
+#include "ordavo/store/dbf/writer.h"
+#include "ordavo/store/settings.h"
+#include "ordavo/store/store.h"
+#include "ordavo/survey/mileage_reports.h"
+#include "tests/cartavel/support/two_state_map.h"
+#include "tests/ordavo/survey/reports.h"
+#include "tests/support/locations.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QtEndian>
+
+// A libFuzzer target with one row for each reader of outside data. A reader may refuse its input by throwing; anything
+// else that goes wrong is a finding. $FUZZ_READER names the row and $FUZZ_CORPUS the folder that gets its seeds;
+// without them the rows' names are printed.
+
+namespace {
+
+using namespace ordavo;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString written(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write %s", qPrintable(path));
+    return path;
+}
+
+/// An installation with one audit.
+struct Installation {
+    Installation() {
+        store.execute("PRAGMA synchronous = OFF");
+        loadSettings(store, context);
+        exchange::addNewTaxpayer(store, context);
+        store.insert("contacts", {{"taxpayerid", context.gauditid}, {"cname", "Ann Lee"}});
+        QDir::setCurrent(home.path());
+    }
+    static Paths created(const Paths& paths) {
+        paths.create();
+        return paths;
+    }
+
+    QTemporaryDir home;
+    Paths paths = created(Paths(home.path()));
+    Store store{paths.database()};
+    Context context;
+    cartavel::TwoStateMap map;
+    QString mapFolder = map.folder();
+};
+
+struct Reader {
+    const char* name;
+    std::function<QByteArrayList(Installation&)> seeds;
+    std::function<void(Installation&, const QByteArray&)> read;
+};
+
+auto files(const QStringList& paths) {
+    return [paths](Installation&) {
+        QByteArrayList seeds;
+        for (const QString& path : paths)
+            seeds << contents(path.startsWith(':') ? path : locations::source(path));
+        return seeds;
+    };
+}
+
+auto texts(const QByteArrayList& seeds) {
+    return [seeds](Installation&) { return seeds; };
+}
+
+auto download(const char* table, void (*inload)(Store&, Context&, const exchange::Download&)) {
+    return [=](Installation& at, const QByteArray& bytes) {
+        inload(at.store, at.context, exchange::stageDownload(at.store, table, written("input", bytes)));
+    };
+}
+
+/// A table and its memo file travel as one input, with this between them.
+const QByteArray memoMark = "|MEMO|";
+
+QByteArrayList tableSeed(Installation& at) {
+    const Record audit =
+        *at.store.first(Query("taxpayer").only({"name", "audbegpd", "penrate", "locked", "comments", "timestamp"}));
+    Record commented = audit;
+    commented.set("comments", "A memo");
+    dbf::Writer writer("seed.dbf", audit.tablePtr());
+    writer.add(audit);
+    writer.add(commented);
+    writer.finish();
+    return {contents(at.paths.resolve("seed.dbf")) + memoMark + contents(at.paths.resolve("seed.fpt"))};
+}
+
+void readTable(Installation&, const QByteArray& bytes) {
+    const qsizetype mark = bytes.indexOf(memoMark);
+    written("input.fpt", mark < 0 ? QByteArray() : bytes.mid(mark + memoMark.size()));
+    dbf::Reader(written("input.dbf", bytes.left(mark)), dbf::Dialect::Lossless).rows();
+}
+
+const QByteArray tripRequests = R"({"member":"SetTripLocZipCode","args":[1,"75001"]}
+{"member":"SetTripLocText","args":[2,"Omega, OK"]}
+{"member":"GenerateTrip"}
+{"member":"GetRouteTextTab","args":[1,1,null]}
+{"member":"GetTotalFuelTaxMilesByState","args":["OK",null,null,null]}
+{"member":"MileMultiplier","put":5}
+{"create":"Cartavel2.Terminal"})";
+
+void serve(const Installation& at, const QByteArray& requests) {
+    cartavel::DataSet::resetShared();
+    cartavel::Host host;
+    host.answer(R"({"member":"DataPath","put":")" + at.mapFolder.toUtf8() + "\"}");
+    host.answer(R"({"member":"Initialize"})");
+    for (const QByteArray& line : requests.split('\n'))
+        host.answer(line);
+}
+
+/// The first byte picks a file of the map. Each four after it give an offset and the byte to put there; bytes that are
+/// left over cut the file short at the last offset.
+void readDamagedMap(Installation& at, const QByteArray& damage) {
+    const QFileInfoList all = QDir(at.mapFolder).entryInfoList({"*.bin"});
+    const QString path = all[quint8(damage.isEmpty() ? 0 : damage[0]) % all.size()].filePath();
+    const QByteArray sound = contents(path);
+    QByteArray damaged = sound;
+    qsizetype offset = 0;
+    qsizetype next = 1;
+    for (; next + 4 <= damage.size() && !sound.isEmpty(); next += 4) {
+        offset = (qFromLittleEndian<quint32>(damage.data() + next) >> 8) % sound.size();
+        damaged[offset] = damage[next];
+    }
+    written(path, next < damage.size() ? damaged.left(offset) : damaged);
+    serve(at, tripRequests + R"(
+{"member":"SaveBMP","args":["map.bmp"]})");
+    written(path, sound);
+}
+
+const Reader readers[] = {
+    {"rates", files({"samples/3Q2024.csv"}),
+     [](Installation& at, const QByteArray& bytes) {
+         ifta::importRateFile(at.store, written("input", bytes), {2024, 9, 30});
+     }},
+    {"ifta_download", files({"samples/registration/ifta.txt"}), download("qzifta", exchange::getifta)},
+    {"irp_download", files({"samples/registration/irp.txt"}), download("qzirp", exchange::getirp)},
+    {"vehicle_download", files({"samples/registration/vehicles.txt"}), download("qztrucks", exchange::getvehicles)},
+    {"xml", files({"samples/registration/irp.xml"}),
+     [](Installation& at, const QByteArray& bytes) {
+         exchange::getxmlirp(at.store, at.context, exchange::readLines(written("input", bytes)));
+     }},
+    {"clipboard", texts({survey::pcMilerReport, survey::mileMakerReport}),
+     [](Installation& at, const QByteArray& bytes) {
+         static const Records states = at.store.load(Query("states"));
+         bytes.startsWith('M') ? survey::parseMileMaker(bytes, states) : survey::parsePcMiler(bytes);
+     }},
+    {"dbf", tableSeed, readTable},
+    {"zip",
+     [](Installation& at) {
+         exchange::backUpAllAudits(at.store, at.paths, at.home.filePath("seed.zip"));
+         return QByteArrayList{contents("seed.zip")};
+     },
+     [](Installation& at, const QByteArray& bytes) {
+         exchange::restoreAll(at.store, at.paths, written(at.home.filePath("input.zip"), bytes));
+     }},
+    {"layout",
+     files({":/data/layouts/ifta/fueltotrips.layout", ":/data/layouts/pieces/audit_reasons.piece",
+            ":/data/layouts/pieces/letterhead.piece"}),
+     [](Installation& at, const QByteArray& bytes) {
+         static const print::PrintData data = print::auditData(at.store, at.context, {2024, 12, 15});
+         print::Paper(print::parseMarkup("input", bytes), data).text();
+     }},
+    {"template",
+     [](Installation&) {
+         return QByteArrayList{
+             print::compileTemplate("seed", contents(":/data/templates/pieces/irp_payment.piece")).rtf,
+             R"({\rtf1{\*\bkmkstart NAME}x{\*\bkmkend NAME}})"};
+     },
+     [](Installation&, const QByteArray& bytes) {
+         print::fillBookmarks(bytes, {{"NAME", "A {\\} name"}, {"CBX_NAME", "Yes"}});
+     }},
+    {"map", texts({"0abcd", "1abcdefghi"}), readDamagedMap},
+    {"host", texts({tripRequests}),
+     [](Installation& at, const QByteArray& bytes) {
+         // Some members write files, which must stay in the temporary folder.
+         if (!bytes.contains('/') && !bytes.contains('\\'))
+             serve(at, bytes);
+     }},
+};
+
+/// Thrown to roll back what a reader has stored.
+struct Undo {};
+
+const Reader* chosen = nullptr;
+Installation* installation = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    chosen = std::ranges::find(readers, qgetenv("FUZZ_READER"),
+                               [](const Reader& reader) { return QByteArray(reader.name); });
+    if (chosen == std::end(readers)) {
+        for (const Reader& reader : readers)
+            std::puts(reader.name);
+        std::exit(0);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
+    installation = new Installation;
+    for (int number = 0; const QByteArray& seed : chosen->seeds(*installation))
+        written(qEnvironmentVariable("FUZZ_CORPUS") + "/seed" + QString::number(++number), seed);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    try {
+        Context context = installation->context;
+        const auto restore = qScopeGuard([&] { installation->context = context; });
+        installation->store.transaction([&] {
+            chosen->read(*installation, QByteArray(data, qsizetype(size)));
+            throw Undo(); // Every input meets the same tables.
+        });
+    } catch (const Undo&) {
+    } catch (const std::runtime_error&) {
+    } catch (const std::domain_error&) {
+    }
+    return 0;
+}
