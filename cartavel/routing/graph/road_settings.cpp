@@ -84,11 +84,13 @@ bool RoadSettings::SetAlternateByTimeRoadWeights(int threshold, std::span<const 
     timeSlots_[threshold].assign(table.begin(), table.end());
     if (timeSlots_.size() > timeSlotCount)
         timeSlots_.erase(std::prev(timeSlots_.end()));
+    ++revision_;
     return timeSlots_.contains(threshold);
 }
 
 void RoadSettings::ClearAlternateByTimeRoadWeights() {
     timeSlots_.clear();
+    ++revision_;
 }
 
 const std::vector<int32_t>* RoadSettings::timeTable(int64_t costSoFar) const {

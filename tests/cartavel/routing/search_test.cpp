@@ -130,6 +130,10 @@ TEST_F(Search, HeedsWhatAContainerSaysAboutSingleRoads) {
     EXPECT_EQ(miles(), byInterstate);
     EXPECT_TRUE(detours([&] { roads.SetAlternateByTimeRoadWeights(500, late); },
                         [&] { roads.ClearAlternateByTimeRoadWeights(); }));
+    // Prices worked out from a table do not outlive it.
+    options().AvoidFerry = true;
+    EXPECT_TRUE(detours([&] { roads.SetAlternateByTimeRoadWeights(0, late); },
+                        [&] { roads.ClearAlternateByTimeRoadWeights(); }));
 
     // A custom class decides whether miles are toll miles, too.
     roads.SetCustomRoadTypes(std::vector<int16_t>{TollClass, LimitedAccessClass}, 2);
