@@ -31,7 +31,7 @@ struct RoadKey {
 /// Nodes are named the way roads are.
 using NodeKey = RoadKey;
 
-/// 1 / 160.9 in single precision. Stored lengths and published miles rest on this very value.
+/// 1 / 160.9 in double precision. Stored lengths and published miles rest on this very value.
 inline constexpr double tenthsOfMilePerMetre = 0.006215040397762585;
 
 } // namespace cartavel

@@ -1,5 +1,6 @@
 #include "cartavel/control/control_state.h"
 #include "cartavel/control/positions.h"
+#include "cartavel/routing/graph/stop_road.h"
 #include "cartavel/routing/queries/along_route.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ int GetLocsInRadius(CMapEngine& engine, int radius, OutArray<int> locationIds, O
     std::vector<int> ids, byAir;
     for (const LocationDistance& place : places) {
         ids.push_back(place.locationId);
-        byAir.push_back(int(outTenths(engine, place.metres)));
+        byAir.push_back(int(place.metres * (engine.Kilometers ? tenthsOfKilometrePerMetre : tenthsOfMilePerAirMetre)));
     }
     std::vector<int> byRoad = roadDistances(engine, centre, ids).value_or(std::vector(ids.size(), noDistance));
     for (int& distance : byRoad)

@@ -42,7 +42,7 @@ std::optional<NearbyRoad> closestRoad(const CMapData& map, MapPoint point) {
 }
 
 double distanceFromLowNode(int roadLength, Polyline shape, const PolylineHit& hit) {
-    // 1 / 160.9 again, but in double precision. Positions on a road have always mixed the two.
+    // 1 / 160.9 again, but in single precision. Positions on a road have always mixed the two.
     constexpr double tenthsOfMilePerMetreAlong = 0.006215040633521427;
     const double along = metresAlong(shape, hit) * tenthsOfMilePerMetreAlong;
     const double total = polylineLength(shape) * tenthsOfMilePerMetre;

@@ -51,8 +51,7 @@ int StraightDistance(const LocationRecord& a, const LocationRecord& b) {
 }
 
 double offRoadDistance(const RoadAttachment& stop) {
-    constexpr float tenthsPerMetre = 0.0062150406F;
-    return stop.distanceToRoad * double(tenthsPerMetre);
+    return stop.distanceToRoad * tenthsOfMilePerAirMetre;
 }
 
 std::optional<double> alongSameRoad(const MapDataSet& data, const RoadAttachment& from, const RoadAttachment& to) {

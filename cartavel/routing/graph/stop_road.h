@@ -13,6 +13,10 @@ struct MapDataSet;
 /// Stops nearer to each other than this many metres have no way between them.
 inline constexpr int samePlaceMetres = 100;
 
+/// 1 / 160.9 in single precision, for straight lines from a stop. It is a hair too large, so 1609 metres are a whole
+/// mile.
+inline constexpr double tenthsOfMilePerAirMetre = 0.0062150406F;
+
 /// The ends of its road that a truck can drive to from the stop, and those from which it can drive to the stop. None
 /// when the stop has no road in this graph.
 std::vector<Gateway> departures(const MapDataSet& data, const RoadGraph& graph, const RoadAttachment& stop,

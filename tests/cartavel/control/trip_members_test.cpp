@@ -115,7 +115,7 @@ TEST_F(TripMembers, MeasureFromTheFirstStopAndAlongTheRoute) {
     QObject::connect(&control, &CCartavel2::ProgressIndicator, [&] { ++progressEvents; });
     for (int repeat = 0; repeat < 2; ++repeat) {
         expectCall("GetLocsInRadius",
-                   {2, 900, QVariantList{map.alpha, map.omega}, QVariantList{0, 869}, QVariantList{0, 870}}, 3);
+                   {2, 900, QVariantList{map.alpha, map.omega}, QVariantList{0, 870}, QVariantList{0, 870}}, 3);
         EXPECT_GT(std::exchange(progressEvents, 0), 0);
     }
 
