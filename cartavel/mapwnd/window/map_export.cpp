@@ -23,6 +23,7 @@ bool saveLegend(const LegendPicture& legend, const QString& path, const char* fo
 } // namespace
 
 void CMapWnd::RenderToDC(QPainter& painter, QRect target, QSize viewSize, bool blackWhite) {
+    emit statusChanged(StatusPane::activity, "Generating...");
     MapModel& model = parts_->model;
     model.view.RefreshView();
     MapView printed = model.view;
@@ -49,6 +50,7 @@ void CMapWnd::RenderToDC(QPainter& painter, QRect target, QSize viewSize, bool b
 
     for (const QRect side : QRegion(target) - target.adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth))
         painter.fillRect(side, Qt::black);
+    emit statusChanged(StatusPane::activity, "Idle");
 }
 
 bool CMapWnd::PrintMap(QPainter& painter, int top, int left, int height, int width, bool blackWhite) {

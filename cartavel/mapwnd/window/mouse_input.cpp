@@ -67,7 +67,7 @@ void MouseInput::draw(const QMouseEvent& event) {
 
 void MouseInput::press(const QMouseEvent& event) {
     const short action = model_.settings.LeftButtonAction;
-    if (event.button() == Qt::RightButton) {
+    if (event.button() == Qt::RightButton && event.type() != QEvent::MouseButtonDblClick) {
         LastClickFlags = keyFlags(event.modifiers());
         pressedAt_.reset();
         overlays_.setRubberBand(std::nullopt);

@@ -12,8 +12,9 @@ class Workspace;
 namespace ordavo::survey {
 
 struct ZipPlace {
-    QString city; ///< In proper case.
+    QString city; ///< In proper case, as is the county.
     QString jurisdiction;
+    QString county;
 };
 
 /// Finds the place of a five-character zip code for the purchase forms; nothing when it is not known.

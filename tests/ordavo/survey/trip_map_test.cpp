@@ -1,7 +1,9 @@
-#include "ordavo/ifta/computation.h"
-#include "ordavo/ifta/factor_posting.h"
+#include "ordavo/core/error.h"
+#include "ordavo/ifta/forms/register.h"
 #include "ordavo/survey/forms/map/map_control.h"
+#include "ordavo/survey/forms/map/mapped_miles.h"
 #include "ordavo/survey/forms/map/zip_lookup.h"
+#include "ordavo/survey/map/route_points.h"
 #include "ordavo/ui/work_form.h"
 #include "tests/ordavo/survey/survey_test.h"
 #include "tests/support/locations.h"
@@ -20,7 +22,11 @@ struct Windows {
 
 class TripMap : public SurveyTest {
 protected:
-    TripMap() { useMapData(locations::built("map")); }
+    TripMap() {
+        registerForms(workspace); // With the map's own zip codes.
+        ifta::registerForms(workspace);
+        useMapData(locations::built("map"));
+    }
 
     void useMapData(const QString& folder) { store.update(Query("files").where("exe", "Velmora"), {{"path", folder}}); }
 
@@ -67,7 +73,7 @@ protected:
     }
 
     Decimal assessedTax() {
-        ifta::computation(store, context, desktop.date);
+        open("iftaxdue", [](Driver form) { form.click("Process Interest & Penalty Computation"); });
         return sum(store.load(Query("if_qtrjr")), "atottaxpaid");
     }
 
@@ -100,14 +106,15 @@ TEST_F(TripMap, DenverToOmahaChangesTheAssessment) {
     EXPECT_EQ(routed.number("cummissm"), sum(store.load(Query("if_missm")), "jmilesmap"));
     EXPECT_TRUE(routed.text("drivinst").contains("I-80"));
 
-    ifta::refreshFactors(store, context, ifta::milesSide);
-    Records factors = store.load(view(ifta::milesSide.view, context));
-    for (Record& factor : factors) {
-        EXPECT_GT(factor.number("errorfactor"), Decimal(0));
-        factor.set({{"postthis", true}, {"q1", true}});
-    }
-    store.save(factors);
-    EXPECT_EQ(ifta::transferFactors(store, context, ifta::milesSide), ifta::Transfer::Done);
+    open("ifta2", [&](Driver form) {
+        form.showPage("Trip Survey Error Factor Adj.");
+        form.click("Refresh from Trip Surveys");
+        EXPECT_THAT(form.column("errorfactor"),
+                    testing::AllOf(testing::SizeIs(testing::Ge(2)), testing::Each(testing::Gt(QString("0.00000")))));
+        form.clickHeading("postthis");
+        form.clickHeading("q1");
+        form.click("Transfer Error Factor to Audited Factor");
+    });
     EXPECT_GT(assessedTax(), before);
 }
 
@@ -203,6 +210,60 @@ TEST_F(TripMap, PointsKeepTheirKeysAndNumbersThroughEveryEdit) {
     });
 }
 
+TEST_F(TripMap, TheGpsBoxFillsTheCurrentPointAndAPickMovesOn) {
+    store.update(Query("optionstrips"), {{"opshowgps", true}});
+    onMap([&](Windows windows) {
+        inNextWindow([](Driver list) { list.type("\n"); });
+        for (const char* place : {"Denver, CO", "Xyzzy", "68102"})
+            windows.create.enter("gpsstart", place);
+        EXPECT_EQ(windows.create.text("gpsstart"), "");
+    });
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre("Location Not Found."));
+    EXPECT_THAT(stored("cvelmora", {"countx", "cityx", "statex"}), ElementsAre("1|Denver|CO", "2|Omaha|NE"));
+}
+
+TEST_F(TripMap, TheCityListHandsBackItsCurrentCity) {
+    WorkForm opener({workspace}, "Opener");
+    Cursor& candidates = opener.openScratch(candidateTable());
+    const auto chosen = [&](const std::function<void(Driver)>& use) {
+        inNextWindow(use);
+        EXPECT_TRUE(workspace.open("citylookup", &opener));
+        return context.value("gthiscity").value().text().trimmed();
+    };
+    const auto enterOnSecond = [](Driver list) {
+        list.clickCell(1, "cityx");
+        list.screenshot("citylookup");
+        list.type("\n");
+    };
+    candidates.setRows(candidatesOf({{"Salem", "OR"}, {"Salina", "KS"}}));
+    EXPECT_EQ(chosen(enterOnSecond), "Salina");
+    candidates.setRows({});
+    EXPECT_EQ(chosen([](Driver list) { list.click("OK"); }), "");
+}
+
+TEST_F(TripMap, AMileageTextKeepsTypedMilesAndATripWithoutFuelTypeUsesTheFirstReturn) {
+    store.update(Query("if_mlsrv"), {{"fueltype", ""}});
+    add("if_missm", {{"tripkeyid", trip.keyid()}, {"jjurisdict", "TX"}, {"jmilesaud", 77}});
+    add("if_missm", {{"tripkeyid", trip.keyid()}, {"jjurisdict", "AR"}, {"jmilesaud", 9}, {"jmilesmap", 9}});
+    add("if_missm", {{"tripkeyid", trip.keyid()}, {"jjurisdict", "MO"}, {"jmilesmap", 5}});
+    const QString heading = "Miles:  1,080.0\r\n\r\nDallas, TX\r\nTulsa, OK\r\n\r\nState  Total\r\n";
+    open("if_mlsrv", [&](Driver survey) {
+        auto& form = dynamic_cast<WorkForm&>(survey.window());
+        Cursor& trips = form.workCursor();
+        const QStringList before = everythingStored();
+        for (const QString& broken : {QString(), heading, heading + "  TX     none"})
+            EXPECT_THROW(parse(form, trips, broken, {}), Error);
+        EXPECT_EQ(everythingStored(), before);
+        EXPECT_TRUE(parse(form, trips, heading + "  TX     80.0\r\n  OK  1,000.0\r\n  US  1,080.0\r\n", "North"));
+    });
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre("OK will need to be added to Audit!"));
+    EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesaud", "jmilesmap"}),
+                ElementsAre("TX|77|80", "AR|9|0", "OK|1000|1000"));
+    EXPECT_THAT(stored("if_mlsrv", {"tripdesc", "deppoint", "arvpoint", "milesrep", "cummissm"}),
+                ElementsAre("North|Dallas, TX|Tulsa, OK|1080|1080"));
+    EXPECT_THAT(stored("if_qtrjr", {"jurisdict", "fueltype"}), ElementsAre("TX|DIESEL", "OK|DIESEL"));
+}
+
 TEST_F(TripMap, OptionsAreStoredAtOnceAndReachTheMapOnClosing) {
     store.update(Query("optionstrips"), {{"oproutemethod", ""}});
     onMap([&](Windows windows) {
@@ -236,9 +297,22 @@ TEST_F(TripMap, WithoutMapDataTheSurveyGoesOnAndZipCodesAreUnknown) {
     EXPECT_EQ(everythingStored(), before);
 
     useMapData(locations::built("map"));
-    EXPECT_EQ(lookUp("80202").value().city, "Denver");
-    EXPECT_EQ(lookUp("68102").value().jurisdiction, "NE");
+    EXPECT_EQ(lookUp("68102").value().county, "Douglas");
     EXPECT_FALSE(lookUp("00000"));
+    open("if_roadp", [](Driver form) {
+        form.click("New");
+        form.enter("zipcode", "68102-1234");
+        EXPECT_EQ(form.text("city") + '|' + form.text("jurisdict"), "Omaha|NE  Nebraska");
+        form.click("Undo");
+    });
+}
+
+TEST_F(TripMap, TheMapsLastJurisdictionIsCounted) {
+    onMap([&](Windows windows) {
+        enterPlaces(windows, {"Dawson Creek, BC", "Whitehorse, YT"});
+        windows.create.click("Generate Trip");
+    });
+    EXPECT_THAT(stored("if_missm", {"jjurisdict"}), ElementsAre("BC", "YT"));
 }
 
 TEST_F(TripMap, MilesAreRoundedColumnByColumn) {

@@ -85,7 +85,8 @@ TextBox* CreateTripForm::addGpsBox(const QString& label, const std::string& name
             return;
         if (!points_.hasCurrent())
             appendPoint(points_);
-        checklocation(text);
+        if (checklocation(text) == Search::Picked)
+            moveBelowLastPoint();
         grid_->focusCity();
     });
     return box;
@@ -133,6 +134,11 @@ void CreateTripForm::changePoints(const Action& change) {
     grid_->focusCity();
 }
 
+void CreateTripForm::moveBelowLastPoint() {
+    points_.bottom();
+    grid_->moveDown();
+}
+
 void CreateTripForm::applyClickChoice() {
     mapForm_.map().setClick(clicksAddPoints_ ? MapControl::Click::NearestCity : MapControl::Click::NearestRoad);
     mapForm_.refreshform();
@@ -151,8 +157,7 @@ void CreateTripForm::deleteLeg() {
         return;
     changePoints([&] {
         removePoints(points_, [&](const Record& point) { return point.rowId() == doomed.rowId(); });
-        points_.bottom();
-        grid_->moveDown();
+        moveBelowLastPoint();
     });
 }
 
@@ -174,8 +179,8 @@ void CreateTripForm::cityEntered() {
     if (outcome == Search::NotFound)
         return grid_->editCity();
     if (outcome == Search::Picked)
-        points_.bottom();
-    if (outcome != Search::Abandoned)
+        moveBelowLastPoint();
+    else if (outcome == Search::Found)
         grid_->moveDown();
     grid_->focusCity();
 }

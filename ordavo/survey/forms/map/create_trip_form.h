@@ -30,6 +30,8 @@ private:
     TextBox* addGpsBox(const QString& label, const std::string& name);
     /// Stores what `change` does to the points and returns to the City column.
     void changePoints(const Action& change);
+    /// To the empty point that ends the list, which is added if need be.
+    void moveBelowLastPoint();
     void applyClickChoice();
 
     void insertLeg();

@@ -3,11 +3,10 @@
 #include "ordavo/core/error.h"
 #include "ordavo/survey/forms/map/create_trip_form.h"
 #include "ordavo/survey/forms/map/map_control.h"
+#include "ordavo/survey/forms/map/mapped_miles.h"
 #include "ordavo/survey/forms/map/point_grid.h"
 #include "ordavo/survey/forms/map/trip_map_form.h"
 #include "ordavo/survey/forms/survey_form.h"
-#include "ordavo/survey/quarter_lines.h"
-#include "ordavo/survey/trips.h"
 
 namespace ordavo::survey {
 
@@ -80,24 +79,12 @@ std::optional<Route> CreateTripForm::routePoints() {
 }
 
 bool CreateTripForm::storeRoute(const Route& route, const Records& miles) {
-    QStringList additions;
-    for (const QString& code : unreportedJurisdictions(store(), context(), trip_.current(), miles)) {
-        if (ask({code + " will need to be added to Audit!", "State Missing from Reported Info.",
-                 Message::Icon::Exclamation, Message::Buttons::YesNo}) == Answer::Yes)
-            additions << code;
-    }
-    Context ofThisTrip = context(); // The survey may have moved on to another.
-    chooseTrip(trip_.current(), ofThisTrip);
-    bool quarterFound = true;
-    const bool stored = runAction([&] {
-        trip_.edit([&](Record& trip) { createdetails(store(), trip, points_.rows(), route.directions, miles); });
-        trip_.commit();
-        quarterFound = addJurisdictions(store(), ofThisTrip, additions);
+    QStringList codes;
+    for (const Record& row : miles)
+        codes << row.code("jur");
+    return storeMappedMiles(*this, trip_, codes, [&](Record& trip) {
+        createdetails(store(), trip, points_.rows(), route.directions, miles);
     });
-    if (stored && !quarterFound)
-        warn("Quarter not found, no update");
-    context().gqtrkeyid = ofThisTrip.gqtrkeyid;
-    return stored;
 }
 
 void CreateTripForm::showMiles(Records miles) {

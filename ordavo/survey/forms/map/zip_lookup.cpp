@@ -20,7 +20,8 @@ ZipLookup getcityfromzip(Workspace& workspace) {
         const std::vector<Place> hits = map.search(zip);
         if (hits.empty())
             return std::nullopt;
-        return ZipPlace{properCase(hits.front().city), standardCode(hits.front().state)};
+        return ZipPlace{properCase(hits.front().city), standardCode(hits.front().state),
+                        properCase(hits.front().county)};
     };
 }
 
