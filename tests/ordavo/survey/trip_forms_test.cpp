@@ -22,8 +22,11 @@ protected:
     void copyReport(Driver form, const QString& text) {
         QApplication::clipboard()->setText(text);
         inNextWindow([](Driver paste) { paste.click("OK"); });
-        form.window().findChild<QTimer*>("clipboard")->setInterval(0);
+        auto* timer = form.window().findChild<QTimer*>("clipboard");
+        const int interval = timer->interval();
+        timer->setInterval(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.visits.empty(); }));
+        timer->setInterval(interval);
     }
 };
 
@@ -115,11 +118,13 @@ TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
     addTrip();
     store.insert("iftataxes", {{"qtrenddt", quarter}, {"stcd", "NM"}, {"fueltyp", "Diesel"}, {"taxamt", 0.21_d}});
     QApplication::clipboard()->setText("earlier text");
+    const QString detailOffer = "Return to PC*Miler for Detail Information?\r\n"
+                                "(Press [F5] followed by Edit|Copy Report in PC*MILER)";
     open("if_mlsrv", [&](Driver form) {
         form.click("PC*Miler ...");
         copyReport(form, QString(pcMilerReport).replace("\tWV\t", "\tDC\t"));
         EXPECT_THAT(desktop.takeMessages(),
-                    ElementsAre("NM will need to be added to Audit!", "DC will NOT be added to Audit!"));
+                    ElementsAre("NM will need to be added to Audit!", "DC will NOT be added to Audit!", detailOffer));
         EXPECT_EQ(QApplication::clipboard()->text(), "earlier text");
 
         QApplication::clipboard()->setText(pcMilerReport); // Already there, it is taken at once.
@@ -128,7 +133,7 @@ TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
             paste.click("OK");
         });
         form.click("PC*Miler ...");
-        EXPECT_THAT(desktop.takeMessages(), ElementsAre("WV will need to be added to Audit!"));
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("WV will need to be added to Audit!", detailOffer));
         EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesmap", "junitno"}),
                     ElementsAre("TX|1234|7", "NM|354|7", "WV|20|7"));
 
@@ -138,8 +143,10 @@ TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
         EXPECT_THAT(desktop.takeMessages().join("").toStdString(), HasSubstr("cut off"));
         EXPECT_EQ(everythingStored(), before);
 
+        QApplication::clipboard()->setText(mileMakerReport); // Copied before the button is pressed.
         form.click("MileMaker...");
         copyReport(form, mileMakerReport);
+        EXPECT_EQ(QApplication::clipboard()->text(), "");
         EXPECT_EQ(form.text("arvpoint"), "WESTON, WV");
     });
     EXPECT_THAT(stored("if_qtrjr", {"jurisdict", "fueltype", "taxrate"}),
@@ -148,17 +155,19 @@ TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
                 ElementsAre("TX|1234|0", "NM|354|0", "WV|20|0"));
 }
 
-TEST_F(TripForms, WithTheProgramRunningItsDetailReportIsOfferedToo) {
+TEST_F(TripForms, TheDetailReportIsTakenWhetherOrNotWeStartedTheProgram) {
     addTrip();
-    store.update(Query("files").where("exe", "PC*Miler"), {{"path", QStandardPaths::findExecutable("cat")}});
-    const QString detail = "Summary: State/Country\nTurn left\nDest: Charleston";
-    open("if_mlsrv", [&](Driver form) {
-        form.click("PC*Miler ...");
-        copyReport(form, pcMilerReport);
-        copyReport(form, detail);
-    });
-    EXPECT_EQ(desktop.titles.last(), "Get Additional Info...");
-    EXPECT_THAT(stored("if_mlsrv", {"drivinst"}), ElementsAre(detail));
+    for (const QString& program : {QString(), QStandardPaths::findExecutable("cat")}) {
+        store.update(Query("files").where("exe", "PC*Miler"), {{"path", program}});
+        const QString detail = "Summary: State/Country\nTurn left\nDest: Charleston" + program;
+        open("if_mlsrv", [&](Driver form) {
+            form.click("PC*Miler ...");
+            copyReport(form, pcMilerReport);
+            copyReport(form, detail);
+        });
+        EXPECT_EQ(desktop.titles.last(), "Get Additional Info...");
+        EXPECT_THAT(stored("if_mlsrv", {"drivinst"}), ElementsAre(detail));
+    }
 }
 
 TEST_F(TripForms, TheTripsSumsFollowItsRowsButBrowsingLeavesTypedMiles) {

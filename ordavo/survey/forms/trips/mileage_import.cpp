@@ -47,7 +47,8 @@ void MileageImport::bringUp(MilesSource program) {
     if (holdsStateSummary(text))
         return take(ReportKind::PcMilerStates, text);
 
-    savedText_ = text;
+    // A report must not come back after it has been taken, or it would be offered for the next trip too.
+    savedText_ = looksLike(ReportKind::MileMakerStates, text, form_.context().gpcmilerversion) ? QString() : text;
     const bool isPcMiler = program == MilesSource::PcMiler;
     const QString name = isPcMiler ? "PC*Miler" : "MileMaker";
     const std::optional<Record> location = form_.store().first(Query("files").whereSame("exe", name));
@@ -102,10 +103,10 @@ void MileageImport::take(ReportKind kind, const QString& text) {
 
 void MileageImport::addfrompcmiler(const QString& text) {
     const MileageReport report = inAuditsCodes(parsePcMiler(text));
-    if (storeReport(report, chkjur(report)) && pcMiler_.isRunning() &&
-        form_.confirm("Return to PC*Miler for Detail Information?\r\n"
-                      "(Press [F5] followed by Edit|Copy Report in PC*MILER)",
-                      "Get Additional Info..."))
+    // Always offered: the report may have come from a copy of the program that the auditor started.
+    if (storeReport(report, chkjur(report)) && form_.confirm("Return to PC*Miler for Detail Information?\r\n"
+                                                             "(Press [F5] followed by Edit|Copy Report in PC*MILER)",
+                                                             "Get Additional Info..."))
         await(ReportKind::PcMilerDetail);
 }
 
