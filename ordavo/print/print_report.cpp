@@ -21,7 +21,7 @@ constexpr int aliasLength = 8;
 constexpr int quickColumns = 12;
 
 PrintData dataOver(WorkForm& form, const Cursor& cursor) {
-    return dataOf(form).select(cursor.objectName(), cursor.rows());
+    return dataOf(form).select(cursor.objectName(), cursor.rows()).set("alias", cursor.objectName());
 }
 
 /// A list of the first fields that mean something to a reader.
@@ -44,7 +44,7 @@ std::optional<QString> chooseLayoutFile(WorkForm& form) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLabelText(QFileDialog::Accept, "OK");
     bool wantsNew = false;
-    const QPushButton* button = dialog.findChild<QDialogButtonBox*>()->addButton("&New", QDialogButtonBox::ActionRole);
+    const QPushButton* button = dialog.findChild<QDialogButtonBox*>()->addButton("Ne&w", QDialogButtonBox::ActionRole);
     QObject::connect(button, &QPushButton::clicked, [&] {
         wantsNew = true;
         dialog.reject();
