@@ -87,13 +87,6 @@ void installTemplate(Store& store, const Paths& paths, const QString& dotName) {
     });
 }
 
-void installTemplates(Store& store, const Paths& paths) {
-    store.transaction([&] {
-        for (const QString& stem : sources::names(sources::Kind::Template))
-            installTemplate(store, paths, stem + ".dot");
-    });
-}
-
 std::optional<BookmarkValues> fillbookmarklist(Store& store, const QString& dotName, const PrintData& data) {
     const Records configurations = store.load(configurationOf(dotName));
     if (configurations.size() != 1)

@@ -16,7 +16,6 @@ namespace ordavo::print {
 /// Supplies what is missing of one of the program's templates: its file, its row in `wordrptslist`, its rows in
 /// `wordrpts`. What an agency has edited stays. Does nothing for a template that is the agency's own.
 void installTemplate(Store& store, const Paths& paths, const QString& dotName);
-void installTemplates(Store& store, const Paths& paths);
 
 struct BookmarkValues {
     QMap<QString, QString> values; ///< By name in upper case.

@@ -67,9 +67,23 @@ private:
         const double side = look::sideMargin(markup_);
         rtf_ += "}\n" + length("\\paperw", paper.width()) + length("\\paperh", paper.height()) +
                 length("\\margl", side) + length("\\margr", side) + length("\\margt", look::topMargin) +
-                length("\\margb", look::topMargin) + (markup_.landscape ? "\\landscape" : "") + "\\widowctrl\\sectd" +
-                length("\\headery", look::bottomMargin) + length("\\footery", look::bottomMargin) +
-                (markup_.headerOnFirstPage ? "\n" : "\\titlepg\n");
+                length("\\margb", look::topMargin) + (markup_.landscape ? "\\landscape" : "") + "\\widowctrl" +
+                sectionSetup() + (markup_.headerOnFirstPage ? "\n" : "\\titlepg\n");
+    }
+
+    static QByteArray sectionSetup() {
+        return "\\sectd" + length("\\headery", look::bottomMargin) + length("\\footery", look::bottomMargin);
+    }
+
+    /// Not every word processor repeats a table's heading row, but each repeats the page header of a section.
+    void addSectionHeadedBy(const std::function<void()>& addHeadings) {
+        newPage_ = false;
+        closeGrid();
+        rtf_ += "\\sect" + sectionSetup() + "{\\header ";
+        add(markup_.header);
+        addHeadings();
+        rtf_ += "}\n";
+        addMargin("footer", markup_.footer);
     }
 
     void addMargin(const QByteArray& destination, const Blocks& blocks) {
@@ -219,8 +233,14 @@ private:
         if (any([](const Schedule::Column& column) { return !column.band.isEmpty(); }))
             headings.prepend(bands + "\\line ");
         const QByteArray stops = tabStops(schedule), shade = color("\\cbpat", look::tint);
-        addGap(look::spaceBeforeTable, "\\keepn");
-        addParagraph(stops + shade + border("\\keepn\\brdrb", look::ruleWidth, look::accent), headings, plain.size);
+        const auto addHeadings = [&] {
+            addGap(look::spaceBeforeTable, "\\keepn");
+            addParagraph(stops + shade + border("\\keepn\\brdrb", look::ruleWidth, look::accent), headings, plain.size);
+        };
+        if (newPage_)
+            addSectionHeadedBy(addHeadings);
+        else
+            addHeadings();
         const QString lines = QString("list(%1, %2, chr(10), %3)").arg(rows.set, cells.join(" + "), condition);
         addParagraph(stops + length("\\sl", plain.size * 1.4), bookmark(lines, {}), plain.size);
         if (any([](const Schedule::Column& column) { return bool(column.total); }))

@@ -40,6 +40,19 @@ TEST(Template, FillsAlsoAfterAnOfficeSuiteHasSavedIt) {
     }
 }
 
+TEST(Template, ATableOnPagesOfItsOwnIsHeadedOnEachOfThem) {
+    const CompiledTemplate compiled = compileTemplate("test", "Summary\n\n@newpage\n@table trips\n| Truck | unit");
+    const QString lines = QString("T1\n").repeated(80);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("long.doc");
+    writeFile(path, fillBookmarks(compiled.rtf, {{compiled.definitions.firstKey().toUpper(), lines}}));
+    const QString text = outputOf("pdftotext", {converted({path}, "pdf", folder).first(), "-"});
+    QStringList tops;
+    for (const QString& page : text.split('\f', Qt::SkipEmptyParts))
+        tops.append(page.section('\n', 0, 0));
+    EXPECT_EQ(tops, (QStringList{"Summary", "Truck", "Truck"}));
+}
+
 TEST(Template, TicksFormFieldsAndRefusesOtherFormats) {
     const QByteArray field =
         R"({\rtf1{\field{\*\fldinst FORMCHECKBOX{\*\formfield{\fftype1\ffres25{\*\ffname Paid}}}}}})";

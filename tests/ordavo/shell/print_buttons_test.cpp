@@ -16,11 +16,11 @@ TEST_F(PrintButtons, EachFormPrintsItsOwnRowsWithoutAskingForALayout) {
     const struct {
         const char *form, *view, *field;
     } cases[] = {
-        {"ifta1", "v_if_qtr", "retperiod"},         {"ifta1b", "v_if_qtrjr", "jurisdict"},
-        {"audtrack2", "v_audtrack", "jurname"},     {"if_mlsrv", "v_if_mlsrv", "tripno"},
-        {"if_roadp", "v_if_fuelp", "documentno"},   {"if_mpg", "v_if_mpg", "unitno"},
-        {"if_blkfl", "v_if_bulkf", "tankid"},       {"trucks", "v_trucks", "vin"},
-        {"irp1", "v_ir_yr", "regyearend"},          {"irp1b", "v_ir_yrjr", "jur"},
+        {"ifta1", "v_if_qtr", "retperiod"},       {"ifta1b", "v_if_qtrjr", "jurisdict"},
+        {"audtrack2", "v_audtrack", "jurname"},   {"if_mlsrv", "v_if_mlsrv", "tripno"},
+        {"if_roadp", "v_if_fuelp", "documentno"}, {"if_mpg", "v_if_mpg", "unitno"},
+        {"if_blkfl", "v_if_bulkf", "tankid"},     {"trucks", "v_trucks", "vin"},
+        {"irp1", "v_ir_yr", "regyearend"},        {"irp1b", "v_ir_yrjr", "jur"},
     };
     for (const auto& [form, rows, field] : cases) {
         SCOPED_TRACE(form);
