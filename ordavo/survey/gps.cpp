@@ -1,7 +1,10 @@
 #include "ordavo/survey/gps.h"
 
+#include "ordavo/core/error.h"
 #include "ordavo/store/dbf/reader.h"
 #include "ordavo/store/store.h"
+
+#include <algorithm>
 
 namespace ordavo::survey {
 namespace {
@@ -19,10 +22,20 @@ Record gpsRowFrom(const Record& source) {
     return row;
 }
 
+/// The keys do not count: every table of an audit has some, and the import sets them itself.
+bool hasGpsFields(const Table& file) {
+    const Record row = Store::create("gps");
+    return std::ranges::any_of(row.table().fields(), [&](const Field& field) {
+        return field.name != "taxpayerid" && field.name != "tripid" && file.has(field.name);
+    });
+}
+
 } // namespace
 
 void importGps(Store& store, const Context& context, const QString& path) {
     dbf::Reader file(path);
+    if (!hasGpsFields(*file.table()))
+        throw Error("The file has none of the fields of a GPS table. Help lists their names.");
     store.transaction([&] {
         store.remove(Query("gps"));
         file.forEach([&](const Record& source) {

@@ -169,6 +169,8 @@ TEST_F(SurveyRules, AGpsFileReplacesTheLastOneOnlyIfItCanBeRead) {
     importGps(store, context, path);
     QFile::resize(path, QFileInfo(path).size() - 10);
     EXPECT_THROW(importGps(store, context, path), Error);
+    dbf::Writer(path, makeTable("unrelated", {field::text("other", 2)})).finish();
+    EXPECT_THROW(importGps(store, context, path), Error);
     EXPECT_THAT(shown(store.load(Query("gps")), {"unitno", "city", "tripid"}),
                 ElementsAre("12|Waco|trip", "12|Waco|trip"));
 }
