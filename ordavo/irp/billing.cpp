@@ -60,12 +60,14 @@ void addYearLines(Records& bill, const Record& year) {
 
 } // namespace
 
+bool liesInBasePeriod(const Record& year, const Context& context) {
+    return year.date("regyearbeg") >= context.gperiodbeg && year.date("regyearend") <= context.gperiodend;
+}
+
 Records createbilling(Store& store, Context& context) {
     Records bill = vehicleLines(store.load(view("v_trucks", context).where("audpenalty", Query::Test::Greater, 0)));
     Records years = store.load(view("v_ir_yr", context));
-    std::erase_if(years, [&](const Record& year) {
-        return year.date("regyearbeg") < context.gperiodbeg || year.date("regyearend") > context.gperiodend;
-    });
+    std::erase_if(years, [&](const Record& year) { return !liesInBasePeriod(year, context); });
     for (Record& year : years) {
         assessYear(year, store.load(linesOf(year)), context);
         addYearLines(bill, year);

@@ -56,6 +56,18 @@ Records distinct(Records rows) {
     return firsts;
 }
 
+Records extended(const Records& rows, const std::vector<Field>& fields, const std::function<void(Record&)>& fill) {
+    if (rows.empty())
+        return {};
+    const TablePtr shape = extendTable(rows.front().table(), rows.front().table().name(), fields);
+    Records wider;
+    for (const Record& row : rows) {
+        wider.emplace_back(shape).assign(row);
+        fill(wider.back());
+    }
+    return wider;
+}
+
 Records joined(const Records& left, const FieldNames& leftKeys, const Records& right, const FieldNames& rightKeys) {
     if (left.empty() || right.empty())
         return {};

@@ -19,6 +19,9 @@ Records filtered(Records rows, const std::function<bool(const Record&)>& wanted)
 /// The first of all rows that agree in every field.
 Records distinct(Records rows);
 
+/// The rows with further fields, which `fill` sets in each.
+Records extended(const Records& rows, const std::vector<Field>& fields, const std::function<void(Record&)>& fill);
+
 /// Each left row with each right row whose keys equal its own, in the left rows' order. A row has the left fields, and
 /// then those of the right ones that have another name.
 Records joined(const Records& left, const FieldNames& leftKeys, const Records& right, const FieldNames& rightKeys);

@@ -1,5 +1,6 @@
 #include "ordavo/ifta/error_factors.h"
 #include "ordavo/irp/adjustments.h"
+#include "ordavo/irp/billing.h"
 #include "ordavo/irp/factor_transfer.h"
 #include "ordavo/irp/fees.h"
 #include "ordavo/irp/ifta_miles.h"
@@ -170,6 +171,13 @@ void assessYear(Store& store, const Context& context, Record& year) {
     store.save(year);
 }
 
+void bill(Store& store, Context context) {
+    context.gperiodbeg = QDate(firstYear, 1, 1);
+    context.gperiodend = QDate(lastYear, 12, 31);
+    context.girppenaltyrate = 10;
+    irp::createbilling(store, context);
+}
+
 } // namespace
 
 void addRegistration(Store& store, const Context& context, const Carrier& carrier) {
@@ -191,6 +199,7 @@ void addRegistration(Store& store, const Context& context, const Carrier& carrie
     applyFactors(store, context, years.front());
     for (Record& year : years)
         assessYear(store, context, year);
+    bill(store, context);
 }
 
 } // namespace ordavo::sample

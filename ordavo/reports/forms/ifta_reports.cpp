@@ -1,6 +1,7 @@
 #include "ordavo/reports/forms/ifta_reports.h"
 
 #include "ordavo/print/sheets/export.h"
+#include "ordavo/reports/forms/survey_reports.h"
 #include "ordavo/reports/ifta/fuel_to_trips.h"
 #include "ordavo/reports/ifta/sample_rows.h"
 #include "ordavo/reports/ifta/tax_rows.h"
@@ -12,7 +13,6 @@ namespace ordavo::reports {
 namespace {
 
 using print::PrintData;
-using Produce = decltype(Report::produce);
 
 ifta::Audit auditOf(const ReportRun& run) {
     return ifta::Audit::load(run.store, run.context);
@@ -44,11 +44,6 @@ Produce storedForm(const QString& layout) {
     return [=](const ReportRun& run) { run.stored(layout, assessment(run).select("v_taxpayer")); };
 }
 
-void tripMileageSurvey(const ReportRun& run) {
-    run.file("milmiss", run.over("v_tripsumm", tripSummary(run.store, run.context)));
-    run.file("milmsum", run.over("v_trip3", tripsByJurisdiction(run.store, run.context)));
-}
-
 void roadFuelSurvey(const ReportRun& run) {
     const Records purchases = roadPurchases(run.store, run.context);
     run.file("qzroadfsur", run.over("v_if_fuelpftspjurqz", purchases));
@@ -67,11 +62,6 @@ void bulkFuelAvailability(const ReportRun& run) {
     const PrintData data = run.over("v_if_bulkp", taxPaid).add("v_if_2bulkf", tanks);
     run.stored("bulkfavP", data);
     run.stored("bulkfavF", data);
-}
-
-void odometerSummary(const ReportRun& run) {
-    run.form.openForm("sprange");
-    run.file("irpodom", run.over("v_odom", odometerTrips(run.store, run.context)));
 }
 
 void fuelErrorFactor(const ReportRun& run) {
@@ -139,11 +129,11 @@ std::span<const Report> iftaReports() {
     static const Report reports[] = {
         {"report9", overView("totalrep", "v_if_qtr")},
         {"report10", overView("jurisrep", "v_if_jrtax")},
-        {"report11", tripMileageSurvey},
+        {"report11", tripMileageSurvey(&ReportRun::file)},
         {"report12", overView("gaps", "v_if_mlsrv")},
         {"report15", roadFuelSurvey},
         {"report16", bulkFuelAvailability},
-        {"report18a", odometerSummary},
+        {"report18a", odometerSummary(&ReportRun::file)},
         {"report18b", fuelErrorFactor},
         {"report18c", tripErrorFactor},
         {"report19", mpgSurvey},

@@ -8,10 +8,13 @@
 
 namespace ordavo::reports {
 
-/// What a ticked box produces. It may ask the auditor, and throws when its rows cannot be prepared.
+/// It may ask the auditor, and throws when its rows cannot be prepared.
+using Produce = std::function<void(const ReportRun&)>;
+
+/// What a ticked box produces.
 struct Report {
     QString choice;
-    std::function<void(const ReportRun&)> produce;
+    Produce produce;
 };
 
 /// A box that makes a letter.

@@ -8,6 +8,19 @@ namespace ordavo::reports {
 ReportRun::ReportRun(WorkForm& form, print::Output output)
     : form(form), store(form.store()), context(form.context()), output_(output) {}
 
+ReportRun ReportRun::adding(std::function<void(print::PrintData&)> more) const {
+    ReportRun run = *this;
+    run.more_ = std::move(more);
+    return run;
+}
+
+print::PrintData ReportRun::data() const {
+    print::PrintData data = print::dataOf(form);
+    if (more_)
+        more_(data);
+    return data;
+}
+
 Records ReportRun::rowsOf(std::string_view name) const {
     return store.load(view(name, context));
 }

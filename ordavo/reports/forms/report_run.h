@@ -18,8 +18,11 @@ public:
     Store& store;
     Context& context;
 
+    /// The same run, in which `more` adds to the data of every paper.
+    ReportRun adding(std::function<void(print::PrintData&)> more) const;
+
     /// What every paper of the audit may read, as it is stored now.
-    print::PrintData data() const { return print::dataOf(form); }
+    print::PrintData data() const;
     /// The same, with these rows selected.
     print::PrintData over(const QString& set, Records rows) const { return data().select(set, std::move(rows)); }
     /// The rows of one of the store's views.
@@ -35,6 +38,7 @@ public:
 
 private:
     print::Output output_;
+    std::function<void(print::PrintData&)> more_;
 };
 
 } // namespace ordavo::reports
