@@ -49,6 +49,8 @@ Record addTaxpayer(Store& store, const Context& context, const Carrier& carrier)
                          {"audbegpd", carrier.returnPeriods.front().addDays(1).addMonths(-3)},
                          {"audendpd", lastDayAudited},
                          {"audbegdt", QDate(2025, 3, 10)},
+                         {"confirmdat", QDate(2025, 2, 24)},
+                         {"ngage3pers", "09/30/2023, 03/31/2024, 09/30/2024"},
                          {"printdate", QDate(2025, 4, 18)},
                          {"interest_todate", QDate(2025, 6, 17)},
                          {"audrname", "Dana Whitlock"},
