@@ -65,7 +65,7 @@ private:
     /// Once for each bookmark: in place of its first text, else at its end.
     void insertValue() {
         // Empty braces end the control word before the text that is dropped.
-        filled_ += std::exchange(inserted_, true) ? "{}" : "{\\uc1 " + rtfText(values_.value(open_)) + '}';
+        filled_ += std::exchange(inserted_, true) ? "{}" : "{\\uc1 " + rtfText(values_.value(open_.first())) + '}';
     }
 
     void copyDestination() {
@@ -73,14 +73,14 @@ private:
         const QString text = group();
         const auto match = bookmark.match(text);
         const QString name = normalized(match.captured(2));
-        if (match.captured(1) == "end" && !open_.isEmpty() && name == open_) {
+        if (match.captured(1) == "end" && !open_.isEmpty() && name == open_.first()) {
             insertValue();
-            open_.clear();
-        } else if (match.captured(1) == "start" && open_.isEmpty() && values_.contains(name) &&
-                   source_.indexOf("\\bkmkend " + match.captured(2) + '}', at_) >= 0) {
-            open_ = name;
             inserted_ = false;
         }
+        if (match.captured(1) == "end")
+            open_.removeAll(name);
+        else if (values_.contains(name) && source_.indexOf("\\bkmkend " + match.captured(2) + '}', at_) >= 0)
+            open_.append(name);
         filled_ += withCheckBoxSet(text);
     }
 
@@ -100,7 +100,8 @@ private:
     const QMap<QString, QString>& values_;
     qsizetype at_ = 0;
     QString filled_;
-    QString open_; ///< The bookmark whose old text is being dropped.
+    /// The first is the bookmark whose old text is being dropped. Its neighbour may be started before it is ended.
+    QStringList open_;
     bool inserted_ = false;
 };
 

@@ -35,6 +35,15 @@ QByteArray alignWord(Align align) {
     return align == Align::Right ? "\\qr" : align == Align::Center ? "\\qc" : "\\ql";
 }
 
+/// The table that begins a new page. Its headings go into the header of every page but the first, because not every
+/// word processor repeats a heading row, or keeps the header of a second section when it saves.
+const Schedule* appendixOf(const Blocks& body) {
+    const auto pageBreak = std::ranges::adjacent_find(body, [](const Block& one, const Block& next) {
+        return std::holds_alternative<NewPage>(one.content) && std::holds_alternative<Schedule>(next.content);
+    });
+    return pageBreak == body.end() ? nullptr : &std::get<Schedule>(std::next(pageBreak)->content);
+}
+
 class Compiler {
 public:
     explicit Compiler(const Markup& markup)
@@ -43,10 +52,10 @@ public:
     CompiledTemplate compile() {
         try {
             addPageSetup();
-            addMargin("header", markup_.header);
+            addMargin("header", markup_.header, appendix_);
             addMargin("footer", markup_.footer);
-            if (!markup_.headerOnFirstPage) {
-                addMargin("headerf", {});
+            if (hasOwnFirstPage()) {
+                addMargin("headerf", markup_.headerOnFirstPage ? markup_.header : Blocks());
                 addMargin("footerf", markup_.footer);
             }
             add(markup_.body);
@@ -67,28 +76,18 @@ private:
         const double side = look::sideMargin(markup_);
         rtf_ += "}\n" + length("\\paperw", paper.width()) + length("\\paperh", paper.height()) +
                 length("\\margl", side) + length("\\margr", side) + length("\\margt", look::topMargin) +
-                length("\\margb", look::topMargin) + (markup_.landscape ? "\\landscape" : "") + "\\widowctrl" +
-                sectionSetup() + (markup_.headerOnFirstPage ? "\n" : "\\titlepg\n");
+                length("\\margb", look::topMargin) + (markup_.landscape ? "\\landscape" : "") + "\\widowctrl\\sectd" +
+                length("\\headery", look::bottomMargin) + length("\\footery", look::bottomMargin) +
+                (hasOwnFirstPage() ? "\\titlepg\n" : "\n");
     }
 
-    static QByteArray sectionSetup() {
-        return "\\sectd" + length("\\headery", look::bottomMargin) + length("\\footery", look::bottomMargin);
-    }
+    bool hasOwnFirstPage() const { return !markup_.headerOnFirstPage || appendix_; }
 
-    /// Not every word processor repeats a table's heading row, but each repeats the page header of a section.
-    void addSectionHeadedBy(const std::function<void()>& addHeadings) {
-        newPage_ = false;
-        closeGrid();
-        rtf_ += "\\sect" + sectionSetup() + "{\\header ";
-        add(markup_.header);
-        addHeadings();
-        rtf_ += "}\n";
-        addMargin("footer", markup_.footer);
-    }
-
-    void addMargin(const QByteArray& destination, const Blocks& blocks) {
+    void addMargin(const QByteArray& destination, const Blocks& blocks, const Schedule* headed = nullptr) {
         rtf_ += "{\\" + destination + ' ';
         add(blocks);
+        if (headed)
+            addHeadings(*headed);
         addGap(1);
         rtf_ += "}\n";
     }
@@ -209,18 +208,33 @@ private:
         return stops;
     }
 
+    look::Font tableFont(bool bold) const { return {font().size - 1, markup_.letter, bold}; }
+
+    void addHeadings(const Schedule& schedule) {
+        const look::Font bold = tableFont(true);
+        QByteArray bands, headings;
+        for (const Schedule::Column& column : schedule.columns) {
+            bands += "\\tab " + runs(parseText(column.band), bold);
+            headings += "\\tab " + runs(column.heading, bold);
+        }
+        if (std::ranges::any_of(schedule.columns, [](const auto& column) { return !column.band.isEmpty(); }))
+            headings.prepend(bands + "\\line ");
+        addGap(look::spaceBeforeTable, "\\keepn");
+        addParagraph(tabStops(schedule) + color("\\cbpat", look::tint) +
+                         border("\\keepn\\brdrb", look::ruleWidth, look::accent),
+                     headings, bold.size);
+    }
+
     /// A bookmark holds only text, so a table's rows are the lines of one bookmark, laid out by tab stops.
     void add(const Schedule& schedule) {
         const RowChoice& rows = schedule.rows;
         if (!schedule.groups.empty() || rows.by || !rows.order.empty() || rows.set.isEmpty())
             throw Error("A template's table names its rows and takes them as they come: no @group, @by or @order.");
         const QString condition = rows.where ? rows.where.source() : "true";
-        const look::Font plain{font().size - 1, markup_.letter}, bold{plain.size, plain.serif, true};
-        QByteArray bands, headings, totals;
+        const look::Font plain = tableFont(false), bold = tableFont(true);
+        QByteArray totals;
         QStringList cells;
         for (const Schedule::Column& column : schedule.columns) {
-            bands += "\\tab " + runs(parseText(column.band), bold);
-            headings += "\\tab " + runs(column.heading, bold);
             cells.append(
                 QString("chr(9) + transform(%1, %2)").arg(column.value.source(), quotedText(column.format.source())));
             totals += "\\tab ";
@@ -229,21 +243,12 @@ private:
             else if (cells.size() == 1)
                 totals += runs(schedule.total, bold);
         }
-        const auto any = [&](auto test) { return std::ranges::any_of(schedule.columns, test); };
-        if (any([](const Schedule::Column& column) { return !column.band.isEmpty(); }))
-            headings.prepend(bands + "\\line ");
+        if (&schedule != appendix_)
+            addHeadings(schedule);
         const QByteArray stops = tabStops(schedule), shade = color("\\cbpat", look::tint);
-        const auto addHeadings = [&] {
-            addGap(look::spaceBeforeTable, "\\keepn");
-            addParagraph(stops + shade + border("\\keepn\\brdrb", look::ruleWidth, look::accent), headings, plain.size);
-        };
-        if (newPage_)
-            addSectionHeadedBy(addHeadings);
-        else
-            addHeadings();
         const QString lines = QString("list(%1, %2, chr(10), %3)").arg(rows.set, cells.join(" + "), condition);
         addParagraph(stops + length("\\sl", plain.size * 1.4), bookmark(lines, {}), plain.size);
-        if (any([](const Schedule::Column& column) { return bool(column.total); }))
+        if (std::ranges::any_of(schedule.columns, [](const auto& column) { return bool(column.total); }))
             addParagraph(stops + shade + border("\\brdrt", look::ruleWidth, look::accent), totals, plain.size);
     }
 
@@ -275,6 +280,7 @@ private:
     }
 
     const Markup& markup_;
+    const Schedule* appendix_ = appendixOf(markup_.body);
     double width_;
     Bookmarks bookmarks_;
     QByteArray rtf_;

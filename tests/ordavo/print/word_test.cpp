@@ -14,7 +14,7 @@ namespace {
 TEST(Template, FillsAlsoAfterAnOfficeSuiteHasSavedIt) {
     const CompiledTemplate compiled = compileTemplate("test", R"(
         @set due = sum(miles) * rate
-        Dear **{name}**, you owe {due:money}, yes {due:money}. {long:box} {remark:box}
+        Dear **{name}**, you owe {due:money}, yes {due:money}{"!"}{""}{"?"} {long:box} {remark:box}
         @fields
         | Unit | {unit}
         @table trips
@@ -35,7 +35,7 @@ TEST(Template, FillsAlsoAfterAnOfficeSuiteHasSavedIt) {
 
     for (const QString& path : converted(documents, "txt:Text (encoded):UTF8", folder)) {
         const std::string text = QString::fromUtf8(readFile(path)).simplified().toStdString();
-        EXPECT_THAT(text, testing::HasSubstr("Dear ../A/B{\\x} é€, you owe $279.55, yes $279.55. ☒ ☐"));
+        EXPECT_THAT(text, testing::HasSubstr("Dear ../A/B{\\x} é€, you owe $279.55, yes $279.55!? ☒ ☐"));
         EXPECT_THAT(text, testing::EndsWith("Unit T1 U M T1 1,200.50 t1 100.00 Total 1,300.50"));
     }
 }
