@@ -52,6 +52,16 @@ bool timeGeocoding(const MapDataSet& data, const char* name, const QString& line
     return found;
 }
 
+/// The first address of a city also reads and decodes its cells, as its first picture would: hence a picture's limit.
+bool timeFirstUse(const MapDataSet& data) {
+    bool found = false;
+    const double time = bench::milliseconds([&] {
+        found = !GeocodeAddress(data, {"5049 ASH0 ST", "Gridley", "NE"}).results.empty();
+    });
+    bench::report("streets.first_address", time, 100, "ms");
+    return found;
+}
+
 /// The finest scale, the coarsest with all names, and the coarsest with all streets.
 void timeRenders(CMapWnd& window) {
     constexpr int runs = 9;
@@ -77,7 +87,7 @@ int main(int argc, char** argv) {
     RecordingListener listener;
     CMapEngine engine(listener);
     engine.data().StreetPathSetting = folder.path();
-    if (!engine.data().map.streets.LoadStreetData() ||
+    if (!engine.data().map.streets.LoadStreetData() || !timeFirstUse(engine.data()) ||
         !timeGeocoding(engine.data(), "streets.address", "5049 ASH%1 ST") ||
         !timeGeocoding(engine.data(), "streets.intersection", "ASH%1 ST & OAK7 AVE"))
         return 1;

@@ -167,8 +167,12 @@ private:
         if (firstLinks.empty() || secondLinks.empty())
             return notFound((firstLinks.empty() ? first : second).streetName);
 
-        addCrossings(ofType(firstLinks, first.streetType), ofType(secondLinks, second.streetType),
-                     second.streetName.isEmpty());
+        // Only the first street may be called by an alias.
+        const auto hasSecondName = [&](const RoadLinkRecord& link) {
+            return std::ranges::any_of(secondIds, [&](NameRange names) { return names.contains(link.nameId); });
+        };
+        addCrossings(ofType(firstLinks, first.streetType),
+                     ofType(linksThat(secondLinks, hasSecondName), second.streetType), second.streetName.isEmpty());
         return answer_.results.empty() ? "Unable to find the requested intersection" : "";
     }
 
@@ -221,9 +225,13 @@ private:
         const auto hasPrefix = [&](const RoadLinkRecord& link) {
             return suits(address.prefixDirection, link.prefixDirection);
         };
+        // The first key is that of the city itself, before any county division of its name.
+        const auto hasCity = [&](const RoadLinkRecord& link) {
+            return cityKeys_.empty() || cityKey(link) == cityKeys_.front();
+        };
         if (narrowTo(ofType(links, address.streetType)) && narrowTo(linksThat(links, hasHouse))) {
             if (narrowTo(linksThat(links, hasPrefix)))
-                narrowTo(linksThat(links, std::bind_front(&Geocoder::isInAskedCity, this)));
+                narrowTo(linksThat(links, hasCity));
             takePlaceOf(*links.front());
         }
         for (const RoadLinkRecord* link : links)

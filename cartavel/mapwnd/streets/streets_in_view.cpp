@@ -63,13 +63,15 @@ std::vector<RoadLinkRecord> CollectNamedStreetLinks(const MapModel& model, const
     return links;
 }
 
-std::optional<QString> StreetTipTextFromHighlight(const MapModel& model, std::span<const RoadLinkRecord> links,
-                                                  MapPoint point, double reach) {
+std::optional<StreetTip> StreetTipTextFromHighlight(const MapModel& model, std::span<const RoadLinkRecord> links,
+                                                    MapPoint point, double reach) {
     const auto hitOn = [point](const RoadLinkRecord& link) { return DistanceToPolyline(point, link.points); };
     const auto link = std::ranges::min_element(links, {}, [&](const auto& each) { return hitOn(each).distance; });
     if (link == links.end() || hitOn(*link).distance >= reach || !isInShownCountry(model, *link))
         return std::nullopt;
-    return FormatStreetLinkAddress(model.data, *link, WordForm::abbreviated, hitOn(*link).nearest).replace('\t', ' ');
+    const MapPoint nearest = hitOn(*link).nearest;
+    return StreetTip{FormatStreetLinkAddress(model.data, *link, WordForm::abbreviated, nearest).replace('\t', ' '),
+                     nearest};
 }
 
 MapHit pickIntersection(MapModel& model, MapPoint point) {

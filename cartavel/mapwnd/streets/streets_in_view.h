@@ -26,9 +26,16 @@ bool isInShownCountry(const MapModel& model, const RoadLinkRecord& link);
 std::optional<StreetHit> HitTestStreet(const MapModel& model, MapPoint point, double reach = MapHit::noHitDistance);
 /// The links around the view that have this one's name and street type.
 std::vector<RoadLinkRecord> CollectNamedStreetLinks(const MapModel& model, const RoadLinkRecord& street);
+
+struct StreetTip {
+    QString address;
+    /// The point of the street that has this address.
+    MapPoint point;
+};
+
 /// The address on the nearest of the links, if that is nearer than `reach` metres.
-std::optional<QString> StreetTipTextFromHighlight(const MapModel& model, std::span<const RoadLinkRecord> links,
-                                                  MapPoint point, double reach);
+std::optional<StreetTip> StreetTipTextFromHighlight(const MapModel& model, std::span<const RoadLinkRecord> links,
+                                                    MapPoint point, double reach);
 
 /// The nearest crossing of two streets in view, within 10 km. It becomes the model's picked junction, and has its id.
 MapHit pickIntersection(MapModel& model, MapPoint point);

@@ -63,11 +63,13 @@ void Hovering::showPosition(QPoint pixel) {
 
 void Hovering::offerTip(QPoint pixel) {
     tipPoint_ = pixel;
-    if (overlays_.isOnLegend(pixel))
+    if (overlays_.isOnLegend(pixel)) {
         HideHoverTip();
-    else if (overlays_.tip())
+        return;
+    }
+    if (overlays_.tip())
         ShowHoverTip();
-    else
+    if (!overlays_.tip())
         tipTimer_.start();
 }
 
@@ -79,24 +81,30 @@ void Hovering::HideHoverTip() {
 void Hovering::ShowHoverTip() {
     const PointerSpot spot(model_, tipPoint_);
     std::optional<QString> text = spot.objectTip();
-    if (!text && model_.view.DisplayLevel() == streetLevel)
-        text = StreetTipText(spot.point);
+    QPoint anchor = tipPoint_;
+    if (!text && model_.view.DisplayLevel() == streetLevel) {
+        if (const std::optional<StreetTip> street = StreetTipText(spot.point)) {
+            text = street->address;
+            anchor = model_.view.transform().MapToClient(street->point);
+        }
+    }
     if (!text)
         text = TripLegTipText(model_, tipPoint_);
     if (text)
-        overlays_.setTip(HoverTip(*text, tipPoint_, model_.view.pixelSize()));
+        overlays_.setTip(HoverTip(*text, anchor, model_.view.pixelSize()));
     else
         HideHoverTip();
 }
 
-std::optional<QString> Hovering::StreetTipText(MapPoint point) {
+std::optional<StreetTip> Hovering::StreetTipText(MapPoint point) {
     constexpr int reachInPixels = 8;
     const double reach = reachInPixels * double(model_.view.state().metersPerPixel);
-    if (const auto text = StreetTipTextFromHighlight(model_, streetHoverList_, point, reach))
-        return text;
+    if (const auto tip = StreetTipTextFromHighlight(model_, streetHoverList_, point, reach))
+        return tip;
     const auto street = HitTestStreet(model_, point, reach);
     streetHoverList_ = street ? CollectNamedStreetLinks(model_, street->link) : std::vector<RoadLinkRecord>();
-    return StreetTipTextFromHighlight(model_, streetHoverList_, point, reach);
+    // Another street gets its tip once the pointer rests on it.
+    return overlays_.tip() ? std::nullopt : StreetTipTextFromHighlight(model_, streetHoverList_, point, reach);
 }
 
 void Hovering::track(QPoint pixel) {

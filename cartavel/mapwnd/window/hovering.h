@@ -8,6 +8,7 @@
 namespace cartavel {
 
 class Overlays;
+struct StreetTip;
 
 /// What the map tells about the spot under a pointer whose button is up: status texts, the tip, and `TrackRoads`.
 class Hovering {
@@ -23,7 +24,7 @@ public:
 
 private:
     void ShowHoverTip();
-    std::optional<QString> StreetTipText(MapPoint point);
+    std::optional<StreetTip> StreetTipText(MapPoint point);
 
     CMapWnd& window_;
     MapModel& model_;

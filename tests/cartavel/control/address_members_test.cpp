@@ -5,6 +5,8 @@
 #include "tests/cartavel/support/test_streets.h"
 #include "tests/support/locations.h"
 
+#include <QTest>
+
 #include <random>
 
 namespace cartavel {
@@ -94,6 +96,8 @@ TEST_F(AddressTest, FindsOneHouseOrSaysWhyNot) {
         {"1 ELM ST", "Alpha", 0, "Street Not Found"},
         {"OAK & ELM ST", "Alpha", 0, "\"ELM\" Not Found"},
         {"MAIN AVE & OAK", "Alpha", 0, "Unable to find the requested intersection"},
+        {"KING & MAIN", "Alpha", 1, "Multiple Matches"},
+        {"MAIN & KING", "Alpha", 0, "Unable to find the requested intersection"},
         {"I-80 EXIT 5 & 6", "Alpha", 0, "Exit not found"},
     };
     for (const auto& [address, city, count, message] : refused)
@@ -123,6 +127,32 @@ TEST_F(AddressTest, TurnsAPointIntoAnAddressOrAPlace) {
     EXPECT_EQ(road[6], 1);
 }
 
+TEST_F(AddressTest, AsksForAMissingStreetFileAndUsesItOnceItIsThere) {
+    start();
+    const QString file = control.get("StreetPath").toString() + "dataws1.bin";
+    ASSERT_TRUE(QFile::rename(file, file + ".away"));
+    QList<int> asked;
+    QObject::connect(&control, &CCartavel2::RequestStreetData, [&](int number) { asked << number; });
+    EXPECT_EQ(geocode("149 N MAIN ST", "Beta")[7], "\"MAIN\" Not Found");
+    EXPECT_EQ(asked, QList{1});
+    ASSERT_TRUE(QFile::rename(file + ".away", file));
+    EXPECT_EQ(geocode("149 N MAIN ST", "Beta")[0], 1);
+}
+
+TEST_F(AddressTest, SnapsAnObjectToAStreetAtTheStreetLevel) {
+    start();
+    control.resize(800, 600);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    control.put("ScaleFactor", 1);
+    control.get("Refresh");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.get("DisplayLevel") == 0; }));
+    control.get("PlaceBuiltinBMPOnMap", QVariantList{1, 1, ""} + positionOf(town(0, 0)) + QVariantList{9, 2, 0, 0, ""});
+    EXPECT_EQ(control.get("MoveUserObjectEx", QVariantList{1} + positionOf(town(60, 200)) + QVariantList{true, true}),
+              true);
+    EXPECT_LT(metresFrom(town(0, 200), control.get("MapLatitude"), control.get("MapLongitude")), 3);
+}
+
 class ExitTest : public AddressTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ExitTest, GuessesAMissingExitAlongTheRoad) {
@@ -137,6 +167,17 @@ TEST_P(ExitTest, GuessesAMissingExitAlongTheRoad) {
     const QVariantList list = results();
     ASSERT_EQ(list[1], (QVariantList{"I-80 Exit 57", "(Guess) I-80 Exit 58", "I-80 Exit 60"}));
     EXPECT_LT(metresFrom(mile(1), list[2].toList()[1], list[3].toList()[1]), 20);
+
+    const auto guess = [&](const char* firstNumber) {
+        return call(control, "ExitGuessLoc",
+                    QVariantList{"TX", "I-80", "59"} + positionOf(mile(3)) + QVariantList{firstNumber} +
+                        positionOf(mile(0)) + QVariantList{"57", out, out});
+    };
+    const QVariantList between = guess("60");
+    EXPECT_EQ(between[0], 1);
+    EXPECT_LT(metresFrom(mile(2), between[10], between[11]), 20);
+    EXPECT_EQ(guess("57A")[0], 0);
+    EXPECT_EQ(guess("57A").mid(10), positionOf(mile(3)));
 
     EXPECT_EQ(geocode("I-80 EXIT 65")[0], 2);
     EXPECT_EQ(results()[1], (QVariantList{"I-80 Exit 60", "I-80 Exit 70"}));
@@ -204,6 +245,11 @@ TEST_F(AddressTest, RoutesFromDoorToDoor) {
         EXPECT_EQ(miles(house, at(109, 10)), 1 + 2);
         EXPECT_EQ(miles(house, at(500, 0)), -1);
     }
+
+    const int driven = miles(house, depot);
+    const QVariantList cell = call(control, "SquareMatrixDistTime", {out})[1].toList().at(0).toList().at(1).toList();
+    EXPECT_EQ(cell.at(0), driven);
+    EXPECT_NEAR(cell.at(1).toInt(), control.get("TripTime").toInt(), 5);
 }
 
 TEST_F(AddressTest, SurvivesRandomLinesAndDamagedFiles) {

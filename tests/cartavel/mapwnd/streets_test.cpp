@@ -66,6 +66,9 @@ TEST_F(StreetLevelTest, AnswersThePointer) {
         << qPrintable(window.hoverTipText());
     ASSERT_EQ(hovers.size(), 1);
     EXPECT_EQ(hovers[0][5], 2);
+    QTest::mouseMove(window.viewport(), pixelOf(km(1.7, 1.81)));
+    EXPECT_EQ(window.hoverTipText(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.hoverTipText().startsWith("Oak Ave"); }, 2000));
 
     QSignalSpy clicks(&window, &CMapWnd::ClickOnMap);
     click(clickNearestJunction, km(1.3, 1.2));
@@ -75,6 +78,26 @@ TEST_F(StreetLevelTest, AnswersThePointer) {
 
     click(clickHighlightRoad, km(1.7, 1.7));
     EXPECT_EQ(colourAt(km(0.6, 1.8)), settings.StreetHighlightColor);
+}
+
+class NumberedStreetTest : public MapWindowTest {};
+
+TEST_F(NumberedStreetTest, HasNoLabel) {
+    TestStreets streets;
+    streets.street("ALDER RD", {km(0.5, 1.5), km(2, 1.5)}).roadClass = MultiLaneClass;
+    streets.street("BIRCH RD", {km(0.5, 0.5), km(2, 0.5)}).roadClass = MultiLaneClass;
+    const QString folder = streets.folder(routableStreets);
+    mapc::installFiles({{StreetFileNames::nameAttributes, QByteArray::fromHex("0000 06 00  0700 FF 01")}}, folder);
+    engine.data().StreetPathSetting = folder;
+    ASSERT_TRUE(engine.data().map.streets.LoadStreetData());
+    settings.ShowLegendBox = false;
+    look(10, km(1, 1));
+
+    const auto textAlong = [&](double north) {
+        return pixelsOf(0xFF000000, {pixelOf(km(0.5, north + 0.2)), pixelOf(km(2, north - 0.2))});
+    };
+    EXPECT_EQ(textAlong(1.5), 0);
+    EXPECT_GT(textAlong(0.5), 0);
 }
 
 TEST(StreetLabels, JoinPiecesWhicheverWayTheyRun) {
