@@ -33,7 +33,7 @@ QStringList fleetsOf(const Records& years) {
 FactorPage::FactorPage(WorkForm& form, Cursor& years)
     : QWidget(&form), form_(form), years_(years), factors_(form.openView("v_trip_error_fact")) {
     auto* grid = new Grid(form, factors_, factorColumns());
-    grid->onPastLastRow([this] { appendFactor(); });
+    grid->onPastLastRow([this] { appendFactor(); })->onMove([this] { dropEmptyRow(); });
     arrange(this, {{grid, 1},
                    row({caption("Only items checked will transfer to audited factor."), stretch,
                         caption("You must select Accnt-Fleet for  SP 1000 ...")}),
@@ -44,6 +44,7 @@ FactorPage::FactorPage(WorkForm& form, Cursor& years)
 Columns FactorPage::factorColumns() {
     const auto storing = [this](void (*follow)(Record&) = nullptr) {
         return [this, follow] {
+            emptyRowKey_.clear();
             if (follow)
                 factors_.edit(follow);
             factors_.commit();
@@ -75,7 +76,11 @@ Columns FactorPage::factorColumns() {
 
 QLayout* FactorPage::buttons() {
     const auto button = [this](const QString& text, const QString& tip, void (FactorPage::*action)()) {
-        return (new Button(form_, text, std::bind_front(action, this)))->tip(tip);
+        const Action work = [this, action] {
+            dropEmptyRow();
+            (this->*action)();
+        };
+        return (new Button(form_, text, work))->tip(tip);
     };
     const QString processTip = "Process error factor to registration and supplements";
     return row({button("&Refresh from Trip Surveys", "Reprocess data from trip surveys...", &FactorPage::rebuild),
@@ -86,16 +91,24 @@ QLayout* FactorPage::buttons() {
 }
 
 void FactorPage::appendFactor() {
-    if (!factors_.isAppending())
-        factors_.append();
+    if (factors_.isAppending() || !emptyRowKey_.isEmpty())
+        return;
+    factors_.append();
+    emptyRowKey_ = factors_.current().keyid();
 }
 
 void FactorPage::dropEmptyRow() {
-    if (factors_.isAppending() && !factors_.isEdited())
+    const QString key = std::exchange(emptyRowKey_, {});
+    if (key.isEmpty())
+        return;
+    if (factors_.isAppending())
         factors_.revert();
+    else // Moving off it has stored it.
+        form_.store().remove(Query("trip_error_fact").where("keyid", key));
 }
 
 void FactorPage::markOrUnmarkAll() {
+    dropEmptyRow();
     factors_.updateAll([this](Records& factors) {
         for (Record& factor : factors) {
             factor.set("postthis", !allMarked_);

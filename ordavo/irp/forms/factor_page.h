@@ -26,6 +26,7 @@ private:
     WorkForm& form_;
     Cursor& years_;
     Cursor& factors_;
+    QString emptyRowKey_;    ///< Of an appended row, until something is typed in it.
     bool allMarked_ = false; ///< By the last click on the heading "Apply?".
 };
 

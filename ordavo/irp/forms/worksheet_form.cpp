@@ -3,6 +3,7 @@
 #include "ordavo/irp/adjustments.h"
 #include "ordavo/irp/fees.h"
 #include "ordavo/irp/periods.h"
+#include "ordavo/store/views.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
 #include "ordavo/ui/controls/field_group.h"
@@ -54,7 +55,19 @@ Grid* WorksheetForm::calculationGrid() {
                   {.heading = " T ", .field = "type", .tip = QString("Audited ") + typeLegend},
                   {.heading = "AT", .field = "atype", .mask = "!!", .editable = true, .edited = recompute},
                   {.heading = "S", .field = "supplimentno", .editable = true, .edited = [this] { lines_.commit(); }}});
+    // After Move Verified or Clear All a line is out of date, so passing these cells recomputes it too.
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, grid](const QModelIndex&, const QModelIndex& left) {
+                if (left.column() == grid->columnOf("aisolatedmiles") || left.column() == grid->columnOf("atype"))
+                    recomputePassedLine(left.row());
+            });
     return grid->preferRows(16);
+}
+
+void WorksheetForm::recomputePassedLine(int position) {
+    if (store().inTransaction() || isRefreshing()) // The form has moved the cursor, not the auditor.
+        return;
+    runAction([&] { lines_.updateAll([&](Records& lines) { computeAuditedMiles(lines.at(position)); }); });
 }
 
 QLayout* WorksheetForm::calculationButtons() {
@@ -114,7 +127,9 @@ void WorksheetForm::post() {
 
 void WorksheetForm::clear() {
     changeLines([this](Records& lines) {
-        adjustments_.updateAll([&](Records& adjustments) { clearAdjustments(year_.current(), lines, adjustments); });
+        const Records allYears = store().load(view("v_ir_yr", context()));
+        adjustments_.updateAll(
+            [&](Records& adjustments) { clearAdjustments(year_.current(), allYears, lines, adjustments); });
     });
 }
 

@@ -14,6 +14,7 @@ private:
     QLayout* calculationButtons();
     QLayout* verifiedMilesPage();
 
+    void recomputePassedLine(int position);
     /// Changes the lines in one transaction with whatever is pending, and returns to the first.
     bool changeLines(const std::function<void(Records&)>& change);
     void computeFees(Records& lines) const;

@@ -79,7 +79,8 @@ Tables irpTables() {
         auditRows("audtrackirp", {
             jurisdiction("jur"), text("jurname", 40), text("licenseyear", 4), number("supp", 0, 4), // supp: supplement
             text("type", 20), text("adjtype", 20), miles("adjamount"), number("adjnbr", 0, 4),
-            each(logical, "post posted"), memo("comments")}),
+            each(logical, "post posted"), memo("comments"),
+            key("postedto")}), // the year that holds its miles; a restored row may not say
     };
 }
 // clang-format on

@@ -10,6 +10,12 @@ using testing::ElementsAre;
 class IrpForms : public Registration {
 protected:
     IrpForms() { registerForms(workspace); }
+
+    /// Closes the database file and opens it again, as a restart of the program does.
+    void reopenStore() {
+        std::destroy_at(&store);
+        std::construct_at(&store, paths.database());
+    }
 };
 
 void enterLine(Driver form, const QStringList& line) {
@@ -61,6 +67,7 @@ TEST_F(IrpForms, AYearFromItsEntryToItsFees) {
         EXPECT_THAT(form.column("feesdue", "v_ir_yrjr"), ElementsAre("0.00", "0.00", "0.00", "56.52"));
         EXPECT_THAT(form.column("refund", "v_ir_yrjr"), ElementsAre("6.17", "3.86", "33.82", "0.00"));
     });
+    reopenStore();
     EXPECT_THAT(stored("v_ir_yrjr", "audmiles"), ElementsAre("10000", "20500", "50000", "33000"));
     EXPECT_THAT(stored("v_ir_yrjr", "audpercent"), ElementsAre("8.81057", "19.80676", "48.30918", "31.88406"));
     EXPECT_THAT(stored("v_ir_yrjr", "audfees"), ElementsAre("193.83", "396.14", "966.18", "956.52"));
@@ -106,8 +113,16 @@ TEST_F(IrpForms, VerifiedMilesAreTypedDownAColumnAndBecomeTheBase) {
         form.click("Move Verified to Calculation Form");
         form.showPage("Audited Miles Calculation Worksheet");
         form.click("Move Verified Miles to Audited Base");
+        EXPECT_THAT(lineValues(year, "audmiles"), ElementsAre("0", "101", "230"));
+
+        form.clickCell(2, "aisolatedmiles");
+        form.click("Clear All Adjustments");
+        EXPECT_THAT(stored("v_audtrackirp", "posted"), ElementsAre("No"));
+        EXPECT_EQ(lineValues(year, "audmiles").last(), "230"); // Until the line is next computed.
+        form.clickCell(2, "aisolatedmiles");
+        form.press(Qt::Key_Up);
+        EXPECT_EQ(lineValues(year, "audmiles").last(), "200");
     });
-    EXPECT_THAT(lineValues(year, "audmiles"), ElementsAre("0", "101", "230"));
 }
 
 TEST_F(IrpForms, FactorsAreAppendedAndMarked) {
@@ -139,6 +154,9 @@ TEST_F(IrpForms, FactorsAreAppendedAndMarked) {
         form.clickHeading("postthis", factors);
         EXPECT_EQ(marks(), "No No No No");
         form.press(Qt::Key_Down); // A row in which nothing is typed is not kept.
+        form.press(Qt::Key_Up);
+        EXPECT_EQ(store.count(Query("trip_error_fact")), 1);
+        form.press(Qt::Key_Down);
         form.click("Close");
     });
     EXPECT_EQ(store.count(Query("trip_error_fact")), 1);

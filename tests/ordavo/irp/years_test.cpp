@@ -100,12 +100,41 @@ TEST_F(Registration, AdjustmentsArePostedOnceAndOnlyToTheirOwnYear) {
     Records firstLines = store.load(linesOf(first)), secondLines = store.load(linesOf(second));
     postAdjustments(first, firstLines, adjustments);
     postAdjustments(second, secondLines, adjustments);
-    clearAdjustments(second, secondLines, adjustments);
+    clearAdjustments(second, {first, second}, secondLines, adjustments);
     EXPECT_THAT(valuesOf(adjustments, "posted"), ElementsAre("Yes", "Yes", "Yes", "No", "No", "No", "No"));
     postAdjustments(first, firstLines, adjustments);
     postAdjustments(second, secondLines, adjustments);
     EXPECT_THAT(valuesOf(firstLines, "aisolatedmiles"), ElementsAre("5", "2"));
     EXPECT_THAT(valuesOf(secondLines, "aisolatedmiles"), ElementsAre("8", "0"));
+}
+
+TEST_F(Registration, ClearingFreesOnlyTheAdjustmentsThatNoOtherYearHolds) {
+    const Record fleet = addYear(2005), otherFleet = addYear(2005, "2");
+    addLine(fleet, "TX");
+    struct Case {
+        const char* what;
+        QString postedTo;
+        int supplement, exceptionMiles;
+        Records years;
+        bool freed;
+    };
+    for (const Case& test :
+         std::vector<Case>{{"the other fleet's", otherFleet.keyid(), 0, 30, {fleet, otherFleet}, false},
+                           {"its own, though the line has moved", fleet.keyid(), 1, 30, {fleet, otherFleet}, true},
+                           {"a deleted year's", otherFleet.keyid(), 0, 0, {fleet}, true},
+                           {"restored, with miles here", "", 0, 30, {fleet, otherFleet}, true},
+                           {"restored, without miles here", "", 0, 0, {fleet, otherFleet}, false},
+                           {"restored, and no other year fits", "", 0, 0, {fleet}, true}}) {
+        Records lines = store.load(linesOf(fleet));
+        lines[0].set("aisolatedmiles", test.exceptionMiles);
+        Records adjustments{Store::create("audtrackirp", {{"jur", "TX"},
+                                                          {"licenseyear", "2005"},
+                                                          {"supp", test.supplement},
+                                                          {"posted", true},
+                                                          {"postedto", test.postedTo}})};
+        clearAdjustments(fleet, test.years, lines, adjustments);
+        EXPECT_EQ(adjustments[0].flag("posted"), !test.freed) << test.what;
+    }
 }
 
 TEST_F(Registration, BillsVehiclesAndTheYearsOfTheBasePeriod) {
