@@ -1,6 +1,6 @@
 #include "cartavel/mapwnd/labels/label_annealing.h"
 
-#include "cartavel/mapwnd/labels/subtractive_random.h"
+#include "cartavel/routing/subtractive_random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "cartavel/mapwnd/render/ground_texture.h"
 
-#include "cartavel/mapwnd/labels/subtractive_random.h"
+#include "cartavel/routing/subtractive_random.h"
 
 #include <QImage>
 

@@ -1,9 +1,12 @@
 #include "cartavel/routing/trip/stop_order.h"
 
+#include "cartavel/routing/subtractive_random.h"
+#include "cartavel/routing/trip/exact_tour.h"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
-#include <random>
 
 namespace cartavel {
 namespace {
@@ -11,12 +14,10 @@ namespace {
 using Order = std::vector<int>;
 
 constexpr int exactStopLimit = 8;
-/// The cost of a move without a road: more than any way that has none.
-constexpr int64_t forbidden = int64_t(1) << 44;
 
 int64_t moveCost(const StopMatrix& distances, int from, int to) {
     const int distance = distances.at(from, to);
-    return distance < 0 ? forbidden : distance;
+    return distance < 0 ? forbiddenMove : distance;
 }
 
 int64_t orderCost(const StopMatrix& distances, const Order& order) {
@@ -26,17 +27,30 @@ int64_t orderCost(const StopMatrix& distances, const Order& order) {
     return cost;
 }
 
-/// Tries every order, of which there are 5,040 at most. Of equally short ones the nearest to the given order wins.
-Order ExactStopOrder(const StopMatrix& distances, Order order, bool lastFixed) {
-    Order best = order;
-    int64_t bestCost = orderCost(distances, best);
-    while (std::next_permutation(order.begin() + 1, order.end() - (lastFixed ? 1 : 0))) {
-        if (const int64_t cost = orderCost(distances, order); cost < bestCost) {
-            bestCost = cost;
-            best = order;
-        }
+/// An extra node 0 closes the way to a tour: it leads only to the first stop, and follows any stop that may be last.
+Order shortestOrder(const StopMatrix& distances, bool lastFixed) {
+    const int count = distances.size;
+    MoveCosts costs(count + 1, std::vector(count + 1, forbiddenMove));
+    costs[0][1] = 1;
+    for (int from = 0; from < count; ++from) {
+        if (lastFixed ? from == count - 1 : from > 0)
+            costs[from + 1][0] = 1;
+        for (int to = 0; to < count; ++to)
+            costs[from + 1][to + 1] = moveCost(distances, from, to);
     }
-    return best;
+    Order order;
+    for (const int node : ExactStopOrder(std::move(costs))) {
+        if (node != 0)
+            order.push_back(node - 1);
+    }
+    return order;
+}
+
+/// One step of the shift register of x^18 + x^5 + x^2 + x + 1.
+bool RandomBit(uint32_t& bits) {
+    constexpr uint32_t taps = 1 << 17 | 1 << 4 | 1 << 1 | 1;
+    bits = bits << 1 | (std::popcount(bits & taps) & 1);
+    return bits & 1;
 }
 
 /// Simulated annealing on an open path. A move reverses a run of stops or carries it elsewhere; since distances are
@@ -66,7 +80,7 @@ private:
         int accepted = 0;
         for (int tries = 0; tries < triesPerStop * size_ && accepted < acceptedPerStop * size_; ++tries) {
             const auto [first, last] = std::minmax({position(), position()});
-            if (random_() % 2 ? tryReversal(first, last) : tryTransport(first, last, position())) {
+            if (RandomBit(bits_) ? tryReversal(first, last) : tryTransport(first, last, position())) {
                 ++accepted;
                 keepIfBest();
             }
@@ -95,7 +109,7 @@ private:
     }
 
     bool accept(int64_t change) {
-        if (change > 0 && std::generate_canonical<double, 32>(random_) >= std::exp(-double(change) / temperature_))
+        if (change > 0 && random_.next() >= std::exp(-double(change) / temperature_))
             return false;
         cost_ += change;
         return true;
@@ -108,7 +122,7 @@ private:
         }
     }
 
-    int position() { return 1 + int(random_() % unsigned(lastMovable_)); }
+    int position() { return 1 + random_.below(lastMovable_); }
     /// The cost of driving between the stops at two positions; nothing follows the last stop.
     int64_t joint(int from, int to) const { return to < size_ ? moveCost(distances_, order_[from], order_[to]) : 0; }
 
@@ -121,7 +135,8 @@ private:
     int64_t bestCost_;
     double temperature_ = 0;
     /// Always seeded alike, so that the same stops give the same order.
-    std::mt19937 random_;
+    SubtractiveRandom random_;
+    uint32_t bits_ = 111;
 };
 
 Order AnnealStopOrder(const StopMatrix& distances, const Order& order, bool lastFixed) {
@@ -137,8 +152,8 @@ std::optional<std::vector<int>> shortStopOrder(const StopMatrix& distances, bool
     if (distances.size > exactStopLimit)
         order = AnnealStopOrder(distances, order, lastFixed);
     else if (distances.size > 2)
-        order = ExactStopOrder(distances, order, lastFixed);
-    if (orderCost(distances, order) >= forbidden)
+        order = shortestOrder(distances, lastFixed);
+    if (order.empty() || orderCost(distances, order) >= forbiddenMove)
         return std::nullopt;
     return order;
 }

@@ -30,7 +30,7 @@ int shortestRest(const StopMatrix& distances, int at, unsigned visited, bool las
 
 TEST(StopOrder, IsTheShortestForFewStopsAndShortForMany) {
     std::mt19937 random(3);
-    for (const int size : {2, 3, 4, 6, 8, 8, 9, 10, 60}) {
+    for (const int size : {2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8, 9, 10, 60}) {
         // Stops along one line, so long that a whole tour passes 100,000 tenths.
         std::vector<int> given(size), places(size);
         std::iota(given.begin(), given.end(), 0);

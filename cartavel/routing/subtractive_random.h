@@ -4,7 +4,7 @@
 
 namespace cartavel {
 
-/// Knuth's subtractive generator with a fixed seed: the same labels fall in the same places on every machine.
+/// Knuth's subtractive generator with a fixed seed: labels and stops fall in the same places on every machine.
 class SubtractiveRandom {
 public:
     SubtractiveRandom() {
