@@ -31,17 +31,18 @@ double renderTime(CMapWnd& window) {
 }
 
 /// Half of them symbols and half marks, all in sight.
-void measureObjects(CMapWnd& window, const std::vector<Stop>& places) {
+void measureObjects(CMapWnd& window, const std::vector<Stop>& places, bool labelled) {
     constexpr int count = 10'000;
     constexpr Visibility always{2, 9};
     const double bare = renderTime(window);
     for (int id = 1; id <= count; id += 2) {
         const MapPoint position = places[id / 2].position;
         const MarksLook marks{{markCircle, 6, 0xFFFFFFFF}, {short(id / 2 % 4), 14, 0xFFD02020}, 0xFF000000, 1};
-        window.userObjects().PlaceSymbol(id, 1 + id / 2 % symbolCount, position, always);
-        window.userObjects().Place(id + 1, {{position.x + 20'000, position.y}, marks, always});
+        const auto label = [&](int number) { return labelled ? QString("Unit %1").arg(number) : QString(); };
+        window.userObjects().PlaceSymbol(id, 1 + id / 2 % symbolCount, position, always, label(id));
+        window.userObjects().Place(id + 1, {{position.x + 20'000, position.y}, marks, always, label(id + 1)});
     }
-    bench::report("overlays.objects", renderTime(window) - bare, 50, "ms");
+    bench::report(labelled ? "overlays.labelled_objects" : "overlays.objects", renderTime(window) - bare, 50, "ms");
     window.userObjects().DeleteAll();
 }
 
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
     const std::vector<Stop> places = bench::scatteredStops(data, 5000);
     CMapWnd window(engine);
     showCountry(window);
-    measureObjects(window, places);
+    for (const bool labelled : {false, true})
+        measureObjects(window, places, labelled);
     return measureFuelMap(window, data, places) && measureManyStops(data) ? 0 : 1;
 }

@@ -11,9 +11,13 @@ namespace {
 constexpr int longestText = 99;
 constexpr int longestCircleText = 49;
 constexpr int highlightWidth = 4;
+/// With more objects and labels than this in sight there is no room left to keep clear, and speed counts most.
+constexpr int crowd = 500;
 /// In pixels. Larger letters and pens only cost time.
 constexpr int largestLetters = 2000;
 constexpr float widestPen = 2000;
+/// In pixels: the most that a mark's reach or a letter's height may be for it to be kept as a picture.
+constexpr int largestStamp = 48;
 
 QFont fontOf(QString faceName, int height) {
     const bool bold = faceName.contains("bold", Qt::CaseInsensitive);
@@ -89,12 +93,10 @@ void ObjectPainter::draw(const CMapPointObject& object) {
 
     if (const auto* picture = std::get_if<QImage>(&object.look)) {
         painter_.drawImage(box.topLeft(), *picture);
-        if (!text.isEmpty())
-            paintText(CLabelFill(labelFont_, frame_.settings.LocationColor), text, labelCentre(text, centre, size));
+        drawLabel(text, std::nullopt, centre, size);
     } else if (const auto* marks = std::get_if<MarksLook>(&object.look)) {
         drawMarks(*marks, centre);
-        if (!text.isEmpty())
-            drawText(text, labelFont_, marks->inner.colour, labelCentre(text, centre, size));
+        drawLabel(text, marks->inner.colour, centre, size);
     } else if (const auto* circle = std::get_if<CircleLook>(&object.look)) {
         drawCircle(*circle, text.left(longestCircleText), centre);
     } else if (text.isEmpty()) {
@@ -108,9 +110,8 @@ void ObjectPainter::draw(const CMapPointObject& object) {
 }
 
 void ObjectPainter::keepClear(QRect area) {
-    // Beyond these there would be no room left to prefer.
-    constexpr int mostAreas = 500, tallestArea = 64;
-    if (++areasKeptClear_ <= mostAreas && area.height() <= tallestArea) {
+    constexpr int tallestArea = 64;
+    if (++areasKeptClear_ <= crowd && area.height() <= tallestArea) {
         frame_.dots.push_back(area);
         frame_.labels.avoid(area);
     }
@@ -123,14 +124,34 @@ void ObjectPainter::paintText(const CLabelPath& style, const QString& text, QPoi
 }
 
 /// The label hangs to the right of the object, from the height of its middle.
-QPoint ObjectPainter::labelCentre(const QString& text, QPoint centre, QSizeF size) const {
+void ObjectPainter::drawLabel(const QString& text, std::optional<QRgb> colour, QPoint centre, QSizeF size) {
     constexpr int gap = 2;
+    if (text.isEmpty())
+        return;
+    const QPoint topLeft = centre + QPoint(int(size.width() / 2) + gap, 0);
+    if (LetterStamps* letters = LetterStamps::canWrite(text) ? letterStamps(colour) : nullptr) {
+        letters->write(painter_, text, topLeft);
+        return;
+    }
     const QFontMetrics metrics(labelFont_);
-    return centre + QPoint(int(size.width() / 2) + gap + metrics.horizontalAdvance(text) / 2, metrics.height() / 2);
+    paintText(*textStyle(labelFont_, colour), text,
+              topLeft + QPoint(metrics.horizontalAdvance(text) / 2, metrics.height() / 2));
+}
+
+LetterStamps* ObjectPainter::letterStamps(std::optional<QRgb> colour) {
+    constexpr std::size_t mostColours = 32;
+    if (areasKeptClear_ < crowd || labelFont_.pixelSize() > largestStamp || painter_.deviceTransform().isScaling())
+        return nullptr;
+    if (!frame_.settings.UseShadowText)
+        colour.reset();
+    if (const auto found = letterStamps_.find(colour); found != letterStamps_.end())
+        return &found->second;
+    if (letterStamps_.size() == mostColours)
+        return nullptr;
+    return &letterStamps_.try_emplace(colour, textStyle(labelFont_, colour), labelFont_).first->second;
 }
 
 void ObjectPainter::drawMarks(const MarksLook& marks, QPoint centre) {
-    constexpr int largestStamp = 48;
     const int half = std::max(marks.inner.size, marks.outer.size) / 2 + 2 * std::max<int>(marks.OLThickness, 0) + 2;
     if (half < 1 || half > largestStamp || painter_.deviceTransform().isScaling()) {
         paintMarks(painter_, marks, centre);
@@ -172,13 +193,16 @@ void ObjectPainter::drawFreeText(const TextLook& look, const QString& text, QPoi
         paintText(CLabelFill(font, look.lettering.colour), text, centre);
 }
 
-void ObjectPainter::drawText(const QString& text, const QFont& font, QRgb colour, QPoint centre) {
+std::unique_ptr<CLabelPath> ObjectPainter::textStyle(const QFont& font, std::optional<QRgb> colour) const {
     // A black outline would turn dark letters into blots.
     constexpr int darkestOutlined = 40;
-    if (!frame_.settings.UseShadowText)
-        paintText(CLabelFill(font, frame_.settings.LocationColor), text, centre);
-    else
-        paintText(CLabelShadowedText(font, colour, qGray(colour) < darkestOutlined ? 0 : qRgb(0, 0, 0)), text, centre);
+    if (!colour || !frame_.settings.UseShadowText)
+        return std::make_unique<CLabelFill>(font, frame_.settings.LocationColor);
+    return std::make_unique<CLabelShadowedText>(font, *colour, qGray(*colour) < darkestOutlined ? 0 : qRgb(0, 0, 0));
+}
+
+void ObjectPainter::drawText(const QString& text, const QFont& font, QRgb colour, QPoint centre) {
+    paintText(*textStyle(font, colour), text, centre);
 }
 
 void ObjectPainter::draw(const CMapShapeObject& shape) {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "cartavel/mapwnd/objects/letter_stamps.h"
 #include "cartavel/mapwnd/objects/placed_object.h"
 
 #include <QFont>
 
 #include <map>
+#include <optional>
 
 namespace cartavel {
 
-class CLabelPath;
 struct RenderFrame;
 
 /// Draws placed objects into one render, passing over those that are out of sight.
@@ -24,12 +25,15 @@ private:
     void drawMarks(const MarksLook& marks, QPoint centre);
     void drawCircle(const CircleLook& circle, const QString& text, QPoint centre);
     void drawFreeText(const TextLook& look, const QString& text, QPoint centre);
-    /// In the colour asked for, with a shadow; without `UseShadowText`, plain and in the `LocationColor`.
+    void drawLabel(const QString& text, std::optional<QRgb> colour, QPoint centre, QSizeF size);
+    /// In the colour asked for, with a shadow; without one or without `UseShadowText`, plain in the `LocationColor`.
+    std::unique_ptr<CLabelPath> textStyle(const QFont& font, std::optional<QRgb> colour) const;
+    /// Null while labels are better painted one by one.
+    LetterStamps* letterStamps(std::optional<QRgb> colour);
     void drawText(const QString& text, const QFont& font, QRgb colour, QPoint centre);
     void paintText(const CLabelPath& style, const QString& text, QPoint centre);
     /// Of shields and, where they can go elsewhere, of the map's labels.
     void keepClear(QRect area);
-    QPoint labelCentre(const QString& text, QPoint centre, QSizeF size) const;
 
     RenderFrame& frame_;
     QPainter& painter_;
@@ -37,6 +41,7 @@ private:
     int areasKeptClear_ = 0;
     /// Copying a picture is many times faster than filling smooth figures, and most objects look alike.
     std::map<MarksLook, QImage> stamps_;
+    std::map<std::optional<QRgb>, LetterStamps> letterStamps_;
 };
 
 } // namespace cartavel

@@ -4,6 +4,7 @@
 #include "tests/cartavel/control/shown_control_fixture.h"
 
 #include <QMenu>
+#include <QPainter>
 
 namespace cartavel {
 namespace {
@@ -206,6 +207,22 @@ TEST_F(PlacedObjectsTest, TruckStopsAreChosenByChainFacilityCardAndStatus) {
     EXPECT_EQ(tipAt(station), "Stop 1\nRetail Price: 3.5000\nExTax Price:  3.2500");
 }
 
+TEST_F(PlacedObjectsTest, AStationShowsTheSymbolAskedForOrElseItsChains) {
+    const QPoint station = pixelOf(map.along(200, 300)), upper(0, -6);
+    const std::pair<QVariant, int> cases[] = {{15, 15}, {77, 32}, {"no such file.bmp", 32}};
+    for (const auto& [source, symbol] : cases) {
+        EXPECT_EQ(control.get("DisplayTruckStoponMapEx", {1, 9, 0, 0, "", source}), 1);
+        EXPECT_EQ(picture().pixel(station + upper),
+                  symbolPicture(symbol).pixel(QPoint(symbolSize, symbolSize) / 2 + upper));
+    }
+
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    EXPECT_EQ(control.get("PaintTSLogo", {QVariant::fromValue(&painter), 10, 20, 15, 3}), 1);
+    EXPECT_EQ(page.pixel(10 + 3 * 15, 20 + 3 * 15), symbolPicture(15).pixel(15, 15));
+}
+
 TEST_F(PlacedObjectsTest, ATripShowsItsStationsStopsAndTruck) {
     control.get("SetTripLocCity", {1, "Alpha"});
     control.get("SetTripLocCity", {2, "Omega"});
@@ -239,6 +256,26 @@ TEST_F(PlacedObjectsTest, TheMenuColoursTheLandByFuelPricesWhichFollowAChange) {
     EXPECT_EQ(picture().pixel(dearest), colours.back());
     ControlState::of(control).engine.data().fuel.SetStationPrice(2, 5);
     EXPECT_EQ(picture().pixel(cheapest), colours.back());
+}
+
+TEST_F(PlacedObjectsTest, ALabelLooksTheSameInACrowd) {
+    const int id = 1000;
+    const QRect label(spot + QPoint(symbolSize / 2, 0), QSize(60, 30));
+    const QImage bare = picture().copy(label);
+    control.get("PlaceBuiltinBMPOnMap", {id, 1, "H", latAt(spot), lonAt(spot), 9, 2, 0, 0, ""});
+    const QImage alone = picture().copy(label);
+    for (int other = 1; other < id; ++other)
+        placeMark(other, spot - QPoint(100, 0));
+    const QImage inCrowd = picture().copy(label);
+
+    ASSERT_NE(alone, bare);
+    int largestDifference = 0;
+    for (int y = 0; y < label.height(); ++y) {
+        for (int x = 0; x < label.width(); ++x)
+            largestDifference =
+                std::max(largestDifference, std::abs(qGray(alone.pixel(x, y)) - qGray(inCrowd.pixel(x, y))));
+    }
+    EXPECT_LT(largestDifference, 64);
 }
 
 TEST_F(PlacedObjectsTest, TollChainsAreMarkedAndPictured) {

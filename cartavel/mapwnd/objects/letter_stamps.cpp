@@ -1,0 +1,62 @@
+#include "cartavel/mapwnd/objects/letter_stamps.h"
+
+#include "cartavel/mapwnd/labels/label_painters.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace cartavel {
+namespace {
+
+/// Around the pixels that are not transparent.
+QRect inkedArea(const QImage& picture) {
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+} // namespace
+
+LetterStamps::LetterStamps(std::unique_ptr<CLabelPath> style, const QFont& font)
+    : style_(std::move(style)), font_(font) {}
+
+LetterStamps::~LetterStamps() = default;
+
+bool LetterStamps::canWrite(const QString& text) {
+    return std::ranges::all_of(text, [](QChar letter) { return letter.row() == 0 && letter.isPrint(); });
+}
+
+LetterStamps::Stamp LetterStamps::stampOf(QChar letter) const {
+    const QFontMetrics metrics(font_);
+    const int advance = metrics.horizontalAdvance(letter);
+    const QPoint half(advance / 2, metrics.height() / 2);
+    constexpr int shadowReach = 4;
+    const int reach = metrics.height() + shadowReach;
+    const QPoint centre(reach, reach);
+
+    QImage picture(2 * reach, 2 * reach, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    style_->Paint(painter, letter, centre);
+    painter.end();
+    const QRect inked = inkedArea(picture);
+    return {inked.isEmpty() ? QImage() : picture.copy(inked), inked.topLeft() - centre + half, advance};
+}
+
+void LetterStamps::write(QPainter& painter, const QString& text, QPoint topLeft) {
+    for (const QChar letter : text) {
+        Stamp& stamp = stamps_[letter.cell()];
+        if (stamp.advance < 0)
+            stamp = stampOf(letter);
+        painter.drawImage(topLeft + stamp.offset, stamp.picture);
+        topLeft.rx() += stamp.advance;
+    }
+}
+
+} // namespace cartavel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+
+#include <array>
+#include <memory>
+
+namespace cartavel {
+
+class CLabelPath;
+
+/// Writes in one label style by copying a picture of each letter, which is painted once. There is no kerning, but it is
+/// many times faster than laying out and painting each of thousands of labels.
+class LetterStamps {
+public:
+    LetterStamps(std::unique_ptr<CLabelPath> style, const QFont& font);
+    ~LetterStamps();
+
+    /// False for a text with letters that may join or combine.
+    static bool canWrite(const QString& text);
+    void write(QPainter& painter, const QString& text, QPoint topLeft);
+
+private:
+    struct Stamp {
+        QImage picture;
+        QPoint offset;
+        int advance = -1; ///< Until it is painted.
+    };
+
+    Stamp stampOf(QChar letter) const;
+
+    std::unique_ptr<CLabelPath> style_;
+    const QFont& font_;
+    std::array<Stamp, 256> stamps_;
+};
+
+} // namespace cartavel
