@@ -33,6 +33,9 @@ RoadStations CFuelOptimizer::ReadRoadStations(int roadId, const Terminals& termi
     if (!IsInitialized())
         return {};
     RoadStations stations = links_.ReadSlots(roadId);
+    // The link file may be damaged, or left over from other truck stops.
+    std::erase_if(stations,
+                  [&](const StationSlot& slot) { return !data_.truckStops.ReadTruckStopHead(slot.stationId); });
     if (const auto onRoad = terminals.byRoad.find(roadId); onRoad != terminals.byRoad.end()) {
         // A terminal with a lower id would pass for the truck stop of that id, which lies elsewhere.
         for (const StationSlot& terminal : onRoad->second) {

@@ -36,8 +36,8 @@ DatedLeg datedLeg(const CLeg& leg, std::span<const SortStopEntry> stops, const C
     const double begins = stops.front().date;
     DatedLeg dated{{leg.from->position}, begins, nextDated != stops.end() ? nextDated->date : begins + openEndedDays};
     for (const RouteSegment& segment : leg.segments) {
-        if (!segment.node.isStreet() && segment.node.id > 0)
-            dated.points.push_back(map.GetNodeXY(segment.node.id));
+        if (segment.node.id > 0)
+            dated.points.push_back(map.nodePosition(segment.node));
     }
     return dated;
 }

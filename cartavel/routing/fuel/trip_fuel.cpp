@@ -84,8 +84,7 @@ bool CFuelOptimizer::OptimizeTripFuel(CTrip& trip, const Terminals& terminals, Q
     std::vector<RouteStationEntry> candidates = ListStationsOnRoute(trip, terminals);
     std::erase_if(candidates, [&](const RouteStationEntry& station) {
         const TruckStopHead* head = data_.truckStops.ReadTruckStopHead(station.stationId);
-        return head ? !head->MatchesMasks(trip.fuelOptions.facilities)
-                    : station.stationId <= data_.truckStops.GetMaxTSID();
+        return head && !head->MatchesMasks(trip.fuelOptions.facilities);
     });
     if (candidates.size() > mostCandidates)
         return fail("Cannot optimize a trip with more than 500 Truck Stops.  Please reduce the length of the Trip.");

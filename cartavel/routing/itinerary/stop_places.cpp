@@ -18,6 +18,14 @@ QString roadText(const QString& road, const QString& ahead, const QString& behin
     return QString("%1 between %2 and %3").arg(road, ahead, behind);
 }
 
+/// A street's record names no nodes. The segments to and from the stops have no shape.
+MapPoint positionOnStreet(const CMapData& map, const CLeg& leg, int segment, double fraction) {
+    const std::vector<MapPoint> shape = drivenShapes(leg, map)[segment];
+    if (shape.empty())
+        return (segment == 0 ? leg.from : leg.to)->position;
+    return partWay(shape.front(), shape.back(), fraction);
+}
+
 } // namespace
 
 void describeTripStop(ItineraryStopRecord& stop, const DataSet& data, const LocationRecord& place) {
@@ -44,7 +52,7 @@ void DescribeRoadPosition(ItineraryStopRecord& stop, const DataSet& data, const 
     const auto [begin, end] = drivenStretch(leg, segment, road->Length);
     const double ofRoad = road->Length > 0 ? (begin + fraction * (end - begin)) / road->Length : 0;
     stop.position = driven.road.isStreet()
-                        ? (2 * segment < leg.segmentCount() ? leg.from : leg.to)->position
+                        ? positionOnStreet(data.map, leg, segment, fraction)
                         : partWay(data.map.GetNodeXY(behind.id), data.map.GetNodeXY(ahead.id), ofRoad);
 }
 

@@ -11,7 +11,7 @@ struct LocationRecord;
 void describeTripStop(ItineraryStopRecord& stop, const DataSet& data, const LocationRecord& place);
 
 /// The same, with "I-70 between LIMON and DENVER", for the point at that fraction of a segment. The position lies on
-/// the straight line between the road's nodes; on a street it is that of the leg's nearer end.
+/// the straight line between the road's ends.
 void DescribeRoadPosition(ItineraryStopRecord& stop, const DataSet& data, const CLeg& leg, int segment,
                           double fraction);
 

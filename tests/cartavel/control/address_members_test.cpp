@@ -240,6 +240,9 @@ TEST_F(AddressTest, RoutesFromDoorToDoor) {
         EXPECT_EQ(miles(house, depot), 1 + 2 + 5 + 10 + 800 + 6 + 4);
         expectCall("GetTotalFuelTaxMilesByState", {1, "TX", 518, 0, 518}, 3);
         expectCall("GetTotalFuelTaxMilesByState", {1, "OK", 10, 300, 310}, 3);
+        control.get("BuildItinFromFORes", {QVariant(QVariantList{1 + 2 + 5 + 4})});
+        const QVariantList fuelStop = call(control, "FetchItineraryData", QVariantList{2} + QVariantList(9));
+        EXPECT_LT(metresFrom(at(100, 6), fuelStop[9], fuelStop[10]), 20);
         EXPECT_EQ(miles(depot, house), 4 + 6 + 800 + 11 + 2 + 1);
         EXPECT_EQ(miles(house, at(101, 10)), 1 + 2 + 4);
         EXPECT_EQ(miles(house, at(109, 10)), 1 + 2);

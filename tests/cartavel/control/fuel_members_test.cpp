@@ -2,8 +2,31 @@
 #include "cartavel/mapdata/codec/data_file.h"
 #include "tests/cartavel/control/station_fixture.h"
 
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+
 namespace cartavel {
 namespace {
+
+/// While it lives, the process can write to no file.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit none{0, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit_{};
+};
 
 class FuelTest : public StationTest {
 protected:
@@ -85,6 +108,28 @@ TEST_F(FuelTest, PlansByPricesFacilitiesAndTerminals) {
     EXPECT_EQ(plan(), "2:56");
 }
 
+TEST_F(FuelTest, RefusesATripBeyondTheLimits) {
+    struct Case {
+        int legs, distanceOOR, mpg;
+        QString message;
+    };
+    const Case cases[] = {{114, 5, 500, " "}, {115, 5, 500, "Trip too long"},
+                          {99, 25, 500, " "}, {100, 25, 500, "Cannot optimize a trip with more than 500"},
+                          {40, 5, 100, " "},  {114, 5, 100, "Unable to optimize"}};
+    control.put("StartFuel", 190);
+    for (const auto& [legs, distanceOOR, mpg, message] : cases) {
+        QStringList cities;
+        while (cities.size() <= legs)
+            cities << (cities.size() % 2 ? "Omega" : "Alpha");
+        route(cities);
+        control.put("DistanceOOR", distanceOOR);
+        control.put("Mpg", mpg);
+        const QVariantList outcome = call(control, "DoFuelOptimization", QVariantList(3));
+        EXPECT_EQ(outcome[1].toString().left(message.size()).toStdString(), message.toStdString()) << legs;
+        EXPECT_EQ(control.get("GetFuelPurchaseCount").toInt() > 0, outcome[0] == 1) << legs;
+    }
+}
+
 TEST_F(FuelTest, OptionsKeepWhatIsInRange) {
     const std::tuple<const char*, int, int> puts[] = {
         {"Mpg", 610, 610},      {"Mpg", 2001, 610},  {"Mpg", 0, 610},      {"StartFuel", -5, -5},
@@ -130,10 +175,45 @@ TEST_F(FuelTest, SavingKeepsTheLinksInStep) {
     EXPECT_FALSE(QFile::exists(folder + "absent"));
 }
 
-TEST_F(FuelTest, RelinkingCannotBeEnteredTwice) {
-    CFuelOptimizer& fuel = DataSet::shared()->fuel;
-    EXPECT_TRUE(fuel.relinkTruckStops([&](int, int) { EXPECT_EQ(control.get("HTSFromTSDat"), 0); }));
+TEST_F(FuelTest, AWriteThatFailsIsReportedAndChangesNothing) {
+    QVariantList results;
+    {
+        const FullDisk fullDisk;
+        results = {store(20, map.along(800)), store(3, map.along(800)), control.get("SetTruckStopPrice", {2, 1000}),
+                   control.get("SetTruckStopComments", {2, "Lost"})};
+    }
+    EXPECT_EQ(results, (QVariantList{0, 0, 0, 0}));
+    EXPECT_EQ(control.get("MaxTSID"), 7);
     EXPECT_EQ(plan(), "3:56");
+
+    {
+        const FullDisk fullDisk;
+        results = {control.get("HTSFromTSDat")};
+    }
+    EXPECT_EQ(results + QVariantList{control.get("HTSFromTSDat")}, (QVariantList{0, 1}));
+    EXPECT_EQ(plan(), "3:56");
+}
+
+TEST_F(FuelTest, RelinkingSurvivesWhatTheContainerDoesMeanwhile) {
+    for (int tsid = 10; tsid < 50; ++tsid)
+        ASSERT_EQ(store(tsid, map.along(tsid, 300'000)), 1);
+    auto other = std::make_unique<CCartavel2>();
+    control.show();
+    QTimer::singleShot(0, &control, [&] {
+        EXPECT_EQ(control.get("HTSFromTSDat"), 0);
+        control.close();
+        other.reset();
+    });
+    EXPECT_EQ(other->get("HTSFromTSDat"), 1);
+    EXPECT_FALSE(other);
+    EXPECT_TRUE(control.isVisible());
+    EXPECT_EQ(plan(), "3:56");
+}
+
+TEST_F(FuelTest, LinksToUnknownStationsAreIgnored) {
+    for (const int id : {-3, 5, 900})
+        ASSERT_TRUE(DataSet::shared()->fuel.links().AddStation(id, map.along(300)));
+    EXPECT_EQ(call(control, "GetListofTSOnRoute", QVariantList(3))[1], list({2, 3}));
 }
 
 TEST_F(FuelTest, DamagedFilesAreRefused) {
