@@ -99,13 +99,23 @@ TEST_F(IrpPapers, TheSampleAuditPrintsEveryLayoutAndLetterWithTheWorksheetsFees)
     for (const QUrl& url : desktop.opened)
         letters << url.toLocalFile();
     ASSERT_EQ(letters.size(), 11);
-    const Decimal feesAndPenalty = netFees + sum(store.load(view("v_ir_yr", context)), "apenalty");
+    const Decimal vehicles = sum(store.load(view("v_trucks", context)), "audpenalty");
+    ASSERT_GT(vehicles, 0);
+    const std::string owed =
+        (netFees + sum(store.load(view("v_ir_yr", context)), "apenalty") + vehicles).toGroupedString(2).toStdString();
+    EXPECT_THAT(lineOf("qzirpinv1", "Please pay"), HasSubstr(owed));
+    for (const char* layout : {"qzirpinv1", "qzirpnetallexba", "irptpclose"}) {
+        EXPECT_THAT(lineOf(layout, "Total due"), HasSubstr(owed)) << layout;
+        EXPECT_EQ(lineOf(layout, "not the whole audit"), "") << layout;
+    }
     for (const QString& pdf : print::converted(letters, "pdf", home)) {
         const QString text = print::outputOf("pdftotext", {pdf, "-"});
         EXPECT_TRUE(text.contains("Prairie Lark") && !text.contains(unfilled)) << qPrintable(pdf);
         if (pdf.contains("ASSESSMENT")) {
-            EXPECT_THAT(text.toStdString(), HasSubstr(feesAndPenalty.toGroupedString(2).toStdString()))
+            EXPECT_THAT(text.simplified().toStdString(),
+                        testing::AnyOf(HasSubstr("leaves $" + owed + " to pay"), HasSubstr("Please pay $" + owed)))
                 << qPrintable(pdf);
+            EXPECT_FALSE(text.contains("CHECK BEFORE SENDING")) << qPrintable(pdf);
         }
     }
 }
@@ -166,6 +176,7 @@ TEST_F(IrpPapers, ANarrowPeriodOfOnePaperDoesNotSpoilTheNext) {
             answerBasePeriod("01011999", "12311999");
             previewAlone("End of Audit", box);
         }
+        EXPECT_NE(lineOf("qzirpnetallexba", "not the whole audit"), "");
         EXPECT_EQ(laterPapers(), alone);
     });
 }
