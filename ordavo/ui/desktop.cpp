@@ -1,5 +1,7 @@
 #include "ordavo/ui/desktop.h"
 
+#include "ordavo/ui/file_dialog_labels.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -47,6 +49,11 @@ std::vector<Choice> choicesOf(Message::Buttons buttons) {
     return {ok};
 }
 
+QString chosenFile(QFileDialog& dialog) {
+    FileDialogLabels::applyTo(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
 Answer Desktop::show(QWidget* parent, const Message& message) {
@@ -91,11 +98,15 @@ void Desktop::runModal(QDialog& window) {
 }
 
 QString Desktop::chooseFileToOpen(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, start, filter);
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
 }
 
 QString Desktop::chooseFileToSave(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, start, filter);
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return chosenFile(dialog);
 }
 
 QString Desktop::chooseFolder(QWidget* parent, const QString& title, const QString& start) {

@@ -2,6 +2,7 @@
 
 #include "ordavo/exchange/files.h"
 #include "ordavo/store/store_error.h"
+#include "ordavo/ui/file_dialog_labels.h"
 
 #include <QDir>
 
@@ -46,6 +47,7 @@ bool ExchangeForm::deliver(const QString& fileName, const QByteArray& content, c
         inform(fileName, "Name was...");
         return false;
     }
+    const FileDialogLabels labels("Outload", "&Save");
     const QString copy = desktop().chooseFileToSave(this, "Outload", paths().transfer() + '/' + fileName, filter);
     return copy.isEmpty() || withFiles([&] { writeFile(copy, content); });
 }

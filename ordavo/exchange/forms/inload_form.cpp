@@ -7,6 +7,7 @@
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
 #include "ordavo/ui/controls/field_group.h"
+#include "ordavo/ui/file_dialog_labels.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -28,14 +29,31 @@ QLineEdit* shownBox(const char* name) {
 
 struct InloadForm::TextDownload {
     const char* dialogTitle;
+    const char* dialogPrompt;
     std::string_view stagingTable;
     void (*take)(Store&, Context&, const Download&);
     const char* whileLoading;
-    const char* whenLoaded;
+    /// Shown in turn; the last one stays.
+    QStringList whenLoaded;
 };
 
 InloadForm::InloadForm(const Opening& opening)
     : ExchangeForm(opening, "Ordavo"), nameBox_(shownBox("taxpayer")), statusText_(shownBox("status")) {
+    const TextDownload ifta{
+        "Open IFTA Down Load Information",
+        "Open IFTA File",
+        "qzifta",
+        getifta,
+        "Inloading IFTA.",
+        {"Finished inloading IFTA.", "Calculating Reported Taxes.", "Finished computing taxes for IFTA."}};
+    const TextDownload irp{"Open IRP Down Load Information", "Open IRP File", "qzirp", getirp, "Inloading IRP.",
+                           {"Finished inloading IRP."}};
+    const TextDownload vehicles{"Open Trucks Down Load Information",
+                                "Open IRP File",
+                                "qztrucks",
+                                getvehicles,
+                                "Inloading vehicle information.",
+                                {"Finished inloading vehicle information."}};
     const auto loadButton = [this](const QString& text, const TextDownload& download) {
         return new Button(*this, text, [this, download] { loadText(download); });
     };
@@ -48,13 +66,8 @@ InloadForm::InloadForm(const Opening& opening)
          caption("When you add a new taxpayer, the name and other information will be added during the inload.  "
                  "Do not inload over an existing taxpayer unless you intend to do so."),
          row({{titled("Text Downloads",
-                      {loadButton("Load &IFTA Information", {"Open IFTA Down Load Information", "qzifta", getifta,
-                                                             "Inloading IFTA.", "Finished computing taxes for IFTA."}),
-                       loadButton("Load I&RP Information", {"Open IRP Down Load Information", "qzirp", getirp,
-                                                            "Inloading IRP.", "Finished inloading IRP."}),
-                       loadButton("Load &Vehicle Information",
-                                  {"Open Trucks Down Load Information", "qztrucks", getvehicles,
-                                   "Inloading vehicle information.", "Finished inloading vehicle information."})}),
+                      {loadButton("Load &IFTA Information", ifta), loadButton("Load I&RP Information", irp),
+                       loadButton("Load &Vehicle Information", vehicles)}),
                1},
               {titled("XML Files",
                       {new Button(*this, "New &March 2008 Inload - New IRP", [this] { loadXml(); }),
@@ -97,6 +110,7 @@ void InloadForm::newTaxpayer() {
 void InloadForm::loadText(const TextDownload& download) {
     auto unlessLoaded = qScopeGuard([this] { showStatus("Nothing was loaded."); });
     showStatus(download.whileLoading);
+    const FileDialogLabels labels(download.dialogPrompt);
     const QString path =
         desktop().chooseFileToOpen(this, download.dialogTitle, paths().home(), "TXT Files (*.txt *.TXT)");
     if (path.isEmpty())
@@ -109,7 +123,8 @@ void InloadForm::loadText(const TextDownload& download) {
         download.take(store(), context(), lines);
         unlessLoaded.dismiss();
         followAudit();
-        showStatus(download.whenLoaded);
+        for (const QString& status : download.whenLoaded)
+            showStatus(status);
     });
 }
 

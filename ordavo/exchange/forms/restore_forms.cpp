@@ -1,6 +1,7 @@
 #include "ordavo/exchange/forms/restore_forms.h"
 
 #include "ordavo/exchange/backup/restore.h"
+#include "ordavo/ui/file_dialog_labels.h"
 
 #include <QDir>
 #include <QLabel>
@@ -19,6 +20,7 @@ RestoreForm::RestoreForm(const Opening& opening, const QString& caption) : LogFo
 
 void RestoreForm::readArchive(const QString& subject, const std::function<void(const QString&)>& restore) {
     setLog(subject.isEmpty() ? QString() : aboutToRestore + subject);
+    const FileDialogLabels labels("File To Restore", "&Restore");
     const QString zipPath =
         desktop().chooseFileToOpen(this, "Select File for Restore", paths().transfer(), "ZIP (*.zip *.ZIP)");
     if (zipPath.isEmpty())

@@ -4,6 +4,7 @@
 #include "ordavo/exchange/utilities/data_utilities.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
+#include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/grid/grid.h"
 
 #include <QDir>
@@ -39,8 +40,9 @@ XmlTableForm::XmlTableForm(const Opening& opening, const QString& path, TablePtr
 }
 
 bool loadxml(Workspace& workspace) {
+    const FileDialogLabels labels("Get inload file");
     const QString path =
-        workspace.desktop().chooseFileToOpen(nullptr, "Inload Taxpayer - IRP", {}, "Get inload file (*.xml)");
+        workspace.desktop().chooseFileToOpen(nullptr, "Inload Taxpayer - IRP", {}, "XML Files (*.xml *.XML)");
     if (path.isEmpty()) {
         workspace.desktop().show(nullptr, {"File was not selected", "Aborting Process...", Message::Icon::Stop});
         return false;

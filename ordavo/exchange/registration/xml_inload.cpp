@@ -163,28 +163,34 @@ private:
     Record* vehicle_ = nullptr;
 };
 
-/// Keys and time stamps stay as they are, so that trips and backups still find their vehicles.
+/// Keys stay as they are, so that trips and backups still find their vehicles.
 void storeVehiclesInOrder(Store& store, const QString& auditId) {
     Records vehicles = store.load(ofAudit("trucks", auditId).orderBy("fueltype, fleet_no, unit_no, last_sry"));
     for (Record& vehicle : vehicles)
         vehicle.settle(0);
-    store.keepingTimestamps([&] {
-        store.remove(ofAudit("trucks", auditId));
-        store.save(vehicles);
-    });
+    store.remove(ofAudit("trucks", auditId));
+    store.save(vehicles);
+}
+
+void takeLines(Store& store, Record& taxpayer, const QStringList& lines) {
+    XmlInload xml(store, taxpayer);
+    for (int index = 0; index < lines.size(); ++index)
+        if (const auto element = elementOf(lines[index]))
+            atLine(index + 1, [&] { xml.take(*element); });
+    xml.finish();
 }
 
 } // namespace
 
 void getxmlirp(Store& store, Context& context, const QStringList& lines) {
-    inload(store, context, [&](Record& taxpayer, Context&) {
-        XmlInload xml(store, taxpayer);
-        for (int index = 0; index < lines.size(); ++index)
-            if (const auto element = elementOf(lines[index]))
-                atLine(index + 1, [&] { xml.take(*element); });
-        xml.finish();
-        storeVehiclesInOrder(store, taxpayer.keyid());
+    Context next = context;
+    store.keepingTimestamps([&] {
+        inload(store, next, [&](Record& taxpayer, Context&) {
+            takeLines(store, taxpayer, lines);
+            storeVehiclesInOrder(store, taxpayer.keyid());
+        });
     });
+    context = std::move(next);
 }
 
 } // namespace ordavo::exchange

@@ -1,8 +1,10 @@
 #include "ordavo/exchange/transfer/cleanup.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/exchange/files.h"
 #include "ordavo/store/schema.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ordavo::exchange {
@@ -17,6 +19,19 @@ bool Cleanup::pack(Store& store) const {
     }
     store.pack(); // The tables share one file.
     return true;
+}
+
+void delfiles(Store& store) {
+    store.pack();
+}
+
+void copynewver(const Paths& paths, int version) {
+    if (version != 1 && version != 2)
+        return;
+    const Paths exports(paths.exports());
+    const QDir source(exports.resolve(version == 1 ? "NEWVER" : "OLDVER"));
+    for (const QString& name : source.entryList(QDir::Files))
+        writeFile(exports.resolve(name), readFile(source.filePath(name)));
 }
 
 } // namespace ordavo::exchange

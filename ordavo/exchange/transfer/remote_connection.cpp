@@ -6,9 +6,14 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 
 namespace ordavo::exchange {
 namespace {
+
+constexpr int busyChecks = 10;
+constexpr int millisecondsBeforeChecks = 200;
+constexpr int millisecondsBetweenChecks = 500;
 
 QVariant toRemote(const Value& value) {
     switch (value.kind()) {
@@ -35,11 +40,35 @@ bool hasForeignKey(const RemoteConnection::Link& link) {
 
 } // namespace
 
-RemoteConnection::RemoteConnection(Store& store, QSqlDatabase remote, Questions questions)
-    : store_(store), remote_(std::move(remote)), questions_(std::move(questions)) {}
+RemoteConnection::RemoteConnection(Store& store, QSqlDatabase remote, Questions questions, StatusLine notice)
+    : store_(store), remote_(std::move(remote)), questions_(std::move(questions)), notice_(std::move(notice)) {}
+
+bool RemoteConnection::open() {
+    return remote_.isOpen() || remote_.open();
+}
 
 bool RemoteConnection::connect() {
-    return remote_.isOpen() || remote_.open();
+    return remote_.isOpen() || (open() && disconnect() == 1);
+}
+
+int RemoteConnection::disconnect() {
+    const bool wasOpen = remote_.isOpen();
+    remote_.close();
+    return wasOpen ? 1 : 0;
+}
+
+bool RemoteConnection::gethandle(const QSqlDatabase& connection) {
+    remote_ = connection;
+    identity_.clear();
+    return remote_.isValid();
+}
+
+int RemoteConnection::connectionbusy() {
+    QThread::msleep(millisecondsBeforeChecks);
+    int checksLeft = busyChecks;
+    for (; checksLeft > 0 && remote_.isOpen() && !QSqlQuery(remote_).exec("SELECT 1"); --checksLeft)
+        QThread::msleep(millisecondsBetweenChecks);
+    return checksLeft;
 }
 
 qint64 RemoteConnection::getidentity() const {
@@ -50,7 +79,7 @@ qint64 RemoteConnection::getidentity() const {
 
 int RemoteConnection::updatesql(const Link& link) try {
     statement = "Begin Transfer from " + (link.caption.isEmpty() ? link.local.table()->name().c_str() : link.caption);
-    if (!connect() || !remote_.transaction())
+    if (!open() || !remote_.transaction())
         throw Error(remote_.lastError().text());
     upload(link);
     if (!remote_.commit())
@@ -92,22 +121,26 @@ void RemoteConnection::upload(const Link& link) {
 
 int RemoteConnection::updatelocal(const Link& link) try {
     const QString caption = link.caption.isEmpty() ? link.remoteTable : link.caption;
-    connect();
+    if (!open())
+        throw Error(remote_.lastError().text());
     QSqlQuery rows = remoteRows(link);
     if (!rows.next()) {
         statement = "No data found in " + caption + "\r\n";
         return 1;
     }
-    std::map<QString, Record> locals;
-    for (const Record& row : store_.load(link.local))
-        locals.emplace(row[link.keyField].toString(), row);
+    statement = "Begin Transfer from " + caption;
+    auto locals = localRows(link);
+    if (!locals)
+        return 0;
     const std::vector<Field> fields = sharedFields(link);
     store_.keepingTimestamps([&] {
         do {
             Record& row =
-                locals.try_emplace(rows.value(link.keyField.c_str()).toString(), link.local.table()).first->second;
+                locals->try_emplace(rows.value(link.keyField.c_str()).toString(), link.local.table()).first->second;
             for (const Field& field : fields)
                 row.set(field.name, fromRemote(rows.value(field.name.c_str()), field.kind));
+            if (row.isNew() && hasForeignKey(link) && row.table().has(link.foreignKeyField))
+                row.set(link.foreignKeyField, link.foreignKey);
             store_.save(row);
         } while (rows.next());
     });
@@ -117,6 +150,18 @@ int RemoteConnection::updatelocal(const Link& link) try {
     statement = " : Failed\r\n";
     lastError = error.message();
     return 0;
+}
+
+/// By their keys. Nothing, after a notice, when they cannot be read.
+std::optional<std::map<QString, Record>> RemoteConnection::localRows(const Link& link) try {
+    std::map<QString, Record> rows;
+    for (const Record& row : store_.load(link.local))
+        rows.emplace(row[link.keyField].toString(), row);
+    return rows;
+} catch (const Error& error) {
+    lastError = error.message();
+    notice_("Failed to requery " + QString::fromStdString(link.local.table()->name()));
+    return std::nullopt;
 }
 
 int RemoteConnection::deletelocal(const Query& rows) {

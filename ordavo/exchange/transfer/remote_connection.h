@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ordavo/core/progress.h"
 #include "ordavo/exchange/transfer/questions.h"
 #include "ordavo/store/store.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <map>
 
 namespace ordavo::exchange {
 
@@ -23,11 +26,16 @@ public:
         QString caption = {};
     };
 
-    RemoteConnection(Store& store, QSqlDatabase remote, Questions questions);
+    RemoteConnection(Store& store, QSqlDatabase remote, Questions questions, StatusLine notice = noStatus);
 
-    /// Whether the database can be opened.
+    /// Whether the database can be opened. It is left as it was; a copy opens it for itself.
     bool connect();
-    void disconnect() { remote_.close(); }
+    /// Gives 1 if there was a connection to end, else 0.
+    int disconnect();
+    /// Goes over to the connection on which a remote view lives; without one, to none.
+    bool gethandle(const QSqlDatabase& connection = {});
+    /// Waits for a server that does not answer, some five seconds at most. Gives the number of checks left.
+    int connectionbusy();
     /// The identity value of the last row that updatesql added; -1, with a message, when there is none.
     qint64 getidentity() const;
 
@@ -44,6 +52,8 @@ public:
     QString lastError;
 
 private:
+    bool open();
+    std::optional<std::map<QString, Record>> localRows(const Link& link);
     QSqlQuery run(const QString& sql, const QVariantList& values = {});
     QSqlQuery remoteRows(const Link& link);
     QString quoted(const QString& name) const;
@@ -53,6 +63,7 @@ private:
     Store& store_;
     QSqlDatabase remote_;
     Questions questions_;
+    StatusLine notice_;
     QVariant identity_;
 };
 

@@ -6,6 +6,7 @@
 #include "ordavo/store/schema.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace ordavo::exchange {
 namespace {
@@ -204,8 +205,12 @@ void TransferTables::importRows(const Entry& entry) {
         throw Stop{QString("The file %1 was improperly exported").arg(entry.fileName), "Error Importing"};
     log_.update_gui("Beginning import of " + entry.shortName());
     std::map<QStringList, Record> locals;
-    if (!rows->empty() && !gbackuprestore)
-        for (const Record& row : store_.load(ofAudit(entry.table(), rows->front().text(entry.stored->auditField))))
+    QSet<QString> audits;
+    if (!gbackuprestore)
+        for (const Record& row : *rows)
+            audits << row.text(entry.stored->auditField);
+    for (const QString& audit : audits)
+        for (const Record& row : store_.load(ofAudit(entry.table(), audit)))
             locals.emplace(entry.identityOf(row), row);
 
     for (Record& row : *rows) {

@@ -4,6 +4,7 @@
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
 #include "ordavo/ui/controls/field_group.h"
+#include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/grid/grid.h"
 
 namespace ordavo::shell {
@@ -83,6 +84,7 @@ void FileLocationsForm::browse(int line) {
     files_.moveTo(line);
     const QString title = "Set Path Information";
     const QString present = files_.current().text("path");
+    const FileDialogLabels labels(title, "&Set");
     const QString chosen = files_.current().code("exe") == "VELMORA"
                                ? desktop().chooseFolder(this, title, present)
                                : desktop().chooseFileToOpen(this, title, present, "Application (*)");

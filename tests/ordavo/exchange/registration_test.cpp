@@ -102,6 +102,8 @@ TEST_F(RegistrationTest, XmlInloadAlwaysAddsAndKeepsTheVehiclesKeys) {
               (QStringList{"1ZZAB12C78D100203|002|Western|TT|2009|Whitlock & Daughters",
                            "1ZZAB12C98D100204|002|Western||2009|MOVING CO"}));
 
+    EXPECT_EQ(shown("ir_yr", "timestamp"), QStringList{""});
+    store.update(Query("trucks"), {{"axels", 5}});
     const QStringList first = shown("trucks", "keyid, timestamp");
     loaderOf("irp.xml", sample("irp.xml").replace("MOVING CO", "&#x141;&#243;d&amp;lt;&nbsp;"))();
     EXPECT_THAT(shown("trucks", "keyid, timestamp"), testing::IsSupersetOf(first));

@@ -109,11 +109,24 @@ TEST_F(TransferTest, AFileSurvivesInAMemo) {
     EXPECT_EQ(said.last(), "Error - no file to ZIP");
 }
 
+TEST_F(TransferTest, AnotherVersionReplacesTheCopyTables) {
+    QDir(paths.exports()).mkdir("oldver");
+    writeFile(paths.exports() + "/oldver/TRUCKSX.DBF", "old");
+    writeFile(paths.exports() + "/trucksx.dbf", "present");
+    for (const auto& [version, content] : {std::pair(1, "present"), std::pair(2, "old")}) {
+        copynewver(paths, version);
+        EXPECT_EQ(readFile(paths.exports() + "/trucksx.dbf"), content);
+    }
+}
+
 TEST_F(TransferTest, RowsGoToAnotherDatabaseAndBack) {
     QSqlDatabase server = QSqlDatabase::addDatabase("QSQLITE", "server");
     server.setDatabaseName(":memory:");
-    RemoteConnection connection(store, server, questions);
-    ASSERT_TRUE(connection.connect());
+    RemoteConnection connection(store, {}, questions);
+    ASSERT_TRUE(connection.gethandle(server) && connection.connect());
+    EXPECT_EQ(connection.disconnect(), 0) << "Trying the connection leaves it closed.";
+    ASSERT_TRUE(server.open());
+    EXPECT_EQ(connection.connectionbusy(), 10);
     server.exec("CREATE TABLE vehicles (keyid, taxpayerid, vin, audpenalty, dateadded, timestamp, fleet)");
     server.exec("INSERT INTO vehicles (keyid, fleet) VALUES ('stale', 7), ('of another fleet', 8)");
     store.insert(

@@ -4,6 +4,7 @@
 #include "ordavo/ifta/rate_file.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
+#include "ordavo/ui/file_dialog_labels.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -52,6 +53,7 @@ bool RateImportForm::mayClose() {
 void RateImportForm::chooseFile() {
     progress_->setValue(0);
     outcome_->clear();
+    const FileDialogLabels labels("Open Tax Rates Information File");
     const QString path =
         desktop().chooseFileToOpen(this, "Open IFTA Tax Rates Information", {}, "CSV Files (*.csv *.CSV)");
     if (path.isEmpty())

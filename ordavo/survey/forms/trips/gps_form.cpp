@@ -4,6 +4,7 @@
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
 #include "ordavo/ui/controls/field_group.h"
+#include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/grid/grid.h"
 
 namespace ordavo::survey {
@@ -48,8 +49,8 @@ GpsForm::GpsForm(const Opening& opening) : WorkForm(opening, "Control Panel") {
 void GpsForm::importFile() {
     if (!context().hasAudit() || context().gtripid.trimmed().isEmpty())
         return showLog(log_ + "Process aborted, missing Taxpayerid or Tripid\r\n");
-    const QString path =
-        desktop().chooseFileToOpen(this, "Select", paths().home(), "Browse for import file (*.dbf *.DBF)");
+    const FileDialogLabels labels("Browse for import file", "&Select");
+    const QString path = desktop().chooseFileToOpen(this, "Select", paths().home(), "DBF Files (*.dbf *.DBF)");
     if (path.isEmpty())
         return showLog("Did not select file, process canceled.");
     showLog(emptyingGps);
