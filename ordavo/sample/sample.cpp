@@ -40,6 +40,7 @@ Record addTaxpayer(Store& store, const Context& context, const Carrier& carrier)
                          {"zipcode", "00418"},
                          {"country", "USA"},
                          {"fedid", context.gownerjur + "004172635"},
+                         {"otexplain", "2025-0417"},
                          {"accountid", "0041726"},
                          {"taxtype1", "IFTA/IRP"},
                          {"taxtypecode", "FR"},

@@ -12,6 +12,7 @@ namespace ordavo::exchange {
 namespace {
 
 constexpr int yearsShown = 6;
+constexpr int roomForCaption = 380;
 
 Column yearEndColumn(const QString& heading, const QString& format) {
     return {.heading = heading, .field = "yearend", .value = [format](const Record& year) {
@@ -32,6 +33,7 @@ UploadYearForm::UploadYearForm(const Opening& opening) : WorkForm(opening, "Sele
         *this, years, {yearEndColumn("Year End", "yyyyMMdd"), {"Account No.", "irpaccnt"}, {"Fleet No.", "fleet_no"}});
     arrange(this,
             {{list->preferRows(yearsShown)->onActivate(choose), 1}, row({stretch, new Button(*this, "&OK", choose)})});
+    setMinimumWidth(roomForCaption);
     removeCloseBox();
 }
 
