@@ -49,6 +49,7 @@ namespace {
 
 constexpr int listCharacters = 60;
 constexpr int longestPath = 1000;
+const QString notAFileName = "\"%1\" cannot be a file name. It must not be empty or name a folder.";
 const QByteArray blankDocument = R"({\rtf1\ansi{\fonttbl{\f0\froman Times New Roman;}}\pard\f0\fs22\par})";
 
 } // namespace
@@ -111,7 +112,7 @@ QString DocumentList::fileNameFor(const QString& typedName) const {
 
 QString DocumentList::pathOf(const QString& fileName) const {
     if (!Paths::isBareName(fileName))
-        throw Error(QString("\"%1\" cannot be a file name. It must not be empty or name a folder.").arg(fileName));
+        throw Error(notAFileName.arg(fileName));
     return paths().resolve((isWord_ ? paths().documents() : paths().workbooks()) + '/' + fileName.trimmed());
 }
 
@@ -147,9 +148,18 @@ void DocumentList::addEntry() {
     nameBox_->focus();
 }
 
-void DocumentList::saveEntry() {
+bool DocumentList::storeEntry() {
+    if (entries_.hasCurrent() && !Paths::isBareName(entries_.current().text("filename"))) {
+        warn(notAFileName.arg(entries_.current().text("filename")));
+        return false;
+    }
     entries_.commit();
-    list_->setFocus();
+    return true;
+}
+
+void DocumentList::saveEntry() {
+    if (storeEntry())
+        list_->setFocus();
 }
 
 void DocumentList::deleteEntry() {
@@ -169,7 +179,8 @@ void DocumentList::deleteEntry() {
 void DocumentList::opendoc() {
     if (!entries_.hasCurrent())
         return inform("Select a File or Create an New File.", "Please Note...");
-    entries_.commit();
+    if (!storeEntry())
+        return;
     const QString path = pathOf(entries_.current().text("filename"));
     if (!QFileInfo::exists(path))
         createFile(path);

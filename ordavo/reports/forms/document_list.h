@@ -29,6 +29,8 @@ private:
 
     void chooseTemplate();
     void addEntry();
+    /// False, after saying so, if the current entry's file name cannot be used.
+    bool storeEntry();
     void saveEntry();
     void deleteEntry();
     void opendoc();
