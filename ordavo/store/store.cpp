@@ -87,10 +87,26 @@ void Store::save(Record& row) {
 }
 
 void Store::save(Records& rows) {
-    transaction([&] {
-        for (Record& row : rows)
-            save(row);
-    });
+    // After a failure the rows must be new or changed again, or a second try would pass them over.
+    std::vector<Record*> added;
+    std::vector<std::pair<Record*, Record>> changed;
+    try {
+        transaction([&] {
+            for (Record& row : rows) {
+                if (row.isNew())
+                    added.push_back(&row);
+                else if (row.isChanged())
+                    changed.emplace_back(&row, row);
+                save(row);
+            }
+        });
+    } catch (...) {
+        for (Record* row : added)
+            row->settle(0);
+        for (auto& [row, unsaved] : changed)
+            *row = std::move(unsaved);
+        throw;
+    }
 }
 
 void Store::insertRow(Record& row) {

@@ -1,5 +1,6 @@
 #include "ordavo/shell/window/hot_keys.h"
 
+#include "ordavo/store/views.h"
 #include "ordavo/ui/work_form.h"
 
 #include <QApplication>
@@ -17,6 +18,11 @@ bool storePendingLines(WorkForm& form) {
                        cursor->commit();
                }
            }));
+}
+
+/// A new audit is current before it is saved. Undoing it would leave its adjustments without an audit.
+bool auditIsUnsaved(const Workspace& workspace) {
+    return workspace.context().hasAudit() && workspace.store().count(view("v_taxpayer", workspace.context())) == 0;
 }
 
 } // namespace
@@ -46,7 +52,11 @@ void HotKeys::openOnTop(const QString& name) {
     const bool isOpen = std::ranges::any_of(QApplication::topLevelWidgets(), [&](const QWidget* window) {
         return window->objectName() == name && window->isVisible();
     });
-    if (!interrupts && !isOpen && (!form || storePendingLines(*form)))
+    if (interrupts || isOpen)
+        return;
+    if (form && form->isEditing() && auditIsUnsaved(workspace_))
+        form->notice("Save the new audit first.");
+    else if (!form || storePendingLines(*form))
         workspace_.open(name, form ? top : &mainWindow_);
 }
 

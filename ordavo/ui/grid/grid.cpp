@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -27,6 +28,12 @@ int wrappedWidth(const QFontMetrics& metrics, const QString& heading) {
         narrowest = std::min(narrowest, std::max(metrics.horizontalAdvance(heading.left(blank)),
                                                  metrics.horizontalAdvance(heading.mid(blank + 1))));
     return narrowest;
+}
+
+/// Once a cell has been handed over, its editor counts as modified only if the text was no value.
+bool holdsRefusedText(const QWidget* editor) {
+    const auto* box = qobject_cast<const QLineEdit*>(editor);
+    return box && box->isModified();
 }
 
 } // namespace
@@ -183,7 +190,18 @@ void Grid::followCursor() {
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     const int row = current.row();
     const int column = current.column();
-    QTableView::currentChanged(current, previous); // Hands over the cell being edited.
+    if (QWidget* editor = indexWidget(previous)) {
+        commitData(editor);
+        if (holdsRefusedText(editor) && !following_) {
+            QTimer::singleShot(0, editor, [this, editor] {
+                followCursor();
+                editor->setFocus();
+            });
+            return;
+        }
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint); // The view would close it as Enter does.
+    }
+    QTableView::currentChanged(current, previous);
     if (following_ || row < 0)
         return;
     currentColumn_ = column;
@@ -220,6 +238,8 @@ void Grid::takeTyped(const QModelIndex& index, const QString& text) {
         change(index, *value);
     } else {
         cellRefused_ = true;
+        if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index)))
+            box->setModified(true);
         form().notice("Invalid input.");
     }
 }
@@ -236,6 +256,8 @@ void Grid::change(const QModelIndex& index, const Value& value) {
 }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (holdsRefusedText(editor) && hint != QAbstractItemDelegate::RevertModelCache)
+        return; // It stays until it is corrected, or given up with Esc.
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     // Enter goes down a column of figures; Tab goes along the row.
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
@@ -258,13 +280,16 @@ bool Grid::writeBack() {
         return true;
     cellRefused_ = false;
     commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (holdsRefusedText(editor))
+        editor->setFocus();
+    else
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     return !cellRefused_;
 }
 
 void Grid::discardTyping() {
     if (QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr)
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 bool Grid::event(QEvent* event) {

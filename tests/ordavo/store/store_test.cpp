@@ -98,6 +98,17 @@ TEST_F(StoreTest, ExtendsAnOlderFileAndKeepsItsRows) {
     EXPECT_EQ(extended.count(Query("taxtypes")), 3);
 }
 
+TEST_F(StoreTest, RowsThatFailedTogetherCanBeSavedAgain) {
+    Records rows{store.insert("city", {{"cityname", "Old"}}), Store::create("city"), Store::create("city")};
+    for (Record& row : rows)
+        row.set("cityname", "New");
+    failWrites("city", 2);
+    EXPECT_ANY_THROW(store.save(rows));
+    allowWrites();
+    store.save(rows);
+    EXPECT_EQ(store.count(Query("city").where("cityname", "New")), 3);
+}
+
 TEST_F(StoreTest, OptionsBecomeVariables) {
     const std::tuple<const char*, const char*, const char*, Value> cases[] = {
         {"gfuel100aud", "L", "NOT USED", true}, {"gchecktrucks", "L", "no", false},

@@ -48,7 +48,8 @@ public:
                                 .editable = true,
                                 .total = true,
                                 .order = "adjamount desc"},
-                               {.heading = "Post", .field = "post", .editable = true}});
+                               {.heading = "Post", .field = "post", .editable = true},
+                               {.heading = "Period", .field = "retperiod", .editable = true}});
         auto* notes = new FieldGroup(*this, adjustments);
         notes->memo("Comments", "comments");
         notes->add("Vendor",
@@ -199,6 +200,21 @@ TEST_F(BaseFormTest, GridEditsAreStoredOnMovingAndSummed) {
     });
     EXPECT_EQ(stored("audtrack", "adjamount"), 81'906);
     EXPECT_EQ(store.count(Query("audtrack").where("post", true)), 1);
+}
+
+TEST_F(BaseFormTest, ACellThatIsNoValueStaysOpenUntilItIsCorrected) {
+    addAdjustments(2);
+    open("adjustments", [&](Driver form) {
+        form.enterCell(0, "retperiod", "0331");
+        form.press(Qt::Key_Down);
+        form.clickCell(1, "adjamount");
+        form.click("OK");
+        ASSERT_TRUE(form.isOpen());
+        EXPECT_EQ(form.grid().currentIndex().row(), 0);
+        form.type("2024\n");
+        form.click("OK");
+    });
+    EXPECT_EQ(store.first(Query("audtrack"))->date("retperiod"), QDate(2024, 3, 31));
 }
 
 TEST_F(BaseFormTest, SearchBoxCompletesFromItsCursor) {
