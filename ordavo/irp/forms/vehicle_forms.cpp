@@ -8,6 +8,7 @@
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/field_group.h"
 #include "ordavo/ui/controls/spin_box.h"
+#include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/record_bar.h"
 
 #include <QFileInfo>
@@ -163,7 +164,8 @@ void VehiclesForm::expandOrReduce() {
 }
 
 void VehiclesForm::exportList() {
-    QString path = desktop().chooseFileToSave(this, "Create Excel File:", paths().workbooks(), "Excel (*.xls *.XLS)");
+    const FileDialogLabels labels("Create Excel File:", "&New");
+    QString path = desktop().chooseFileToSave(this, "Create", paths().workbooks(), "Excel (*.xls *.XLS)");
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty()) { // The dialog has asked only about the name as it was typed.

@@ -8,6 +8,7 @@
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
 #include "ordavo/ui/controls/text_boxes.h"
+#include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/grid/grid.h"
 
 namespace ordavo::reports {
@@ -131,6 +132,7 @@ void DocumentList::beforeStoring(Record& entry) {
 }
 
 void DocumentList::chooseTemplate() {
+    const FileDialogLabels labels("File Name", "&Create");
     templatename_ = desktop().chooseFileToOpen(this, "Create a file using a Template",
                                                paths().resolve("DATA/templates"), texts_.templateFilter);
 }
