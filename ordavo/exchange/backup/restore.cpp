@@ -9,6 +9,9 @@
 namespace ordavo::exchange {
 namespace {
 
+/// No backup holds these. Left over from another version of an audit, they would be printed as the restored one's.
+constexpr std::string_view localTotals = "taxdue";
+
 void restore(Store& store, const Paths& paths, const QString& zipPath, const StatusLine& status,
              const std::function<void(const CopyTables&)>& write) {
     CopyTables copies(paths, status);
@@ -84,6 +87,7 @@ Record restoreTotal(Store& store, const Paths& paths, const QString& zipPath, co
         if (store.count(ofAudit("taxpayer", audit.keyid())) > 0)
             throw RestoreRefused("Taxpayer exists, delete before using this method. Quiting restore.");
         store.save(audit);
+        store.remove(ofAudit(localTotals, audit.keyid()));
         mergeChildTables(store, copies, audit.keyid());
     });
     return audit;
@@ -101,6 +105,7 @@ void restoreMerge(Store& store, const Paths& paths, const QString& auditId, cons
 
 void restoreAll(Store& store, const Paths& paths, const QString& zipPath, const StatusLine& status) {
     restore(store, paths, zipPath, status, [&](const CopyTables& copies) {
+        store.remove(Query(localTotals));
         for (const std::string_view table : backedUpTables) {
             store.remove(Query(table));
             copies.forEach(table, [&](Record&& row) { store.save(row); });

@@ -126,6 +126,7 @@ TEST_F(BackupTest, AllAuditsReplaceWhateverIsThere) {
     backUpAllAudits(store, paths, zip);
     removeAudit("ONE");
     addFullAudit("THREE");
+    store.insert("taxdue", {{"keyid", "ONE"}, {"totalbalancedue", 99}}); // A later assessment must not outlive it.
 
     restoreAll(store, paths, zip);
     EXPECT_EQ(everythingStored(), before);
