@@ -2,7 +2,7 @@
 
 RUN_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
-    qt6-base-dev libqt6sql6-sqlite libqt6svg6-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-qpa-plugins libgl-dev
     libproj-dev libpolyclipping-dev libzip-dev libxlsxwriter-dev zlib1g-dev
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core xdg-utils ca-certificates
