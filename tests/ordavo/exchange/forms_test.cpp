@@ -149,7 +149,7 @@ TEST_F(ExchangeFormsTest, DownloadsMakeAnAuditWhoseUploadsComeOut) {
 
         store.update(Query("taxpayer"), {{"otexplain", "C-17"}});
         inNextWindow([](Driver picker) {
-            EXPECT_THAT(picker.column("yearend"), ElementsAre("20081231", "20091231"));
+            EXPECT_THAT(picker.column("yearend"), ElementsAre("20241231", "20251231"));
             picker.clickCell(1, "yearend");
             picker.screenshot("setirpout");
             picker.click("OK");
@@ -165,7 +165,7 @@ TEST_F(ExchangeFormsTest, DownloadsMakeAnAuditWhoseUploadsComeOut) {
         form.screenshot("irpupload");
     });
     EXPECT_EQ(readLines(home.filePath("QZ123456789.txt")).mid(0, 2),
-              (QStringList{R"(40017,002,2009,"State Auditor")", R"("CA","A",12000,60.000000)"}));
+              (QStringList{R"(40017,002,2025,"State Auditor")", R"("CA","A",12000,60.000000)"}));
 
     store.update(Query("taxpayer"), {{"fedid", "DATA/x"}});
     open("irpupload", [&](Driver form) {

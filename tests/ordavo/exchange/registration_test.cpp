@@ -46,9 +46,9 @@ protected:
 TEST_F(RegistrationTest, IftaDownloadFillsTheAuditOnce) {
     load("ifta.txt");
     EXPECT_EQ(shown("taxpayer", "name, accountid, fedid, audbegpd, audendpd"),
-              QStringList{"Juniper Ridge Hauling|40017|QZ123456789|03/31/2007|06/30/2007"});
+              QStringList{"Juniper Ridge Hauling|40017|QZ123456789|03/31/2023|06/30/2023"});
     EXPECT_EQ(shown("if_qtr", "fueltype, retperiod, qtotmiles, taxablemilesc, qtotgals, qavempg")[0],
-              "DIESEL|03/31/2007|1500|1500|250|6");
+              "DIESEL|03/31/2023|1500|1500|250|6");
     EXPECT_EQ(shown("if_qtrjr", "jurisdict, taxrate, totmiles, paidgals, totgals, txorcred")[0],
               "CA|0.33|1000|150|150|5.61");
     EXPECT_EQ(context.gtaxpayername, "Juniper Ridge Hauling");
@@ -60,30 +60,30 @@ TEST_F(RegistrationTest, IftaDownloadFillsTheAuditOnce) {
 
 TEST_F(RegistrationTest, ALaterIftaDownloadJoinsTheEarlierOne) {
     load("ifta.txt");
-    loaderOf("ifta.txt", "SCHDL\tG\ty\t12\t2006\tIN\t0.11\t900\t900\t0\t9\n"
-                         "SCHDL\tD\tN\t3\t2007\tCA\t0.33\t1\t1\t1\t1\n"
-                         "SCHDL\tD\tN\t3\t2007\tCA\t0.33\t2000\t1900\t300\t1\n"
+    loaderOf("ifta.txt", "SCHDL\tG\ty\t12\t2022\tIN\t0.11\t900\t900\t0\t9\n"
+                         "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t1\t1\t1\t1\n"
+                         "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t2000\t1900\t300\t1\n"
                          "TOTAL\t\t\t\t\t\tnone\n")();
     EXPECT_EQ(shown("if_qtr", "fueltype, qtotmiles, taxablemilesc, qavempg"),
               (QStringList{"DIESEL|2500|2400|6.25", "DIESEL|8150|8150|5.95", "GASOLINE|0|0|0"}));
-    EXPECT_EQ(shown("taxpayer", "audbegpd, audendpd"), QStringList{"12/31/2006|06/30/2007"});
+    EXPECT_EQ(shown("taxpayer", "audbegpd, audendpd"), QStringList{"12/31/2022|06/30/2023"});
 }
 
 TEST_F(RegistrationTest, IrpAndVehicleDownloadsFindTheirRowsAgain) {
     for (const char* name : {"irp.txt", "vehicles.txt", "irp.txt", "vehicles.txt"})
         load(name);
     EXPECT_EQ(shown("taxpayer", "fedid, address, city, state, taxtype1, irp_begdate, irp_enddate"),
-              QStringList{"123456789|18 Quarry Road|Reno|NV|IFTA/IRP|01/01/2008|12/31/2008"});
+              QStringList{"123456789|18 Quarry Road|Reno|NV|IFTA/IRP|01/01/2024|12/31/2024"});
     EXPECT_EQ(context.gtaxtypecode, "FR");
     EXPECT_EQ(shown("taxpayer_irp", "irpaccnt, firstperiod"), QStringList{"40017|Third Qtr"});
     EXPECT_EQ(shown("contacts", "cname, caddress, ccity"), QStringList(2, "Dana Whitlock|PO Box 212|Sparks"));
     EXPECT_EQ(shown("ir_yr", "irpaccnt, fleet_no, recordyrbeg, recordyrend"),
-              QStringList{"40017|001|07/01/2006|06/30/2007"});
+              QStringList{"40017|001|07/01/2022|06/30/2023"});
     EXPECT_EQ(shown("ir_yrjr", "jur, origmiles, origfees, origpercent, atype"),
               (QStringList{"CA|10400|1248|52|A", "NV|6300|598.5|31.5|A", "AZ|3300|412.5|16.5|A"}));
     EXPECT_EQ(
         shown("trucks", "unit_no, decgrosswt, datedeleted, fueltype, vehicleowner"),
-        (QStringList{"101|80000||DIESEL|Juniper Ridge Hauling", "0102|54000|11/30/2008|GASOLINE|Whitlock Leasing"}));
+        (QStringList{"101|80000||DIESEL|Juniper Ridge Hauling", "0102|54000|11/30/2024|GASOLINE|Whitlock Leasing"}));
 
     loaderOf("vehicles.txt", "2031\t1ZZAB12C37D100101\t\t0\t20310105\t00000000\tX\t\t\t\t\tL\xE9on\r\n\r\n")();
     EXPECT_EQ(shown("trucks", "last_sry, dateadded, datedeleted, fueltype, vehicleowner").value(2),
@@ -94,13 +94,13 @@ TEST_F(RegistrationTest, XmlInloadAlwaysAddsAndKeepsTheVehiclesKeys) {
     load("irp.xml");
     EXPECT_EQ(shown("taxpayer_irp", "irpaccnt, fhwa_icc_cert_no"), QStringList{"40017|9900417"});
     EXPECT_EQ(shown("ir_yr", "irpaccnt, fleet_no, regyearbeg, recordyrend"),
-              QStringList{"40017|002|01/01/2009|06/30/2008"});
+              QStringList{"40017|002|01/01/2025|06/30/2024"});
     EXPECT_EQ(shown("ir_yrjr", "jur, atype, audmiles, audpercent, audfees, recordyear"),
-              (QStringList{"CA|A|12000|60|1440|06/30/2008", "NV|A|7000|35|665|06/30/2008",
-                           "OR|E2|1000|5|118.25|06/30/2008"}));
+              (QStringList{"CA|A|12000|60|1440|06/30/2024", "NV|A|7000|35|665|06/30/2024",
+                           "OR|E2|1000|5|118.25|06/30/2024"}));
     EXPECT_EQ(shown("trucks", "vin, fleet_no, taxcounty, type, last_sry, vehicleowner"),
-              (QStringList{"1ZZAB12C78D100203|002|Western|TT|2009|Whitlock & Daughters",
-                           "1ZZAB12C98D100204|002|Western||2009|MOVING CO"}));
+              (QStringList{"1ZZAB12C78D100203|002|Western|TT|2025|Whitlock & Daughters",
+                           "1ZZAB12C98D100204|002|Western||2025|MOVING CO"}));
 
     EXPECT_EQ(shown("ir_yr", "timestamp"), QStringList{""});
     store.update(Query("trucks"), {{"axels", 5}});
@@ -119,9 +119,9 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"ifta.txt", "\t06\t", "\t13\t", "Line 5: \"13\" is not a month"},
         {"ifta.txt", "\tAZ\t", "\t\t", "Line 7: \"\" is not a jurisdiction"},
         {"ifta.txt", "\t520\t", "\t5z0\t", "Line 6: \"5z0\" is not a number"},
-        {"irp.txt", "2008\tAZ", "08\tAZ", "Line 7: \"08\" is not a year"},
+        {"irp.txt", "2024\tAZ", "08\tAZ", "Line 7: \"08\" is not a year"},
         {"irp.txt", "123456789", "", "no IRP information"},
-        {"vehicles.txt", "20081130", "20081131", "Line 2: \"20081131\" is not a date"},
+        {"vehicles.txt", "20241130", "20241131", "Line 2: \"20241131\" is not a date"},
         {"vehicles.txt", "1ZZAB12C57D100102", "", "Line 2: The vehicle has no VIN"},
         {"irp.xml", "<SupplementVehicle>", "", "Line 32: VIN comes before any SupplementVehicle"},
         {"irp.xml", "\r\n", "", "no IRP information"},
@@ -139,9 +139,9 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
 
 TEST(Uploads, MatchTheirFormatsByteForByte) {
     const AuditedYear audited{
-        Store::create("ir_yr", {{"irpaccnt", "40017"}, {"fleet_no", "001"}, {"regyearend", QDate(2008, 12, 31)}}),
+        Store::create("ir_yr", {{"irpaccnt", "40017"}, {"fleet_no", "001"}, {"regyearend", QDate(2024, 12, 31)}}),
         {Store::create("ir_yrjr", {{"jur", "CA"}, {"atype", "E1"}, {"audmiles", 1234567.5_d}, {"audpercent", 8.2_d}})}};
-    EXPECT_EQ(irpUploadText("Ann Lee", audited), "40017,001,2008,\"Ann Lee\"\r\n\"CA\",\"E1\",1234568,8.200000\r\n");
+    EXPECT_EQ(irpUploadText("Ann Lee", audited), "40017,001,2024,\"Ann Lee\"\r\n\"CA\",\"E1\",1234568,8.200000\r\n");
     EXPECT_EQ(auditUploadXml("Zoë A&B", "<7>", audited), QByteArray(R"(<?xml version="1.0" encoding="utf-8" ?>
 <AuditUpload>
 <AuditorInformation>
@@ -151,7 +151,7 @@ TEST(Uploads, MatchTheirFormatsByteForByte) {
 <FleetInformation>
 <MotorCarrierAccountNumber>40017</MotorCarrierAccountNumber>
 <FleetNumber>1</FleetNumber>
-<RegistrationYear>2008</RegistrationYear>
+<RegistrationYear>2024</RegistrationYear>
 </FleetInformation>
 <JurisdictionMileage>
 <JurisdictionCode>CA</JurisdictionCode>

@@ -38,13 +38,12 @@ const QString backupName = "FR_BKv4_Juniper Ridge Hauling_Auditor.zip";
 
 class WholeAudit : public ShellTest {
 public:
-    /// The sample downloads are of 2007, and a return period may be no more than ten years old.
-    WholeAudit() { desktop.date = QDate(2007, 11, 1); }
+    /// The sample downloads are of 2023, and a return period may be no more than ten years old.
+    WholeAudit() { desktop.date = QDate(2023, 11, 1); }
 
-    /// The file's name tells its quarter, so the sample rates are given one that the carrier filed for.
+    /// The file's name tells its quarter, the last that the sample carrier filed for.
     void importRates() {
-        const QString rates = home.filePath("2Q2007.csv");
-        QFile::copy(locations::source("samples/3Q2024.csv"), rates);
+        const QString rates = locations::source("samples/2Q2023.csv");
         choose("IFTA Update Table", [&](Driver form) { clickWithFile(form, "Import CSV...", rates); });
         EXPECT_THAT(desktop.titles, ElementsAre("Check footnotes"));
         desktop.takeMessages();
@@ -66,7 +65,7 @@ public:
     void completeTheTaxpayer() {
         choose("taxpayer", [](Driver form) {
             form.click("Edit");
-            form.enter("audbegpd", "01012007");
+            form.enter("audbegpd", "01012023");
             form.showPage("Reports Setup");
             form.showPage("Audit Jacket Questions");
             form.enter("otexplain", "C-17");
@@ -94,7 +93,7 @@ public:
     void surveyATripOnTheMap() {
         store.update(Query("files").where("exe", "Velmora"), {{"path", locations::built("map")}});
         choose("trips", [&](Driver form) {
-            enterTrip(form, "A-1", "05072007");
+            enterTrip(form, "A-1", "05072023");
             form.click("Velmora ...");
             Driver map(activated(form, "velmoranew"));
             generateTrip(map, {"Reno, NV", "Sacramento, CA"});
@@ -111,7 +110,7 @@ public:
     /// The carrier left Utah out of its return; the new line takes the imported rate.
     void surveyATripFromTheClipboard() {
         choose("trips", [&](Driver form) {
-            enterTrip(form, "A-2", "05142007");
+            enterTrip(form, "A-2", "05142023");
             QApplication::clipboard()->setText(mileageReport);
             desktop.answers = {Answer::No}; // The driving directions are not wanted.
             visit(form, "PC*Miler ...", [](Driver paste) { paste.click("OK"); });
@@ -152,7 +151,7 @@ public:
     void postAnAdjustment() {
         choose("iftaaudited", [&](Driver form) {
             inNextWindow([](Driver entry) {
-                entry.enter("retperiod", "06302007");
+                entry.enter("retperiod", "06302023");
                 entry.choose("jur", "UT");
                 entry.choose("adjtype", "Miles");
                 entry.enter("adjamount", "300");
@@ -176,7 +175,7 @@ public:
             form.showPage("Detail");
             form.enter("revmpg", "5"); // For the first quarter.
             inNextWindow([](Driver dates) {
-                dates.enter("interest_todate", "12152007");
+                dates.enter("interest_todate", "12152023");
                 dates.click("OK");
             });
             visit(form, "Compute Taxes, Penalty, & Interest Due ...", [](Driver due) {
@@ -246,8 +245,8 @@ public:
                 form.click("Select All");
             }
             inNextWindow(acceptSamplePeriod);
-            answerBasePeriod(comparisons, "07012006", "06302007");
-            answerBasePeriod(billings, "01012008", "12312008");
+            answerBasePeriod(comparisons, "07012022", "06302023");
+            answerBasePeriod(billings, "01012024", "12312024");
             form.click("Print");
         });
         EXPECT_THAT(desktop.takeMessages(), ElementsAre("You should run this report by one record year."));
@@ -259,7 +258,7 @@ public:
         choose("Upload IRP", [](Driver form) { form.click("Process"); });
         EXPECT_THAT(desktop.takeMessages(), ElementsAre("IRP Upload Text File is complete."));
         EXPECT_THAT(exchange::readLines(home.filePath("QZ123456789.txt")).mid(0, 4),
-                    ElementsAre(R"(40017,001,2008,"State Auditor")", R"("AZ","A",3300,15.453060)",
+                    ElementsAre(R"(40017,001,2024,"State Auditor")", R"("AZ","A",3300,15.453060)",
                                 R"("CA","A",11440,53.570590)", R"("NV","A",6615,30.976350)"));
         choose("Download IFTA, IRP or Vehicles and Ouload IRP", [&](Driver form) {
             visit(form, "New March 2008 Outload - New IRP", [](Driver years) { years.click("OK"); });
@@ -313,7 +312,7 @@ private:
 
     static void enterTrip(Driver form, const QString& number, const QString& date) {
         form.click("New");
-        form.enter("tripqtr", "06302007");
+        form.enter("tripqtr", "06302023");
         form.enter("sampleperiod", "1");
         form.enter("tripdate", date);
         form.enter("unitno", "101");
@@ -342,8 +341,8 @@ private:
         form.click("New");
         form.enter("zipcode", "95814"); // Sacramento.
         form.enter("sampleperiod", "1");
-        form.enter("retperiod", "06302007");
-        form.enter("datepur", "05072007");
+        form.enter("retperiod", "06302023");
+        form.enter("datepur", "05072023");
         form.enter("unitno", "101");
         form.enter("documentno", number);
         form.enter("nogallons", reported);
