@@ -4,10 +4,7 @@
 #include "ordavo/store/views.h"
 
 namespace ordavo::print {
-namespace {
 
-/// The totals row does not travel in a backup. The audit's own row holds the same assessment, so that a restored audit
-/// prints what is due instead of nothing.
 Records assessedTotals(Store& store, const Context& context) {
     const Records stored = store.load(view("v_taxdue", context));
     const std::optional<Record> audit = store.first(view("v_taxpayer", context));
@@ -27,8 +24,6 @@ Records assessedTotals(Store& store, const Context& context) {
                                      {"paidwithaudit", total - balance},
                                      {"totalbalancedue", balance}})};
 }
-
-} // namespace
 
 PrintData auditData(Store& store, const Context& context, QDate today) {
     PrintData data(context, today);

@@ -91,6 +91,16 @@ TEST_F(IftaForms, FromAReturnToItsAssessment) {
     EXPECT_THAT(listed("v_taxdue", {"ifroadtax", "ifinterest", "ifpenalty", "totaltaxassessed"}),
                 ElementsAre("175.5 14.04 50 239.54"));
     EXPECT_THAT(desktop.messages, IsEmpty());
+
+    // A restored audit comes without its totals row, and shows the assessment from its own row.
+    for (const bool restored : {false, true}) {
+        if (restored)
+            store.remove(Query("taxdue"));
+        open("iftaxdue", [](Driver due) {
+            EXPECT_EQ(due.text("ifroadtax"), "175.50");
+            EXPECT_EQ(due.text("totaltaxassessed"), "239.54");
+        });
+    }
 }
 
 TEST_F(IftaForms, LinesFollowTheirReturnAndTheirJurisdiction) {

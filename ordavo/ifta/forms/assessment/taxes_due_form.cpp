@@ -2,6 +2,7 @@
 
 #include "ordavo/ifta/computation.h"
 #include "ordavo/ifta/forms/texts.h"
+#include "ordavo/print/audit_data.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
 #include "ordavo/ui/controls/choice_boxes.h"
@@ -75,6 +76,7 @@ void TaxesDueForm::process() {
 }
 
 void TaxesDueForm::refreshing() {
+    totals_.setRows(print::assessedTotals(store(), context()));
     if (finished_)
         statusBox()->setText("Finished...");
 }

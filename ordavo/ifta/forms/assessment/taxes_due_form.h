@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ordavo/ifta/forms/storing_form.h"
+#include "ordavo/store/views.h"
 
 namespace ordavo::ifta {
 
@@ -19,7 +20,7 @@ private:
 
     Cursor& lines_ = openView("v_if_jrtax");
     Cursor& audit_ = openView("v_taxpayer");
-    Cursor& totals_ = openView("v_taxdue");
+    Cursor& totals_ = openScratch(view("v_taxdue", context()).shape());
     bool finished_ = false;
 };
 
