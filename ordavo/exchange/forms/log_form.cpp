@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace ordavo::exchange {
@@ -34,6 +35,12 @@ QWidget* LogForm::workButton(const QString& caption, const QString& tip, Work wo
         const QScopedValueRollback busy(working_, true);
         const StatusLine show = statusLine();
         const QString wait = "Processing... Please wait.";
+        // However the work ends, the main window's status line must not go on saying that it runs.
+        const auto endNotice = qScopeGuard([this] {
+            statusBox()->clear();
+            if (isVisible())
+                emit workspace().statusChanged(windowTitle());
+        });
         show(wait);
         work([&](const QString& step) { show(wait + "   " + step); });
     });

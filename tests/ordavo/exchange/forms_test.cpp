@@ -59,7 +59,10 @@ TEST_F(ExchangeFormsTest, OneAuditIsBackedUpAndRestored) {
         EXPECT_EQ(click(form, "Restore  -  Total", zip), complete);
         EXPECT_EQ(context.gtaxpayername, "A. B. Freight");
         EXPECT_EQ(captions.last()[0], auditCaption(audit));
+        const QSignalSpy statuses(&workspace, &Workspace::statusChanged);
         EXPECT_EQ(click(form, "Restore  -  Merge", zip), complete);
+        EXPECT_EQ(statuses.last()[0].toString(), "Restore One Audit")
+            << "the main window still says that the restore runs";
         form.screenshot("import");
 
         context.clearAudit();
