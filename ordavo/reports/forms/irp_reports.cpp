@@ -8,7 +8,7 @@
 #include "ordavo/reports/row_sets.h"
 #include "ordavo/reports/survey_rows.h"
 #include "ordavo/store/store.h"
-#include "ordavo/survey/forms/irp_comparison_prompts.h"
+#include "ordavo/survey/irp_comparison.h"
 
 namespace ordavo::reports {
 namespace {
@@ -58,8 +58,19 @@ void roadFuelSurvey(const ReportRun& run) {
     run.stored("roadfs2", run.over("t_fuelp", purchasesByReturn(run.store, run.context)));
 }
 
+/// The picker's comparison of the registration miles with the fuel-tax miles: it asks for the period itself.
+namespace irpiftacomp {
+
+Records calc(WorkForm& picker) {
+    picker.inform("You should run this report by one record year.", "Please Note.");
+    picker.openForm("setirprange");
+    return survey::compareIrpWithIfta(picker.store(), picker.context());
+}
+
+} // namespace irpiftacomp
+
 void reportedToIfta(const ReportRun& run) {
-    const Records miles = survey::irpiftacomp::calc(run.form);
+    const Records miles = irpiftacomp::calc(run.form);
     run.stored("irpifta", run.over("irpifta", sorted(miles, "recyearend, jur")));
     run.stored("irpiftajur", run.over("irpifta", sorted(miles, "jur, recyearend")));
 }
