@@ -138,7 +138,8 @@ public:
     SearchOutcome SearchLocationText(const QString& text, int capacity = searchCapacity);
     std::optional<LocationRecord> NextSearch();
     /// The ids of the last search's hits: names that begin with the text first, then by name, jurisdiction and zip.
-    std::vector<int> SortSearchResults(const QString& text) const;
+    /// They replace the hits in that order.
+    std::vector<int> SortSearchResults(const QString& text);
     /// The nearest street, else the nearest place; nothing on a map with neither.
     std::optional<NearestAddress> ReverseGeoCode(MapPoint point) const;
 

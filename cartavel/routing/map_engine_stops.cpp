@@ -171,7 +171,7 @@ std::optional<LocationRecord> CMapEngine::NextSearch() {
     return data_->search.NextSearchResult();
 }
 
-std::vector<int> CMapEngine::SortSearchResults(const QString& text) const {
+std::vector<int> CMapEngine::SortSearchResults(const QString& text) {
     constexpr unsigned afterEveryZip = 10'000'000;
     const QString beginning = text.toUpper();
     std::vector<std::tuple<bool, QString, int, unsigned, int>> keys;
@@ -181,8 +181,11 @@ std::vector<int> CMapEngine::SortSearchResults(const QString& text) const {
                           hit.zip != 0 ? unsigned(hit.zip) : afterEveryZip, id);
     }
     std::ranges::sort(keys);
-    const auto ids = keys | std::views::elements<4>;
-    return {ids.begin(), ids.end()};
+    const auto sorted = keys | std::views::elements<4>;
+    std::vector<int> ids(sorted.begin(), sorted.end());
+    // NextSearch then walks the hits in the order the container was given.
+    data_->search.replaceHits(ids);
+    return ids;
 }
 
 } // namespace cartavel

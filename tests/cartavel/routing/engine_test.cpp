@@ -103,6 +103,7 @@ TEST_F(Engine, SortsHitsByBeginningNameJurisdictionAndZip) {
     start();
     ASSERT_EQ(engine.SearchLocationCity("Spring").count, 5);
     EXPECT_THAT(engine.SortSearchResults("springf"), ElementsAre(4, 2, 1, 3, 5));
+    EXPECT_EQ(engine.NextSearch()->locationId, 4) << "the walk follows the sorted order";
 }
 
 TEST_F(Engine, MakesTripsOnDemandWithTheProcesssDefaultOptions) {

@@ -49,6 +49,26 @@ TEST_F(Trip, MultiplierReachesEveryStretch) {
     EXPECT_EQ(milesByState(), "");
 }
 
+TEST_F(Trip, MultiplierCarriesItsRoundingFromStretchToStretch) {
+    const struct {
+        float multiplier;
+        std::vector<int> scaled;
+    } cases[] = {{0, {10, 20, 30}}, {0.25F, {13, 25, 38}}, {0.05F, {10, 22, 32}}, {-0.25F, {8, 15, 23}}};
+    Stop from = origin(), to = destination();
+    for (const auto& [multiplier, scaled] : cases) {
+        CLeg leg{&from, &to};
+        leg.segments = {{.cumDistance = 10}, {.cumDistance = 20}, {.cumDistance = 30}};
+        leg.distance = 30;
+        trip().MileMultiplier = multiplier;
+        ASSERT_TRUE(leg.Finish(trip(), engine.data()));
+        std::vector<int> got;
+        for (const RouteSegment& segment : leg.segments)
+            got.push_back(segment.cumDistance);
+        EXPECT_EQ(got, scaled) << multiplier;
+        EXPECT_EQ(leg.distance, scaled.back()) << multiplier;
+    }
+}
+
 TEST_F(Trip, ShortLegsCountWhereTheyAreDriven) {
     EXPECT_EQ(route({stopOn(3, 200, 805), stopOn(3, 50)}), 155);
     EXPECT_EQ(milesByState(), "OK 5+150");
