@@ -5,8 +5,6 @@
 #include "tests/ordavo/support/form_test.h"
 #include "tests/support/locations.h"
 
-#include <QLineEdit>
-
 namespace ordavo::ifta {
 namespace {
 
@@ -178,14 +176,11 @@ TEST_F(IftaForms, TypedAdjustmentsAreRecomputedAndStoredAtOnce) {
             EXPECT_THAT(fuel.column("apaidgals"), ElementsAre("194.66", "180.00"));
         });
         form.showPage("Audit Adjustments");
-        desktop.visits.emplace_back([&](QDialog& window) {
-            window.findChild<QLineEdit*>()->setText(home.filePath("fuel"));
-            window.accept();
-        });
+        desktop.files = {home.filePath("fuel")};
         form.click("Export Fuel Adj. Info. to Excel...");
     });
     EXPECT_THAT(figures(), ElementsAre("1050 1050 194.66", "1050 1057 180"));
-    EXPECT_TRUE(QFile::exists(home.filePath("fuel.XLS")));
+    EXPECT_TRUE(QFile::exists(home.filePath("fuel.xls")));
 }
 
 TEST_F(IftaForms, FactorsGoFromTheSurveysToTheTickedQuarter) {
