@@ -119,6 +119,17 @@ TEST_F(IftaForms, LinesFollowTheirReturnAndTheirJurisdiction) {
     EXPECT_EQ(store.count(Query("if_qtrjr")) + store.count(Query("if_qtr")), 0);
 }
 
+TEST_F(IftaForms, TheDetailPageKeepsEveryDigitOfAFactor) {
+    addLine(addReturn(q1), "IL", {{"taxmiles", 1000}, {"fueladj", -0.0215_d}});
+    open("ifta2", [&](Driver form) {
+        form.showPage("Detail");
+        EXPECT_EQ(form.text("fueladj"), "-0.02150");
+        form.enter("milesadj", "0.0165");
+        form.enter("mmileperc", "0.01234");
+    });
+    EXPECT_THAT(listed("v_if_jrtax", {"milesadj", "fueladj", "mmileperc"}), ElementsAre("0.0165 -0.0215 0.01234"));
+}
+
 TEST_F(IftaForms, AnAdjustmentEnteredOverAnotherFormShowsThereOncePosted) {
     addLine(addReturn(q1), "IL", {{"taxmiles", 1000}, {"milesadj", 0.1_d}});
     open("ifta2", [&](Driver form) {
