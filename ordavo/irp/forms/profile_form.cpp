@@ -56,7 +56,7 @@ QLayout* ProfileForm::informationPage() {
                                          {"Other", "ltypeother"}});
     QWidget* summaries = ticks("Summaries Kept", {{"Monthly Summaries by Fleet", "lmosummfleet"},
                                                   {"Quarterly Summaries by Fleet", "lqtrsummfleet"}});
-    return column({row({fields, stretch}), {row({{carrier, 1}, {freight, 1}, {summaries, 1}}), 1}});
+    return column({row({fields, stretch}), row({{carrier, 1}, {freight, 1}, {summaries, 1}}), stretch});
 }
 
 QLayout* ProfileForm::summaryPage() {

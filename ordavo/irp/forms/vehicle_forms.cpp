@@ -3,15 +3,12 @@
 #include "ordavo/irp/forms/common.h"
 #include "ordavo/irp/periods.h"
 #include "ordavo/irp/vehicles.h"
-#include "ordavo/print/sheets/sheet.h"
+#include "ordavo/print/sheets/export.h"
 #include "ordavo/store/views.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/field_group.h"
 #include "ordavo/ui/controls/spin_box.h"
-#include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/record_bar.h"
-
-#include <QFileInfo>
 
 namespace ordavo::irp {
 namespace {
@@ -164,20 +161,10 @@ void VehiclesForm::expandOrReduce() {
 }
 
 void VehiclesForm::exportList() {
-    const FileDialogLabels labels("Create Excel File:", "&New");
-    QString path = desktop().chooseFileToSave(this, "Create", paths().workbooks(), "Excel (*.xls *.XLS)");
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty()) { // The dialog has asked only about the name as it was typed.
-        path += ".xls";
-        if (QFileInfo::exists(path) && !confirm(QFileInfo(path).fileName() + " already exists. Replace it?", noteTitle))
-            return;
-    }
-    print::writeFields(path,
-                       {"unit_no", "vehicle_year", "vehicle_make", "vin", "type", "axels", "decgrosswt", "fueltype",
-                        "dateadded", "datedeleted", "last_sry"},
-                       vehicles_.rows());
-    notice("Saved " + QFileInfo(path).fileName());
+    print::exportFields(*this,
+                        {"unit_no", "vehicle_year", "vehicle_make", "vin", "type", "axels", "decgrosswt", "fueltype",
+                         "dateadded", "datedeleted", "last_sry"},
+                        vehicles_.rows());
 }
 
 VehicleChartForm::VehicleChartForm(const Opening& opening, const QString& title, const QStringList& headings)

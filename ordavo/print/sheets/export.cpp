@@ -4,7 +4,10 @@
 #include "ordavo/print/print_report.h"
 #include "ordavo/print/word_report.h"
 #include "ordavo/store/views.h"
+#include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/work_form.h"
+
+#include <QFileInfo>
 
 namespace ordavo::print {
 namespace {
@@ -51,6 +54,23 @@ bool exportSummary(WorkForm& form, const SummarySheet& sheet, const Records& row
         const QString path = workbookPath(form, taxpayerText(form, "name") + sheet.suffix + ".XLS");
         writeSummary(path, headingBlock(form, sheet), sheet.columns, rows);
         form.notice("Saved as " + QDir::toNativeSeparators(path));
+    });
+}
+
+bool exportFields(WorkForm& form, const std::vector<std::string>& fields, const Records& rows) {
+    const FileDialogLabels labels("Create Excel File:", "&New");
+    QString path = form.desktop().chooseFileToSave(&form, "Create", form.paths().workbooks(), "Excel (*.xls *.XLS)");
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty()) { // The dialog has asked only about the name as it was typed.
+        path += ".xls";
+        if (QFileInfo::exists(path) &&
+            !form.confirm(QFileInfo(path).fileName() + " already exists. Replace it?", "Please Note..."))
+            return false;
+    }
+    return produce(form, QFileInfo(path).fileName(), [&] {
+        writeFields(path, fields, rows);
+        form.notice("Saved " + QFileInfo(path).fileName());
     });
 }
 

@@ -30,4 +30,8 @@ struct SummarySheet {
 /// Says where the workbook is.
 bool exportSummary(WorkForm& form, const SummarySheet& sheet, const Records& rows);
 
+/// Asks where to create the workbook, and writes the fields under their own names. A name typed without an extension
+/// gets ".xls", and replaces a file only when the auditor agrees.
+bool exportFields(WorkForm& form, const std::vector<std::string>& fields, const Records& rows);
+
 } // namespace ordavo::print

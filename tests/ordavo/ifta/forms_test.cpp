@@ -5,8 +5,6 @@
 #include "tests/ordavo/support/form_test.h"
 #include "tests/support/locations.h"
 
-#include <QLineEdit>
-
 namespace ordavo::ifta {
 namespace {
 
@@ -131,6 +129,17 @@ TEST_F(IftaForms, LinesFollowTheirReturnAndTheirJurisdiction) {
     EXPECT_EQ(store.count(Query("if_qtrjr")) + store.count(Query("if_qtr")), 0);
 }
 
+TEST_F(IftaForms, TheDetailPageKeepsEveryDigitOfAFactor) {
+    addLine(addReturn(q1), "IL", {{"taxmiles", 1000}, {"fueladj", -0.0215_d}});
+    open("ifta2", [&](Driver form) {
+        form.showPage("Detail");
+        EXPECT_EQ(form.text("fueladj"), "-0.02150");
+        form.enter("milesadj", "0.0165");
+        form.enter("mmileperc", "0.01234");
+    });
+    EXPECT_THAT(listed("v_if_jrtax", {"milesadj", "fueladj", "mmileperc"}), ElementsAre("0.0165 -0.0215 0.01234"));
+}
+
 TEST_F(IftaForms, AnAdjustmentEnteredOverAnotherFormShowsThereOncePosted) {
     addLine(addReturn(q1), "IL", {{"taxmiles", 1000}, {"milesadj", 0.1_d}});
     open("ifta2", [&](Driver form) {
@@ -188,14 +197,11 @@ TEST_F(IftaForms, TypedAdjustmentsAreRecomputedAndStoredAtOnce) {
             EXPECT_THAT(fuel.column("apaidgals"), ElementsAre("194.66", "180.00"));
         });
         form.showPage("Audit Adjustments");
-        desktop.visits.emplace_back([&](QDialog& window) {
-            window.findChild<QLineEdit*>()->setText(home.filePath("fuel"));
-            window.accept();
-        });
+        desktop.files = {home.filePath("fuel")};
         form.click("Export Fuel Adj. Info. to Excel...");
     });
     EXPECT_THAT(figures(), ElementsAre("1050 1050 194.66", "1050 1057 180"));
-    EXPECT_TRUE(QFile::exists(home.filePath("fuel.XLS")));
+    EXPECT_TRUE(QFile::exists(home.filePath("fuel.xls")));
 }
 
 TEST_F(IftaForms, FactorsGoFromTheSurveysToTheTickedQuarter) {

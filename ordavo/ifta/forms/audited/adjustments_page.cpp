@@ -5,6 +5,7 @@
 #include "ordavo/ifta/forms/audited/sheets.h"
 #include "ordavo/ifta/forms/masks.h"
 #include "ordavo/ifta/forms/texts.h"
+#include "ordavo/print/sheets/export.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/field_group.h"
 
@@ -137,7 +138,8 @@ Button* AdjustmentsPage::clearButton(FieldName column, const QString& tip) {
 }
 
 Button* AdjustmentsPage::exportButton(const QString& caption, const std::vector<std::string>& fields) {
-    return new Button(audited_, caption, [this, fields] { exportFields(audited_, audited_.allLines, fields); });
+    return new Button(audited_, caption,
+                      [this, fields] { print::exportFields(audited_, fields, audited_.allLines.rows()); });
 }
 
 void AdjustmentsPage::changeAllLines(Assignments values) {

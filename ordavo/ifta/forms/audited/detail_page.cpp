@@ -10,7 +10,6 @@
 namespace ordavo::ifta {
 namespace {
 
-constexpr auto shortFactorMask = "999.999";
 constexpr int gapAfterTable = 16;
 constexpr int cellWidthInDigits = 15;
 
@@ -89,20 +88,19 @@ QLayout* DetailPage::adjustmentTable() {
         return line.current().number("atottaxpaid") - line.current().number("tottaxpaid");
     };
     auto* netDue = new TextBox(audited_, bindShown(field::number("netroadtaxdue", 2), netRoadTaxDue), masks::currency);
-    return table(
-        {"Jurs Miles", "Jurs Fuel", "Tax Rate", "Tax or (Credit)"},
-        {{"Tax Return",
-          {shown(line, "taxmiles"), shown(line, "paidgals"), shown(line, "taxrate", "9.9999"),
-           shown(line, "tottaxpaid", masks::currency)}},
-         {"Error Factor", {entered(line, "milesadj", shortFactorMask), entered(line, "fueladj", shortFactorMask)}},
-         {"Error Factor * Reported", {shown(line, "audmiles"), shown(line, "audfuel")}},
-         {"Isolated Adjustment", {entered(line, "audaddmile"), entered(line, "audaddfuel")}},
-         {"Missing Mile Error Factor", {entered(line, "mmileperc", shortFactorMask)}},
-         {"Missing Mile Adjustment", {shown(line, "mmileadj")}},
-         {"  Audited  ",
-          {entered(line, "ataxmiles"), entered(line, "apaidgals"), nullptr,
-           entered(line, "atottaxpaid", masks::currency)}},
-         {"Net Due (Credit)", {nullptr, nullptr, nullptr, netDue}}});
+    return table({"Jurs Miles", "Jurs Fuel", "Tax Rate", "Tax or (Credit)"},
+                 {{"Tax Return",
+                   {shown(line, "taxmiles"), shown(line, "paidgals"), shown(line, "taxrate", "9.9999"),
+                    shown(line, "tottaxpaid", masks::currency)}},
+                  {"Error Factor", {entered(line, "milesadj", factorMask), entered(line, "fueladj", factorMask)}},
+                  {"Error Factor * Reported", {shown(line, "audmiles"), shown(line, "audfuel")}},
+                  {"Isolated Adjustment", {entered(line, "audaddmile"), entered(line, "audaddfuel")}},
+                  {"Missing Mile Error Factor", {entered(line, "mmileperc", factorMask)}},
+                  {"Missing Mile Adjustment", {shown(line, "mmileadj")}},
+                  {"  Audited  ",
+                   {entered(line, "ataxmiles"), entered(line, "apaidgals"), nullptr,
+                    entered(line, "atottaxpaid", masks::currency)}},
+                  {"Net Due (Credit)", {nullptr, nullptr, nullptr, netDue}}});
 }
 
 QWidget* DetailPage::shown(Cursor& cursor, FieldName field, const QString& mask) {

@@ -2,9 +2,7 @@
 
 #include "ordavo/ifta/error_factors.h"
 #include "ordavo/print/sheets/export.h"
-#include "ordavo/ui/work_form.h"
-
-#include <QFileDialog>
+#include "ordavo/store/cursor.h"
 
 namespace ordavo::ifta {
 namespace {
@@ -25,18 +23,6 @@ print::SheetColumns factorColumns(const print::SheetColumns& sampled) {
 }
 
 } // namespace
-
-void exportFields(WorkForm& form, const Cursor& rows, const std::vector<std::string>& fields) {
-    QFileDialog dialog(&form, "Create", form.paths().workbooks(), "XLS (*.XLS *.xls)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix("XLS");
-    dialog.setLabelText(QFileDialog::FileName, "Create Excel File:");
-    dialog.setLabelText(QFileDialog::Accept, "New");
-    form.desktop().runModal(dialog);
-    if (dialog.result() == QDialog::Accepted)
-        print::writeFields(dialog.selectedFiles().constFirst(), fields, rows.rows());
-}
 
 void excelmpgadj(WorkForm& form, const Cursor& quarters) {
     const print::SheetColumns columns = {{"Fuel Type", "fueltype"},

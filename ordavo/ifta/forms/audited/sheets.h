@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace ordavo {
 class Cursor;
 class WorkForm;
@@ -10,9 +7,6 @@ class WorkForm;
 
 /// What the Excel buttons of the audited information do. Each writes the cursor's rows in its present order.
 namespace ordavo::ifta {
-
-/// Asks for a file and writes the fields under their names.
-void exportFields(WorkForm& form, const Cursor& rows, const std::vector<std::string>& fields);
 
 // These name their workbook after the carrier.
 void excelmpgadj(WorkForm& form, const Cursor& quarters);

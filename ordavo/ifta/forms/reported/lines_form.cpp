@@ -71,7 +71,10 @@ QWidget* ReportedLinesForm::entries() {
         mpgMask);
     mpg->setReadOnly(true);
     mpg->setFocusPolicy(Qt::ClickFocus);
-    mpg->onLeave([this] { lines_.set("avempg", chosen_.greportmpg); });
+    mpg->onLeave([this] {
+        if (isEditing())
+            lines_.set("avempg", chosen_.greportmpg);
+    });
     fields->box("Taxpaid Gallons Purchased", "paidgals", masks::largeNumber)->onLeave([this] {
         lines_.set("netgals", lines_.current().number("taxgals") - lines_.current().number("paidgals"));
     });
