@@ -12,6 +12,8 @@ namespace ordavo::print {
 void Outlet::deliver(WorkForm& form, const Paper& paper, Output output, const PrinterBlock& settings) {
     if (output == Output::Preview)
         form.openChild<PrintPreview>(paper, settings);
+    else if (output == Output::PreviewAlongside)
+        form.showChild<PrintPreview>(paper, settings);
     else
         printPages(form, paper, paper.allPages(), settings, output == Output::Prompt);
 }

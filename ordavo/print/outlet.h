@@ -11,7 +11,8 @@ class WorkForm;
 
 namespace ordavo::print {
 
-enum class Output { Preview, Printer, Prompt };
+/// A preview is waited for, so that a run of papers is read one after the other; one alongside is not.
+enum class Output { Preview, PreviewAlongside, Printer, Prompt };
 
 /// Where finished papers go: the preview window or the printer. One that is a child of the Workspace takes the
 /// place of the usual one.
@@ -21,7 +22,7 @@ class Outlet : public QObject {
 public:
     using QObject::QObject;
 
-    /// Returns when the preview has been closed or the pages sent. Throws Error.
+    /// Returns when the preview has been closed, or shown for one alongside, or the pages sent. Throws Error.
     virtual void deliver(WorkForm& form, const Paper& paper, Output output, const PrinterBlock& settings);
 };
 

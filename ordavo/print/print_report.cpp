@@ -108,20 +108,20 @@ PrinterBlock PrintReport::restore_printer_info() const {
     return QFileInfo::exists(path) ? PrinterBlock(QString::fromUtf8(readFile(path))) : PrinterBlock::standard();
 }
 
-bool preview(WorkForm& form, const QString& layoutName, const Cursor& cursor) {
-    return PrintReport(form).printFile(layoutName, Output::Preview, dataOver(form, cursor));
+bool preview(WorkForm& form, const QString& layoutName, const Cursor& cursor, Output output) {
+    return PrintReport(form).printFile(layoutName, output, dataOver(form, cursor));
 }
 
 void printCursor(WorkForm& form, const Cursor& cursor) {
     const QString name = cursor.objectName().left(aliasLength);
     if (sources::names(sources::Kind::Layout).contains(name, Qt::CaseInsensitive)) {
-        preview(form, name, cursor);
+        preview(form, name, cursor, Output::PreviewAlongside);
     } else if (const auto path = chooseLayoutFile(form)) {
         produce(form, "The report", [&] {
             const bool exists = QFileInfo(*path).isFile();
             const QString source = exists ? QString::fromUtf8(readFile(*path)) : quickLayout(cursor.table());
             PrintReport(form).run(parseMarkup(exists ? QFileInfo(*path).completeBaseName() : name, source),
-                                  Output::Preview, dataOver(form, cursor));
+                                  Output::PreviewAlongside, dataOver(form, cursor));
         });
     }
 }

@@ -37,10 +37,10 @@ private:
 };
 
 /// Previews a layout file over the cursor's rows as they stand; the layout may also read them by the cursor's alias.
-bool preview(WorkForm& form, const QString& layoutName, const Cursor& cursor);
+bool preview(WorkForm& form, const QString& layoutName, const Cursor& cursor, Output output = Output::Preview);
 
 /// A record bar's Print, for `Workspace::printCursor`: the layout named by the first eight characters of the alias,
-/// else one that the auditor chooses, or a quick list of the rows.
+/// else one that the auditor chooses, or a quick list of the rows. The form goes on while the preview is open.
 void printCursor(WorkForm& form, const Cursor& cursor);
 
 } // namespace ordavo::print

@@ -238,6 +238,15 @@ bool WorkForm::runChild(WorkForm& child) {
     return child.result() == Accepted;
 }
 
+void WorkForm::showBeside(std::unique_ptr<WorkForm> child) {
+    if (child->helpTopic_.isEmpty())
+        child->helpTopic_ = helpTopic_;
+    child->setModal(false);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    if (child->prepare())
+        child.release()->show();
+}
+
 Answer WorkForm::ask(const Message& message) {
     return desktop().show(this, message);
 }

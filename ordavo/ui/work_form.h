@@ -72,6 +72,11 @@ public:
         Form child({workspace_, this}, std::forward<Extras>(extras)...);
         return runChild(child);
     }
+    /// Shows a form of the same feature beside this one, without waiting for it; it lives until it or this one closes.
+    template <class Form, class... Extras>
+    void showChild(Extras&&... extras) {
+        showBeside(std::make_unique<Form>(Opening{workspace_, this}, std::forward<Extras>(extras)...));
+    }
 
     // Prompts.
 
@@ -139,6 +144,7 @@ private:
     friend class Workspace;
 
     bool prepare();
+    void showBeside(std::unique_ptr<WorkForm> child);
     bool runChild(WorkForm& child);
     void focusFirst(const std::function<bool(QWidget*)>& suits);
     Cursor& adopt(Cursor& cursor);

@@ -1,5 +1,6 @@
 #include "ordavo/print/files.h"
 #include "ordavo/print/markup/sources.h"
+#include "ordavo/print/preview/print_preview.h"
 #include "ordavo/print/print_report.h"
 #include "ordavo/print/sheets/export.h"
 #include "ordavo/print/word_report.h"
@@ -76,6 +77,14 @@ TEST_F(Printing, ThePreviewShowsAListAndSavesIt) {
     EXPECT_THAT(desktop.windows, ElementsAre("AUDIT REPORT PREVIEW"));
     const QString read = outputOf("pdftotext", {"-layout", home.filePath("list.pdf"), "-"});
     EXPECT_TRUE(read.contains("A/B") && read.contains("1,070") && read.contains("72,485"));
+}
+
+TEST_F(Printing, ARecordBarsPreviewLetsTheFormGoOn) {
+    printCursor(form, form.openView("v_trucks"));
+    auto* shown = form.findChild<PrintPreview*>();
+    ASSERT_TRUE(shown && shown->isVisible() && !shown->isModal());
+    shown->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.findChild<PrintPreview*>(); }));
 }
 
 TEST_F(Printing, ARecordBarWithoutALayoutOffersAQuickList) {
