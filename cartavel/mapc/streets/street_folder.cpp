@@ -11,6 +11,7 @@
 #include <numeric>
 #include <ranges>
 #include <set>
+#include <stdexcept>
 
 namespace cartavel::mapc {
 
@@ -123,6 +124,9 @@ private:
         };
         number(nameIds_);
         number(cityIds_);
+        // Larger ids would give two cities one key.
+        if (mode_ == plainStreets && std::ssize(cityIds_) >= cityIdsPerJurisdiction)
+            throw std::out_of_range("there are more than 99,999 cities");
     }
 
     RoadLinkRecord namedLink(const SourceStreet& street) const {

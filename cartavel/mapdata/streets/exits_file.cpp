@@ -26,23 +26,25 @@ std::optional<PlanePoint> ExitRecord::position() const {
 }
 
 bool CExitsFile::Load(const QString& folder) {
-    records_.clear();
     const QByteArray file = readDataFile(folder, fileName).value_or(QByteArray());
     ByteReader header(file);
     const int version = header.i32();
     const int count = header.i32();
-    if (version != 0 || !header.expect(count, recordBytes))
+    // A file that is missing, empty or cut short leaves the exits that were loaded before.
+    if (version != 0 || count < 1 || !header.expect(count, recordBytes))
         return false;
+    std::vector<ExitRecord> records;
     for (int index = 0; index < count; ++index) {
         const QByteArray record =
             scrambled(file.mid(header.position() + qint64(index) * recordBytes, recordBytes), index);
         ByteReader in(record);
-        records_.push_back(
+        records.push_back(
             {in.u8(), ToWideText(in.bytes(roadBytes)), ToWideText(in.bytes(numberBytes)), in.i32(), in.i32()});
     }
     std::ranges::stable_sort(
-        records_, {}, [](const ExitRecord& exit) { return std::tie(exit.road, exit.jurisdiction, exit.number); });
-    return count > 0;
+        records, {}, [](const ExitRecord& exit) { return std::tie(exit.road, exit.jurisdiction, exit.number); });
+    records_ = std::move(records);
+    return true;
 }
 
 ExitSearch CExitsFile::FindExit(const QString& text, int jurisdiction) const {

@@ -46,7 +46,7 @@ public:
     /// What stands between the road and the number.
     static constexpr auto keyword = " EXIT ";
 
-    /// False, and there are no exits, when the file is missing or cut short.
+    /// False when the file is missing, empty or cut short. The exits loaded before then stay.
     bool Load(const QString& folder);
     /// "I-80 EXIT 57", or "I-80, I-94 EXIT 57" on either road. Only the digits of the number count.
     ExitSearch FindExit(const QString& text, int jurisdiction) const;

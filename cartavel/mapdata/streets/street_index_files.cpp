@@ -32,9 +32,8 @@ std::vector<int> valuesOf(const QByteArray& index, int key) {
 } // namespace
 
 int cityKeyOf(int cityId, int jurisdiction, StreetMode mode) {
-    constexpr int idsPerJurisdiction = 100'000;
     const bool idsRepeat = mode == plainStreets && JurisdictionRegion(jurisdiction) != canadaAndAlaskaRegion;
-    return idsRepeat ? cityId + jurisdiction * idsPerJurisdiction : cityId;
+    return idsRepeat ? cityId + jurisdiction * cityIdsPerJurisdiction : cityId;
 }
 
 bool CStreetIndexFiles::Open(const QString& folder, StreetMode mode) {

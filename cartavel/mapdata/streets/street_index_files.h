@@ -13,6 +13,9 @@ struct CityName {
     QString state;
 };
 
+/// In mode 1 a city's key outside Canada and Alaska is its id plus its jurisdiction times this, so ids stay below it.
+inline constexpr int cityIdsPerJurisdiction = 100'000;
+
 /// A city's id, made unique across the jurisdictions where the mode needs that.
 int cityKeyOf(int cityId, int jurisdiction, StreetMode mode);
 

@@ -3,6 +3,7 @@
 #include "cartavel/mapdata/streets/geocoder.h"
 #include "cartavel/mapdata/streets/house_numbers.h"
 #include "cartavel/mapdata/streets/street_cell.h"
+#include "tests/cartavel/mapdata/hand_written_folder.h"
 
 #include <QTemporaryDir>
 
@@ -118,6 +119,35 @@ TEST(StreetRecords, ALegacyFolderIsFoundFirstAndAsksForItsMissingFile) {
         ASSERT_EQ(answer.results.size(), 1U);
         EXPECT_EQ(answer.results[0].text, "149 Main\tAlpha\tTX\t75001");
         EXPECT_EQ(answer.results[0].position, (MapPoint{-4'762'500, -1'687'450}));
+    }
+}
+
+TEST(StreetRecords, ExitsAreFoundByNumberAndADamagedFileLeavesTheFormerOnes) {
+    const QTemporaryDir good, damaged;
+    const std::vector<ExitRecord> exits{{texas, "I-35", "57", 32'000'000, -97'000'000},
+                                        {texas, "I-35", "60A", 32'100'000, -97'000'000},
+                                        {oklahoma, "I-35", "58", 35'000'000, -97'000'000}};
+    const QByteArray file = encodeExitsFile(exits);
+    const auto write = [](const QTemporaryDir& folder, const QByteArray& bytes) {
+        QFile out(folder.filePath(CExitsFile::fileName));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write(good, file);
+    CExitsFile table;
+    ASSERT_TRUE(table.Load(good.path()));
+    const ExitSearch found = table.FindExit(" i-35 exit 57b ", texas);
+    ASSERT_TRUE(found.match);
+    EXPECT_EQ(found.match->number, "57");
+    const ExitSearch missing = table.FindExit("I-10, I-35 EXIT 58", texas);
+    ASSERT_TRUE(missing.missing);
+    EXPECT_EQ(missing.missing->lower.number + " " + missing.missing->higher.number, "57 60A");
+    EXPECT_FALSE(table.FindExit("I-35 EXIT 61", texas).match || table.FindExit("I-35 EXIT 61", texas).missing);
+
+    for (const QByteArray& bad : {file.chopped(1), QByteArray(8, '\0'), QByteArray()}) {
+        write(damaged, bad);
+        EXPECT_FALSE(table.Load(damaged.path()));
+        EXPECT_TRUE(table.FindExit("I-35 EXIT 57", texas).match);
     }
 }
 
