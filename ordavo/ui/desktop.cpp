@@ -61,7 +61,7 @@ int runOver(QWidget* opener, QDialog& window) {
 
 QString chosenFile(QFileDialog& dialog) {
     FileDialogLabels::applyTo(dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return runOver(dialog.parentWidget(), dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace
