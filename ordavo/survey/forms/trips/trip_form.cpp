@@ -222,6 +222,8 @@ void TripForm::openMap() {
         return;
     mappedTrip_ = current().keyid();
     map_ = findChildren<QDialog*>("velmoranew").back();
+    map_->activateWindow();
+    connect(map_, &QDialog::finished, this, [this] { activateWindow(); });
     connect(
         map_, &QDialog::accepted, this, [this] { attempt([this] { returnFromMap(); }); }, Qt::QueuedConnection);
 }
