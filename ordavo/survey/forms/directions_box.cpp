@@ -4,26 +4,26 @@
 
 namespace ordavo::survey {
 
-void DirectionsBox::display(const Value& value) {
-    alignColumns(value.text());
-    MemoBox::display(value);
-}
-
-void DirectionsBox::alignColumns(const QString& text) {
+void alignColumns(QPlainTextEdit& box, const QString& text) {
     constexpr int gap = 18;
     QList<qreal> stops;
     for (const QString& line : text.split(u'\n')) {
         const QStringList cells = line.split(u'\t');
         stops.resize(std::max(stops.size(), cells.size() - 1));
         for (qsizetype column = 0; column < cells.size() - 1; ++column)
-            stops[column] = std::max<qreal>(stops[column], fontMetrics().horizontalAdvance(cells[column]) + gap);
+            stops[column] = std::max<qreal>(stops[column], box.fontMetrics().horizontalAdvance(cells[column]) + gap);
     }
     std::partial_sum(stops.begin(), stops.end(), stops.begin());
-    QTextOption option = document()->defaultTextOption();
+    QTextOption option = box.document()->defaultTextOption();
     if (option.tabArray() == stops)
         return;
     option.setTabArray(stops);
-    document()->setDefaultTextOption(option);
+    box.document()->setDefaultTextOption(option);
+}
+
+void DirectionsBox::display(const Value& value) {
+    alignColumns(*this, value.text());
+    MemoBox::display(value);
 }
 
 } // namespace ordavo::survey

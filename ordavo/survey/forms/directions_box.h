@@ -4,6 +4,9 @@
 
 namespace ordavo::survey {
 
+/// Sets the box's tab stops so that the tab-separated parts of the text's lines stand in columns.
+void alignColumns(QPlainTextEdit& box, const QString& text);
+
 /// Driving directions, whose tab-separated parts stand in columns.
 class DirectionsBox : public MemoBox {
 public:
@@ -11,9 +14,6 @@ public:
 
 protected:
     void display(const Value& value) override;
-
-private:
-    void alignColumns(const QString& text);
 };
 
 } // namespace ordavo::survey
