@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -49,9 +50,18 @@ std::vector<Choice> choicesOf(Message::Buttons buttons) {
     return {ok};
 }
 
+/// Runs a modal window and gives its opener the keys back, which a desktop without a window manager would not do.
+int runOver(QWidget* opener, QDialog& window) {
+    const QPointer<QWidget> previous = opener ? opener->window() : QApplication::activeWindow();
+    const int result = window.exec();
+    if (previous && previous->isVisible())
+        previous->activateWindow();
+    return result;
+}
+
 QString chosenFile(QFileDialog& dialog) {
     FileDialogLabels::applyTo(dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return runOver(dialog.parentWidget(), dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace
@@ -72,7 +82,8 @@ Answer Desktop::show(QWidget* parent, const Message& message) {
                                        QSizePolicy::Fixed);
         layout->addItem(spacer, layout->rowCount(), 0, 1, layout->columnCount());
     }
-    const auto chosen = std::ranges::find(choices, QMessageBox::StandardButton(box.exec()), &Choice::first);
+    const auto chosen =
+        std::ranges::find(choices, QMessageBox::StandardButton(runOver(box.parentWidget(), box)), &Choice::first);
     return chosen == choices.end() ? choices.back().second : chosen->second;
 }
 
@@ -94,7 +105,7 @@ void Desktop::notice(const QString& text) {
 }
 
 void Desktop::runModal(QDialog& window) {
-    window.exec();
+    runOver(window.parentWidget(), window);
 }
 
 QString Desktop::chooseFileToOpen(QWidget* parent, const QString& title, const QString& start, const QString& filter) {

@@ -129,6 +129,12 @@ void CreateTripForm::refreshing() {
     grid_->setColumnHidden(grid_->columnOf("zipx"), !options_.current().flag("opshowcity"));
 }
 
+void CreateTripForm::hideEvent(QHideEvent* event) {
+    WorkForm::hideEvent(event);
+    if (mapForm_.isVisible())
+        mapForm_.activateWindow();
+}
+
 void CreateTripForm::changePoints(const Action& change) {
     runAction(change);
     grid_->focusCity();

@@ -22,6 +22,8 @@ public:
 
 protected:
     void refreshing() override;
+    /// The keys go back to the map, whose buttons the auditor reaches next.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* pointsPanel();

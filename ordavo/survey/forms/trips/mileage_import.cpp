@@ -1,6 +1,7 @@
 #include "ordavo/survey/forms/trips/mileage_import.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/survey/forms/directions_box.h"
 #include "ordavo/survey/quarter_lines.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
@@ -25,6 +26,7 @@ public:
         report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         report->setLineWrapMode(QPlainTextEdit::NoWrap);
         report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        alignColumns(*report, text);
         report->setMinimumSize(680, 380);
         setHelpTopic("clipboard");
         arrange(this, {caption("Paste this information into current trip?"),

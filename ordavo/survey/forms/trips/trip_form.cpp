@@ -1,5 +1,6 @@
 #include "ordavo/survey/forms/trips/trip_form.h"
 
+#include "ordavo/survey/forms/directions_box.h"
 #include "ordavo/survey/forms/sheets.h"
 #include "ordavo/survey/quarter_lines.h"
 #include "ordavo/survey/trip_miles.h"
@@ -102,7 +103,7 @@ QWidget* TripForm::routePages() {
         pages->setTabToolTip(pages->indexOf(pages->addPage(title, {{content, 1}})), tip);
     };
     addPage("Trip Points", "Trip points entered in Velmora", pointList);
-    addPage("Route Detail", "Driver Instructions", new MemoBox(*this, bindField(rows_, "drivinst")));
+    addPage("Route Detail", "Driver Instructions", new DirectionsBox(*this, bindField(rows_, "drivinst")));
     addPage("Notes", "Trip Notes by the Auditor and PC Miler Trip Points",
             new MemoBox(*this, bindField(rows_, "tripdesc")));
     return pages;
@@ -221,6 +222,8 @@ void TripForm::openMap() {
         return;
     mappedTrip_ = current().keyid();
     map_ = findChildren<QDialog*>("velmoranew").back();
+    map_->activateWindow();
+    connect(map_, &QDialog::finished, this, [this] { activateWindow(); });
     connect(
         map_, &QDialog::accepted, this, [this] { attempt([this] { returnFromMap(); }); }, Qt::QueuedConnection);
 }
