@@ -32,6 +32,10 @@ QDate endofmonth(QDate date) {
     return date.isValid() ? endofthismonth({date.year(), (date.month() + 2) / 3 * 3, 1}) : QDate();
 }
 
+QDate startofquarter(QDate date) {
+    return date.isValid() ? QDate(date.year(), (date.month() - 1) / 3 * 3 + 1, 1) : QDate();
+}
+
 QDate endofthismonth(QDate date) {
     return date.isValid() ? QDate(date.year(), date.month(), date.daysInMonth()) : QDate();
 }

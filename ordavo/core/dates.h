@@ -22,6 +22,9 @@ bool gooddate(QDate date, QDate today);
 /// The last day of the date's *quarter*.
 QDate endofmonth(QDate date);
 
+/// The first day of the date's quarter.
+QDate startofquarter(QDate date);
+
 /// The last day of the date's month.
 QDate endofthismonth(QDate date);
 

@@ -103,8 +103,10 @@ void getifta(Store& store, Context& context, const Download& download) {
         quarters.save();
         jurisdictions.save();
 
+        // The period begins with its first return's quarter: begun on that quarter's last day, it would leave the
+        // quarter out of the interest sheets, and so free of interest.
         if (const auto span = quarters.dateSpan("retperiod", "retperiod")) {
-            taxpayer.set({{"audbegpd", span->first}, {"audendpd", span->second}});
+            taxpayer.set({{"audbegpd", startofquarter(span->first)}, {"audendpd", span->second}});
             next.gqtrkeyid = quarters.rows().back().keyid();
         }
     });

@@ -17,6 +17,8 @@ TEST(Dates, KnowsQuarterAndMonthEnds) {
     for (const QDate date : {QDate(2004, 6, 29), QDate(2004, 2, 29), QDate()})
         EXPECT_FALSE(goodmonthend(date));
     EXPECT_EQ(endofmonth({2007, 11, 5}), QDate(2007, 12, 31));
+    EXPECT_EQ(startofquarter({2007, 12, 31}), QDate(2007, 10, 1));
+    EXPECT_EQ(startofquarter({2008, 3, 31}), QDate(2008, 1, 1));
     EXPECT_EQ(endofthismonth({2004, 2, 10}), QDate(2004, 2, 29));
 
     const QDate today(2024, 12, 15);

@@ -46,7 +46,7 @@ protected:
 TEST_F(RegistrationTest, IftaDownloadFillsTheAuditOnce) {
     load("ifta.txt");
     EXPECT_EQ(shown("taxpayer", "name, accountid, fedid, audbegpd, audendpd"),
-              QStringList{"Juniper Ridge Hauling|40017|QZ123456789|03/31/2023|06/30/2023"});
+              QStringList{"Juniper Ridge Hauling|40017|QZ123456789|01/01/2023|06/30/2023"});
     EXPECT_EQ(shown("if_qtr", "fueltype, retperiod, qtotmiles, taxablemilesc, qtotgals, qavempg")[0],
               "DIESEL|03/31/2023|1500|1500|250|6");
     EXPECT_EQ(shown("if_qtrjr", "jurisdict, taxrate, totmiles, paidgals, totgals, txorcred")[0],
@@ -66,7 +66,7 @@ TEST_F(RegistrationTest, ALaterIftaDownloadJoinsTheEarlierOne) {
                          "TOTAL\t\t\t\t\t\tnone\n")();
     EXPECT_EQ(shown("if_qtr", "fueltype, qtotmiles, taxablemilesc, qavempg"),
               (QStringList{"DIESEL|2500|2400|6.25", "DIESEL|8150|8150|5.95", "GASOLINE|0|0|0"}));
-    EXPECT_EQ(shown("taxpayer", "audbegpd, audendpd"), QStringList{"12/31/2022|06/30/2023"});
+    EXPECT_EQ(shown("taxpayer", "audbegpd, audendpd"), QStringList{"10/01/2022|06/30/2023"});
 }
 
 TEST_F(RegistrationTest, IrpAndVehicleDownloadsFindTheirRowsAgain) {

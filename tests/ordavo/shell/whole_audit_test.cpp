@@ -61,11 +61,11 @@ public:
         EXPECT_THAT(rows("trucks", {"unit_no"}), UnorderedElementsAre("101", "0102"));
     }
 
-    /// The download begins the period on the first return's last day, which would leave that return free of interest.
+    /// The download gave the audit period; the case number is the auditor's.
     void completeTheTaxpayer() {
         choose("taxpayer", [](Driver form) {
+            EXPECT_EQ(form.text("audbegpd"), "01/01/2023");
             form.click("Edit");
-            form.enter("audbegpd", "01012023");
             form.showPage("Reports Setup");
             form.showPage("Audit Jacket Questions");
             form.enter("otexplain", "C-17");
