@@ -29,7 +29,15 @@ step() {
     "$@"
     echo "== took $((SECONDS - started)) s" >&2
 }
-inside() { chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 bash -euo pipefail -c "$1"; }
+# Certificate authorities that this machine adds for node (a company's own, say) are added there too.
+extra_ca=()
+if [[ -n ${NODE_EXTRA_CA_CERTS:-} && -f $NODE_EXTRA_CA_CERTS ]]; then
+    extra_ca=(NODE_EXTRA_CA_CERTS=/etc/ssl/extra-authorities.crt)
+fi
+inside() {
+    chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "${extra_ca[@]}" \
+        bash -euo pipefail -c "$1"
+}
 
 [[ -x $root/usr/bin/apt-get ]] || step "a minimal Debian 12" debootstrap --variant=minbase bookworm "$root" >/dev/null
 for point in proc sys dev dev/pts; do
@@ -37,6 +45,7 @@ for point in proc sys dev dev/pts; do
     mounted=("$root/$point" "${mounted[@]}")
 done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+((${#extra_ca[@]} == 0)) || { mkdir -p "$root/etc/ssl" && cp "$NODE_EXTRA_CA_CERTS" "$root/etc/ssl/extra-authorities.crt"; }
 
 rm -rf "$root/checkout" "$root/installed"
 git clone -q . "$root/checkout"

@@ -2,7 +2,10 @@
 
 #include "ordavo/print/print_data.h"
 
+#include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace ordavo::print {
 
@@ -35,10 +38,16 @@ inline QStringList converted(QStringList paths, const QString& format, const QTe
                                  format,
                                  "--outdir",
                                  folder.filePath("out")};
-    outputOf("soffice", options + paths);
-    for (QString& path : paths)
-        path = folder.filePath("out/" + QFileInfo(path).completeBaseName() + '.' + format.section(':', 0, 0));
-    return paths;
+    QStringList outputs;
+    for (const QString& path : paths)
+        outputs.append(folder.filePath("out/" + QFileInfo(path).completeBaseName() + '.' + format.section(':', 0, 0)));
+    // The suite's very first start on a machine can end without converting anything, so it is given another try.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        outputOf("soffice", options + paths);
+        if (std::ranges::all_of(outputs, [](const QString& output) { return QFileInfo::exists(output); }))
+            break;
+    }
+    return outputs;
 }
 
 } // namespace ordavo::print
