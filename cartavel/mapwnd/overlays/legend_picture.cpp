@@ -130,9 +130,12 @@ private:
         const QString unit = isTight && bar.unit == "Miles" ? "Mi" : bar.unit;
         const int unitEnd = width_ / 2 + (metrics_.horizontalAdvance(unit) + margin) / 2;
         const int top = base + 3;
+        // A figure of four digits at the bar's end would touch the frame.
+        const int lastValueCentre = width_ - margin - metrics_.horizontalAdvance(value) / 2;
         drawCentredText(std::min(left, width_ - unitEnd - margin / 2), top, "0");
         drawCentredText(width_ / 2, top, unit);
-        drawCentredText(std::max(right, unitEnd + metrics_.horizontalAdvance(value) / 2), top, value);
+        drawCentredText(std::min(std::max(right, unitEnd + metrics_.horizontalAdvance(value) / 2), lastValueCentre),
+                        top, value);
     }
 
     void drawRoads() {
