@@ -186,8 +186,10 @@ void CMapWnd::paintEvent(QPaintEvent* event) {
     painter.drawImage(QPoint(), parts_->CachedMapBitmap);
     parts_->overlays.paint(painter);
     painter.end();
-    if (!needsRender)
+    if (!needsRender) {
+        emit MapRedraw(); // After a paint from the cached picture too, so that a container can draw over each one.
         return;
+    }
 
     // Outside this paint's region the screen still shows the old picture.
     if (!isWhole)

@@ -87,7 +87,9 @@ TEST_F(UserDrawingTest, KeysAndNetsChangeTheSelection) {
     const DrawObject lower = draw(udRect, {{100, 100}, {200, 200}});
     const DrawObject upper = draw(udEllipse, {{150, 150}, {250, 250}});
     int renders = 0;
-    QObject::connect(&control, &CCartavel2::MapRedraw, [&] { ++renders; });
+    QObject::connect(&window, &CMapWnd::statusChanged, [&](StatusPane pane, const QString& text) {
+        renders += pane == StatusPane::activity && text == "Generating...";
+    });
     click({700, 50});
     click({190, 190});
     EXPECT_EQ(document.onlySelected(), upper);

@@ -141,6 +141,8 @@ TEST_F(MouseTest, OverlaysComeAndGoWithoutARender) {
     settings.TrackRoads = true;
     const QImage clean = screen();
     renders = 0;
+    int paints = 0; // A container may draw over each of them.
+    QObject::connect(&window, &CMapWnd::MapRedraw, [&] { ++paints; });
     for (const MapPoint point : {km(0.2, 20), km(0.2, 25), km(10, 0.2)})
         moveTo(pixelOf(point));
     EXPECT_THAT(events, ElementsAre("hover 5 3", "hover 5 2"));
@@ -154,6 +156,7 @@ TEST_F(MouseTest, OverlaysComeAndGoWithoutARender) {
     QTest::mouseRelease(window.viewport(), Qt::LeftButton, {}, {2, 2});
     EXPECT_NE(screen(), clean) << "the click names the nearest road";
     EXPECT_EQ(renders, 0);
+    EXPECT_GT(paints, 0);
     redraw();
     EXPECT_EQ(screen(), clean);
 }

@@ -51,7 +51,10 @@ protected:
         window.setFrameShape(QFrame::NoFrame);
         window.ShowScrollBars(false);
         window.resize(800, 600);
-        QObject::connect(&window, &CMapWnd::MapRedraw, [this] { ++renders; });
+        // MapRedraw follows every paint; a render alone says that it is generating.
+        QObject::connect(&window, &CMapWnd::statusChanged, [this](StatusPane pane, const QString& text) {
+            renders += pane == StatusPane::activity && text == "Generating...";
+        });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         look(125);
