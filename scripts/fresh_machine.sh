@@ -34,8 +34,9 @@ extra_ca=()
 if [[ -n ${NODE_EXTRA_CA_CERTS:-} && -f $NODE_EXTRA_CA_CERTS ]]; then
     extra_ca=(NODE_EXTRA_CA_CERTS=/etc/ssl/extra-authorities.crt)
 fi
+pinned=()
 inside() {
-    chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "${extra_ca[@]}" \
+    "${pinned[@]}" chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "${extra_ca[@]}" \
         bash -euo pipefail -c "$1"
 }
 
@@ -50,7 +51,12 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 rm -rf "$root/checkout" "$root/installed"
 git clone -q . "$root/checkout"
 
-step "./check from cold" inside 'cd /checkout && ./check >/tmp/check.log 2>&1 || { tail -n 40 /tmp/check.log; exit 1; }; tail -n 3 /tmp/check.log'
+# Cold: nothing compiled before, and no more cores than the machines that the project is built for.
+rm -rf "$root/root/.cache/ccache"
+(($(nproc) <= 8)) || pinned=(taskset -c 0-7)
+step "./check from cold" inside 'cd /checkout && ./check >/tmp/check.log 2>&1 || { tail -n 40 /tmp/check.log; exit 1; }
+    grep -E "tests passed|tests failed" /tmp/check.log'
+pinned=()
 
 # A desktop program is alive if it is still running after some seconds on a display.
 alive() {
