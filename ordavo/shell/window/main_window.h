@@ -46,6 +46,7 @@ private:
 
     Workspace& workspace_;
     const Condition hasAudit_ = [this] { return workspace_.context().hasAudit(); };
+    bool auditButtonsHeld_ = false; ///< While a form that chooses or replaces the audit is open.
     std::vector<std::pair<QAction*, Condition>> conditions_;
 };
 
