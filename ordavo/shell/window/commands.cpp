@@ -21,10 +21,6 @@ Action editing(const char* slot) {
     };
 }
 
-bool FormIsObject() {
-    return qobject_cast<WorkForm*>(QApplication::activeWindow()) != nullptr;
-}
-
 } // namespace
 
 void MainWindow::buildFileMenu() {
@@ -125,7 +121,7 @@ void MainWindow::buildUpdateMenu() {
 }
 
 void MainWindow::buildWindowAndHelpMenus() {
-    conditions_.emplace_back(addPad("&Window", "Window selection")->menuAction(), FormIsObject);
+    conditions_.emplace_back(addPad("&Window", "Window selection")->menuAction(), [this] { return FormIsObject(); });
 
     QMenu* help = addPad("&Help");
     add(help, {"&Search for Help on...",

@@ -3,6 +3,7 @@
 #include "ordavo/ui/work_form.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace ordavo::shell {
 
@@ -39,6 +40,8 @@ private:
     Action opening(const QString& form);
     void applyConditions();
 
+    /// Whether a work form is active, which the Window pad needs.
+    bool FormIsObject() const;
     void chooseReports();
     void cleanUp();
     void startCalculator();
@@ -48,6 +51,7 @@ private:
     const Condition hasAudit_ = [this] { return workspace_.context().hasAudit(); };
     bool auditButtonsHeld_ = false; ///< While a form that chooses or replaces the audit is open.
     std::vector<std::pair<QAction*, Condition>> conditions_;
+    QPointer<QWidget> lastForm_; ///< The work form that was active last.
 };
 
 } // namespace ordavo::shell
