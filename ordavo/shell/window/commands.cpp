@@ -10,18 +10,15 @@
 // What the main window's menu and toolbar offer.
 
 namespace ordavo::shell {
-namespace {
 
-/// An editing command, which acts on the control that has the focus.
-Action editing(const char* slot) {
-    return [slot] {
-        QWidget* control = QApplication::focusWidget();
+Action MainWindow::editing(const char* slot) {
+    return [this, slot] {
+        const QWidget* form = activeForm();
+        QWidget* control = form ? form->focusWidget() : QApplication::focusWidget();
         if (control && control->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
             QMetaObject::invokeMethod(control, slot);
     };
 }
-
-} // namespace
 
 void MainWindow::buildFileMenu() {
     QMenu* file = addPad("&File", "Create, save, delete, and restore records, close forms, print reports, or quit ");

@@ -95,10 +95,16 @@ void MainWindow::applyConditions() {
         action->setEnabled(enabled());
 }
 
-bool MainWindow::FormIsObject() const {
+QWidget* MainWindow::activeForm() const {
     // Reaching for the menu activates this window, but leaves an open modeless form the active one in spirit.
     QWidget* active = QApplication::activeWindow();
-    return qobject_cast<WorkForm*>(active) || (active == this && lastForm_ && lastForm_->isVisible());
+    if (qobject_cast<WorkForm*>(active))
+        return active;
+    return active == this && lastForm_ && lastForm_->isVisible() ? lastForm_.data() : nullptr;
+}
+
+bool MainWindow::FormIsObject() const {
+    return activeForm() != nullptr;
 }
 
 void MainWindow::chooseReports() {

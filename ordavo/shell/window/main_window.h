@@ -40,8 +40,12 @@ private:
     Action opening(const QString& form);
     void applyConditions();
 
+    /// The work form that the editing commands act on, if any.
+    QWidget* activeForm() const;
     /// Whether a work form is active, which the Window pad needs.
     bool FormIsObject() const;
+    /// An editing command, which acts on the control that has the focus.
+    Action editing(const char* slot);
     void chooseReports();
     void cleanUp();
     void startCalculator();
