@@ -6,12 +6,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 namespace ordavo {
 namespace {
@@ -61,6 +63,15 @@ int runOver(QWidget* opener, QDialog& window) {
 
 QString chosenFile(QFileDialog& dialog) {
     FileDialogLabels::applyTo(dialog);
+    // At its own size and widths the dialog cuts the sizes, kinds and dates of the files short.
+    dialog.resize(820, 500);
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     return runOver(dialog.parentWidget(), dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

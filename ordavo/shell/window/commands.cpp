@@ -4,27 +4,21 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 // What the main window's menu and toolbar offer.
 
 namespace ordavo::shell {
-namespace {
 
-/// An editing command, which acts on the control that has the focus.
-Action editing(const char* slot) {
-    return [slot] {
-        QWidget* control = QApplication::focusWidget();
+Action MainWindow::editing(const char* slot) {
+    return [this, slot] {
+        const QWidget* form = activeForm();
+        QWidget* control = form ? form->focusWidget() : QApplication::focusWidget();
         if (control && control->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
             QMetaObject::invokeMethod(control, slot);
     };
 }
-
-bool FormIsObject() {
-    return qobject_cast<WorkForm*>(QApplication::activeWindow()) != nullptr;
-}
-
-} // namespace
 
 void MainWindow::buildFileMenu() {
     QMenu* file = addPad("&File", "Create, save, delete, and restore records, close forms, print reports, or quit ");
@@ -124,7 +118,7 @@ void MainWindow::buildUpdateMenu() {
 }
 
 void MainWindow::buildWindowAndHelpMenus() {
-    conditions_.emplace_back(addPad("&Window", "Window selection")->menuAction(), FormIsObject);
+    conditions_.emplace_back(addPad("&Window", "Window selection")->menuAction(), [this] { return FormIsObject(); });
 
     QMenu* help = addPad("&Help");
     add(help, {"&Search for Help on...",
@@ -150,21 +144,33 @@ void MainWindow::buildToolBar() {
         action->setToolTip(tip);
         action->setStatusTip(tip);
     };
-    const Condition ifta = [this] { return workspace_.context().isIftaAudit(); };
-    const Condition irp = [this] { return workspace_.context().isIrpAudit(); };
+    // The forms that choose, change or replace the audit hold the eleven audit buttons off while they are open.
+    const auto holdingAuditButtons = [this](const QString& form) -> Action {
+        return [this, form] {
+            const QScopedValueRollback holding(auditButtonsHeld_, true);
+            applyConditions();
+            workspace_.open(form, this);
+        };
+    };
+    const auto audit = [this](Condition rule) -> Condition {
+        return [this, rule = std::move(rule)] { return !auditButtonsHeld_ && rule(); };
+    };
+    const Condition ifta = audit([this] { return workspace_.context().isIftaAudit(); });
+    const Condition irp = audit([this] { return workspace_.context().isIrpAudit(); });
+    const Condition anyAudit = audit(hasAudit_);
 
-    button("list", "Select Taxpayer", {"List", opening("taxpayerlist")});
+    button("list", "Select Taxpayer", {"List", holdingAuditButtons("taxpayerlist")});
     bar->addSeparator();
-    button("taxpayer", "Open Taxpayer Information Screen", {"Info", opening("taxpayerqz")});
+    button("taxpayer", "Open Taxpayer Information Screen", {"Info", holdingAuditButtons("taxpayerqz")});
     bar->addSeparator();
     button("iftareported", "IFTA Reported Information", {"IFTA", opening("ifta1"), ifta});
     button("irpreported", "IRP Reported Information", {"IRP", opening("irp1"), irp});
     bar->addSeparator();
-    button("trips", "Trips", {"Trips", opening("if_mlsrv"), hasAudit_});
+    button("trips", "Trips", {"Trips", opening("if_mlsrv"), anyAudit});
     button("fuel", "Fuel Purchases", {"Fuel", opening("if_roadp"), ifta});
     button("bulkfuel", "Bulk Fuel", {"Bulk", opening("if_blkfl"), ifta});
     button("mpg", "MPG Analysis", {"MPG", opening("if_mpg"), ifta});
-    button("trucks", "Vehicles", {"Trucks", opening("trucks"), hasAudit_});
+    button("trucks", "Vehicles", {"Trucks", opening("trucks"), anyAudit});
     bar->addSeparator();
     button("iftaaudited", "IFTA Audited Summary and Calculation", {"IFTA", opening("ifta2"), ifta});
     button("irpaudited", "IRP Audited Summary and Calculation", {"IRP", opening("irp2"), irp});
@@ -172,8 +178,8 @@ void MainWindow::buildToolBar() {
     button("iftareports", "IFTA Print Screen", {"IFTA", opening("auditreportqz"), ifta});
     button("irpreports", "IRP Print Screen", {"IRP", opening("irpreportqz"), irp});
     bar->addSeparator();
-    button("backup", "Backup Audits", {"Save", opening("export"), hasAudit_});
-    button("restore", "Restore Audits", {"Import", opening("import")});
+    button("backup", "Backup Audits", {"Save", holdingAuditButtons("export"), hasAudit_});
+    button("restore", "Restore Audits", {"Import", holdingAuditButtons("import")});
     button("exit", "Close the Audit Program", {"Close", [this] { quit(); }});
 }
 

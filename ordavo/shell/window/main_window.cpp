@@ -44,7 +44,11 @@ MainWindow::MainWindow(Workspace& workspace) : workspace_(workspace) {
     connect(&workspace, &Workspace::helpRequested, this,
             [this](const QString& topic) { HelpViewer::over(*this).showTopic(topic); });
     connect(&workspace, &Workspace::formClosed, this, &MainWindow::applyConditions);
-    connect(qApp, &QApplication::focusChanged, this, &MainWindow::applyConditions);
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (auto* form = qobject_cast<WorkForm*>(QApplication::activeWindow()))
+            lastForm_ = form;
+        applyConditions();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -89,6 +93,18 @@ Action MainWindow::opening(const QString& form) {
 void MainWindow::applyConditions() {
     for (const auto& [action, enabled] : conditions_)
         action->setEnabled(enabled());
+}
+
+QWidget* MainWindow::activeForm() const {
+    // Reaching for the menu activates this window, but leaves an open modeless form the active one in spirit.
+    QWidget* active = QApplication::activeWindow();
+    if (qobject_cast<WorkForm*>(active))
+        return active;
+    return active == this && lastForm_ && lastForm_->isVisible() ? lastForm_.data() : nullptr;
+}
+
+bool MainWindow::FormIsObject() const {
+    return activeForm() != nullptr;
 }
 
 void MainWindow::chooseReports() {

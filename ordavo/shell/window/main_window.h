@@ -3,6 +3,7 @@
 #include "ordavo/ui/work_form.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace ordavo::shell {
 
@@ -39,6 +40,12 @@ private:
     Action opening(const QString& form);
     void applyConditions();
 
+    /// The work form that the editing commands act on, if any.
+    QWidget* activeForm() const;
+    /// Whether a work form is active, which the Window pad needs.
+    bool FormIsObject() const;
+    /// An editing command, which acts on the control that has the focus.
+    Action editing(const char* slot);
     void chooseReports();
     void cleanUp();
     void startCalculator();
@@ -46,7 +53,9 @@ private:
 
     Workspace& workspace_;
     const Condition hasAudit_ = [this] { return workspace_.context().hasAudit(); };
+    bool auditButtonsHeld_ = false; ///< While a form that chooses or replaces the audit is open.
     std::vector<std::pair<QAction*, Condition>> conditions_;
+    QPointer<QWidget> lastForm_; ///< The work form that was active last.
 };
 
 } // namespace ordavo::shell

@@ -3,6 +3,7 @@
 #include "ordavo/ui/theme.h"
 
 #include <QFocusEvent>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimer>
@@ -156,7 +157,9 @@ void Editor::enter() {
 void Editor::paintBackground() {
     QPalette palette = widget_->palette();
     const bool usable = isUsable();
-    const QColor background = !usable ? colours::shownOnly : widget_->hasFocus() ? colours::focus : qRgb(255, 255, 255);
+    // A memo box does not turn yellow: it would become a yellow page, and its caret shows where the focus is.
+    const bool marksFocus = widget_->hasFocus() && !qobject_cast<QPlainTextEdit*>(widget_);
+    const QColor background = !usable ? colours::shownOnly : marksFocus ? colours::focus : qRgb(255, 255, 255);
     palette.setColor(QPalette::Base, background);
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         palette.setColor(QPalette::Disabled, role, colours::text);

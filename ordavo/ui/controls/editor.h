@@ -61,7 +61,8 @@ protected:
 private:
     void enter();
     void handOver(const Value& entered);
-    /// Yellow while it has the focus; dark text even while it is disabled, since browsing means reading.
+    /// Yellow while it has the focus, but for a memo box; dark text even while it is disabled, since browsing means
+    /// reading.
     void paintBackground();
 
     QWidget* widget_;

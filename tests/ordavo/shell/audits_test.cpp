@@ -60,7 +60,11 @@ TEST_F(AuditsTest, AnAuditIsCreatedAndPickedByTyping) {
     for (const char* name : {"irpreported", "irpaudited", "irpreports", "Trip Report"})
         EXPECT_FALSE(command(name).isEnabled()) << name;
 
-    choose("list", [](Driver form) { form.type("zz\n"); });
+    choose("list", [&](Driver form) {
+        // The audit may change under the list, so the buttons that would act on it wait.
+        EXPECT_FALSE(command("trips").isEnabled() || command("iftareports").isEnabled());
+        form.type("zz\n");
+    });
     EXPECT_FALSE(context.hasAudit());
 }
 

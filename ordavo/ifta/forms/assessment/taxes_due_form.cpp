@@ -43,7 +43,7 @@ QWidget* TaxesDueForm::list() {
 
 QWidget* TaxesDueForm::assessment() {
     auto* totals = new FieldGroup(*this, totals_, "Assessment as last computed");
-    totals->shown("Tax", "ifroadtax", masks::currency);
+    totals->shown("Tax and surtax", "ifroadtax", masks::currency);
     totals->nextColumn();
     totals->shown("Interest", "ifinterest", masks::currency);
     totals->nextColumn();
