@@ -256,8 +256,12 @@ AnnealedOrder AnnealStopOrder(const StopMatrix& distances, const std::vector<int
 std::optional<std::vector<int>> shortStopOrder(const StopMatrix& distances, bool lastFixed) {
     Order order(distances.size);
     std::iota(order.begin(), order.end(), 0);
-    if (distances.size > exactStopLimit)
-        order = AnnealStopOrder(distances, order, lastFixed).order;
+    if (distances.size > exactStopLimit) {
+        // With the last stop kept in place first; then, when it may move, from there once more.
+        order = AnnealStopOrder(distances, order, true).order;
+        if (!lastFixed)
+            order = AnnealStopOrder(distances, order, false).order;
+    }
     else if (distances.size > 2)
         order = shortestOrder(distances, lastFixed);
     if (order.empty() || orderCost(distances, order) >= forbiddenMove)

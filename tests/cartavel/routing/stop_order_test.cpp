@@ -148,6 +148,10 @@ TEST_F(Matrix, AgreesWithSingleTripsButNotAcrossAClosedBorder) {
     setStops(stops);
     listener.onProgress = [&](const QString& text) { text.endsWith("2 of 5") ? trip().Clear() : void(); };
     EXPECT_FALSE(trip().ComputeSquareMatrix());
+    setStops(stops);
+    listener.events.clear();
+    EXPECT_FALSE(trip().ComputeSquareMatrixDistTime());
+    EXPECT_TRUE(listener.events.contains("0 0/-1 Failed To Calculate Hub Graph with time"));
 }
 
 TEST_F(Matrix, OrdersTheStopsOnlyWhenAWayLeadsThroughThemAll) {
