@@ -261,8 +261,7 @@ std::optional<std::vector<int>> shortStopOrder(const StopMatrix& distances, bool
         order = AnnealStopOrder(distances, order, true).order;
         if (!lastFixed)
             order = AnnealStopOrder(distances, order, false).order;
-    }
-    else if (distances.size > 2)
+    } else if (distances.size > 2)
         order = shortestOrder(distances, lastFixed);
     if (order.empty() || orderCost(distances, order) >= forbiddenMove)
         return std::nullopt;
