@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    /// The positions a..b of a trip's run, in the old order; reversed, its last position comes first.
+    /// Positions first..last of the order before a move, which it lays out from `last` when reversed.
     struct Run {
         int first, last;
         bool reversed = false;
@@ -261,8 +261,9 @@ std::optional<std::vector<int>> shortStopOrder(const StopMatrix& distances, bool
         order = AnnealStopOrder(distances, order, true).order;
         if (!lastFixed)
             order = AnnealStopOrder(distances, order, false).order;
-    } else if (distances.size > 2)
+    } else if (distances.size > 2) {
         order = shortestOrder(distances, lastFixed);
+    }
     if (order.empty() || orderCost(distances, order) >= forbiddenMove)
         return std::nullopt;
     return order;
