@@ -5,13 +5,15 @@
 namespace cartavel {
 
 void CUserDrawDocument::Add(const DrawObject& object) {
+    object->setDocument(this);
     objects_.push_back(object);
     SelectDrawObject(object, false);
 }
 
 void CUserDrawDocument::Remove(DrawObject object) {
     DeselectDrawObject(object);
-    std::erase(objects_, object);
+    if (std::erase(objects_, object) > 0)
+        object->setDocument(nullptr);
 }
 
 void CUserDrawDocument::removeSelected() {
@@ -21,6 +23,8 @@ void CUserDrawDocument::removeSelected() {
 
 void CUserDrawDocument::removeAll() {
     selection_.clear();
+    for (const DrawObject& object : objects_)
+        object->setDocument(nullptr);
     objects_.clear();
 }
 
@@ -53,8 +57,10 @@ void CUserDrawDocument::DeselectDrawObject(const DrawObject& object) {
 }
 
 void CUserDrawDocument::CloneSelection() {
-    for (const DrawObject& object : selection_)
+    for (const DrawObject& object : selection_) {
         objects_.push_back(object->Clone());
+        objects_.back()->setDocument(this);
+    }
 }
 
 } // namespace cartavel

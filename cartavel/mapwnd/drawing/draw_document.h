@@ -2,6 +2,8 @@
 
 #include "cartavel/mapwnd/drawing/draw_object.h"
 
+#include <functional>
+
 namespace cartavel {
 
 using DrawObject = std::shared_ptr<CDrawObj>;
@@ -9,6 +11,18 @@ using DrawObject = std::shared_ptr<CDrawObj>;
 /// The shapes drawn on one map, from the bottom up, and those of them that are selected.
 class CUserDrawDocument {
 public:
+    CUserDrawDocument() = default;
+    CUserDrawDocument(const CUserDrawDocument&) = delete;
+    CUserDrawDocument& operator=(const CUserDrawDocument&) = delete;
+    ~CUserDrawDocument() { removeAll(); }
+
+    /// Set by the window: hint 0 repaints everything, 1 the one shape given.
+    std::function<void(int hint, const CDrawObj* object)> onUpdate;
+    void UpdateViews(int hint, const CDrawObj* object) const {
+        if (onUpdate)
+            onUpdate(hint, object);
+    }
+
     const std::vector<DrawObject>& objects() const { return objects_; }
     const std::vector<DrawObject>& selection() const { return selection_; }
     /// Null unless exactly one shape is selected.

@@ -1,9 +1,11 @@
 #include "cartavel/mapwnd/drawing/draw_object.h"
 
 #include "cartavel/mapdata/geometry/plane.h"
+#include "cartavel/mapwnd/drawing/draw_document.h"
 #include "cartavel/mapwnd/render/map_fonts.h"
 #include "cartavel/mapwnd/view/view_transform.h"
 
+#include <QDataStream>
 #include <QPainter>
 
 namespace cartavel {
@@ -25,7 +27,100 @@ MapPoint wholeMetres(QPointF point) {
     return PlanePoint{point.x(), point.y()}.truncated();
 }
 
+QColor colourOf(uint32_t colour) {
+    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+}
+
+constexpr int32_t nullPen = 5, insideFrame = 6;
+constexpr int32_t solidBrush = 0, hatchedBrush = 2;
+
+QPen penOf(const DrawPen& pen) {
+    constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    const Qt::PenStyle style = pen.style >= 0 && pen.style < std::ssize(styles) ? styles[pen.style] : Qt::SolidLine;
+    return QPen(colourOf(pen.colour), std::max(1, pen.widthX), style, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QBrush brushOf(const DrawBrush& brush) {
+    constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    if (brush.style == solidBrush)
+        return colourOf(brush.colour);
+    if (brush.style == hatchedBrush && brush.hatch >= 0 && brush.hatch < std::ssize(hatches))
+        return QBrush(colourOf(brush.colour), hatches[brush.hatch]);
+    return Qt::NoBrush;
+}
+
+/// Stored coordinates are whole metres.
+int32_t stored(double coordinate) {
+    return int32_t(std::lround(coordinate));
+}
+
+void serializeBox(QDataStream& stream, bool storing, QRectF& box) {
+    int32_t left = stored(box.left()), top = stored(box.top()), right = stored(box.right()),
+            bottom = stored(box.bottom());
+    if (storing)
+        stream << left << top << right << bottom;
+    else
+        stream >> left >> top >> right >> bottom;
+    box.setCoords(left, top, right, bottom);
+}
+
+template <typename... Fields>
+void serializeFields(QDataStream& stream, bool storing, Fields&... fields) {
+    if (storing)
+        (stream << ... << fields);
+    else
+        (stream >> ... >> fields);
+}
+
 } // namespace
+
+void CDrawObj::Serialize(QDataStream& stream, bool storing) {
+    QRectF corners = box();
+    serializeBox(stream, storing, corners);
+    setBox(corners);
+    int32_t lined = penOn, filled = brushOn;
+    serializeFields(stream, storing, lined, pen.style, pen.widthX, pen.widthY, pen.colour, filled, brush.style,
+                    brush.colour, brush.hatch);
+    penOn = lined != 0;
+    brushOn = filled != 0;
+}
+
+void CDrawObj::SetLineColor(uint32_t colour) {
+    pen.colour = colour;
+    Invalidate();
+}
+
+void CDrawObj::SetFillColor(uint32_t colour) {
+    brush.colour = colour;
+    Invalidate();
+}
+
+void CDrawObj::Invalidate() const {
+    if (document_)
+        document_->UpdateViews(1, this);
+}
+
+void storeDrawObject(QDataStream& stream, CDrawObj& object) {
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << object.kindCode();
+    object.Serialize(stream, true);
+}
+
+std::shared_ptr<CDrawObj> loadDrawObject(QDataStream& stream) {
+    stream.setByteOrder(QDataStream::LittleEndian);
+    int32_t kind = 0;
+    stream >> kind;
+    std::shared_ptr<CDrawObj> object;
+    if (kind == CDrawRect().kindCode())
+        object = std::make_shared<CDrawRect>();
+    else if (kind == CDrawPoly().kindCode())
+        object = std::make_shared<CDrawPoly>();
+    else
+        return nullptr;
+    object->Serialize(stream, false);
+    return stream.status() == QDataStream::Ok ? object : nullptr;
+}
 
 QString CDrawObj::caption(bool kilometres) const {
     constexpr double milesPerKilometre = 0.62150407;
@@ -45,13 +140,19 @@ int CDrawObj::HitTestHandle(QPoint pixel, const CViewTransform& transform) const
 }
 
 void CDrawObj::Draw(QPainter& painter, const CViewTransform& transform) const {
-    constexpr int penWidth = 3;
+    const bool lined = penOn && pen.style != nullPen;
+    painter.setPen(lined ? penOf(pen) : QPen(Qt::NoPen));
+    painter.setBrush(brushOn && fills() ? brushOf(brush) : QBrush(Qt::NoBrush));
+    painter.drawPath(clientOutline(transform, lined && pen.style == insideFrame ? pen.widthX / 2 : 0));
+}
+
+QPainterPath CDrawObj::clientOutline(const CViewTransform& transform, double /*inset*/) const {
     QPainterPath path = outline();
     for (int index = 0; index < path.elementCount(); ++index) {
         const QPointF pixel = exactPixel(path.elementAt(index), transform);
         path.setElementPositionAt(index, pixel.x(), pixel.y());
     }
-    painter.strokePath(path, QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return path;
 }
 
 void CDrawObj::drawCaption(QPainter& painter, const CViewTransform& transform, bool kilometres) const {
@@ -74,6 +175,67 @@ void CDrawObj::DrawHandles(QPainter& painter, const CViewTransform& transform) c
         painter.fillRect(square, Qt::black);
         painter.fillRect(square.adjusted(1, 1, -1, -1), Qt::white);
     }
+}
+
+void CDrawRect::Serialize(QDataStream& stream, bool storing) {
+    CDrawObj::Serialize(stream, storing);
+    int32_t shape = shape_, roundWidth = stored(roundness_.width()), roundHeight = stored(roundness_.height());
+    serializeFields(stream, storing, shape, roundWidth, roundHeight);
+    if (shape < rectangle || shape > line)
+        stream.setStatus(QDataStream::ReadCorruptData);
+    shape_ = Shape(std::clamp<int32_t>(shape, rectangle, line));
+    roundness_ = QSizeF(roundWidth, roundHeight);
+}
+
+std::shared_ptr<CDrawObj> CDrawRect::Clone() const {
+    auto copy = std::make_shared<CDrawRect>(*this);
+    copy->setDocument(nullptr);
+    return copy;
+}
+
+QPainterPath CDrawRect::clientOutline(const CViewTransform& transform, double inset) const {
+    QPainterPath path;
+    if (shape_ == line) {
+        // The ends come in by half the pen, so that its round caps end at the corners drawn.
+        QPointF from = exactPixel(box_.topLeft(), transform), to = exactPixel(box_.bottomRight(), transform);
+        const auto pull = [](qreal& low, qreal& high, int width) {
+            if (low > high)
+                std::swap(low, high);
+            if (low < high) {
+                low += (width + 1) / 2;
+                high -= width / 2;
+            }
+        };
+        const bool xSwapped = from.x() > to.x(), ySwapped = from.y() > to.y();
+        qreal& leftX = xSwapped ? to.rx() : from.rx();
+        qreal& rightX = xSwapped ? from.rx() : to.rx();
+        qreal& upperY = ySwapped ? to.ry() : from.ry();
+        qreal& lowerY = ySwapped ? from.ry() : to.ry();
+        if (penOn) {
+            pull(leftX, rightX, pen.widthX);
+            pull(upperY, lowerY, pen.widthY);
+        }
+        path.moveTo(from);
+        path.lineTo(to);
+        return path;
+    }
+    const QRectF whole =
+        QRectF(exactPixel(box_.topLeft(), transform), exactPixel(box_.bottomRight(), transform)).normalized();
+    const QRectF client = whole.adjusted(inset, inset, -inset, -inset);
+    const double metresPerPixel = transform.metersPerPixel();
+    if (shape_ == rectangle) {
+        path.addRect(client);
+    } else if (shape_ == roundRectangle) {
+        path.addRoundedRect(client, std::trunc(2 * cornerRadii().width() / metresPerPixel) / 2,
+                            std::trunc(2 * cornerRadii().height() / metresPerPixel) / 2);
+    } else {
+        path.addEllipse(client);
+    }
+    if (shape_ == circle) {
+        path.moveTo(whole.center());
+        path.lineTo(whole.center() + QPointF(std::cos(angle_), std::sin(angle_)) * whole.width() / 2);
+    }
+    return path;
 }
 
 int CDrawRect::GetHandleCount() const {
@@ -121,7 +283,9 @@ void CDrawRect::MoveHandleTo(int handle, QPointF point) {
             angle_ = -std::atan2(arm.y(), arm.x());
         else
             reach = std::max(std::abs(arm.x() * sideOf(handle).x()), std::abs(arm.y() * sideOf(handle).y()));
-        box_ = {centre + QPointF(-reach, reach), centre + QPointF(reach, -reach)};
+        const auto whole = [](double coordinate) { return std::trunc(coordinate + 0.5); };
+        box_.setCoords(whole(centre.x() - reach), whole(centre.y() + reach), whole(centre.x() + reach),
+                       whole(centre.y() - reach));
     } else if (handle == extraHandle) {
         const QPointF inset = box_.normalized().bottomRight() - point;
         roundness_ = (QSizeF(inset.x(), inset.y()) * 2).boundedTo(box_.normalized().size()).expandedTo({2, 2});
@@ -158,6 +322,45 @@ QPainterPath CDrawRect::outline() const {
 
 std::optional<double> CDrawRect::measure() const {
     return shape_ == circle ? std::optional(radius()) : std::nullopt;
+}
+
+void CDrawPoly::Serialize(QDataStream& stream, bool storing) {
+    constexpr int32_t growth = 10;
+    CDrawObj::Serialize(stream, storing);
+    int32_t count = int32_t(vertices_.size()), capacity = (count + growth - 1) / growth * growth;
+    serializeFields(stream, storing, count, capacity);
+    if (storing) {
+        for (const MapPoint vertex : vertices_)
+            stream << vertex.x << vertex.y;
+    } else if (count < 1 || count > capacity) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+    } else {
+        vertices_.clear();
+        for (MapPoint vertex; int(vertices_.size()) < count && stream.status() == QDataStream::Ok;) {
+            stream >> vertex.x >> vertex.y;
+            vertices_.push_back(vertex);
+        }
+    }
+    // Last, and beyond the bare vertices: without it a polygon would read back as a polyline.
+    int32_t kind = kind_;
+    serializeFields(stream, storing, kind);
+    kind_ = kind == polygon ? polygon : polyline;
+}
+
+std::shared_ptr<CDrawObj> CDrawPoly::Clone() const {
+    auto copy = std::make_shared<CDrawPoly>(*this);
+    copy->setDocument(nullptr);
+    return copy;
+}
+
+QRectF CDrawPoly::box() const {
+    QRectF bounds;
+    if (!vertices_.empty()) {
+        const auto [left, right] = std::ranges::minmax(vertices_, {}, &MapPoint::x);
+        const auto [top, bottom] = std::ranges::minmax(vertices_, {}, &MapPoint::y);
+        bounds.setCoords(left.x, top.y, right.x, bottom.y);
+    }
+    return bounds;
 }
 
 void CDrawPoly::AppendVertex(MapPoint point) {

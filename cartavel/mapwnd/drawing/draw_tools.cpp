@@ -63,6 +63,13 @@ public:
     void OnDoubleClick(const ToolEvent& event) override {
         if (event.keys & Qt::ShiftModifier)
             bench_.document.DeselectDrawObject(objectAt(event));
+        else if (const DrawObject object = bench_.document.onlySelected())
+            object->OnDoubleClick();
+    }
+
+    void OnEditProperties(const ToolEvent& /*event*/) override {
+        if (const DrawObject object = bench_.document.onlySelected())
+            object->Invalidate();
     }
 
 protected:
@@ -117,6 +124,7 @@ public:
     }
 
     void OnDoubleClick(const ToolEvent& /*event*/) override {}
+    void OnEditProperties(const ToolEvent& /*event*/) override {}
 
 private:
     CDrawRect::Shape shape_;
@@ -161,6 +169,8 @@ public:
         }
         finish();
     }
+
+    void OnCancel(const ToolEvent& /*event*/) override { finish(); }
 
     bool isDrawing() const override { return !inProgress_.expired(); }
 

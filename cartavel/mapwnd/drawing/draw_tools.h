@@ -37,6 +37,9 @@ public:
     virtual void OnMouseMove(const ToolEvent& event) = 0;
     virtual void OnButtonUp(const ToolEvent& /*event*/) {}
     virtual void OnDoubleClick(const ToolEvent& /*event*/) {}
+    /// The window calls neither of these two; a container of the tools may.
+    virtual void OnEditProperties(const ToolEvent& /*event*/) {}
+    virtual void OnCancel(const ToolEvent& /*event*/) { bench_.mode = udSelect; }
     /// True while a shape waits for more clicks.
     virtual bool isDrawing() const { return false; }
 

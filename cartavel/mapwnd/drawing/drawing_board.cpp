@@ -13,7 +13,10 @@ namespace cartavel {
 DrawingBoard::DrawingBoard(QWidget& viewport, MapModel& model, Overlays& overlays)
     : viewport_(viewport), model_(model),
       overlays_(overlays), bench_{document, model.engine.data().UserDrawModeSetting},
-      tools_(makeUserDrawTools(bench_)) {}
+      tools_(makeUserDrawTools(bench_)) {
+    // A shape may lie anywhere once it has moved; the map under the overlays is cached, so a repaint is cheap.
+    document.onUpdate = [this](int /*hint*/, const CDrawObj* /*object*/) { overlays_.repaintAround(viewport_.rect()); };
+}
 
 CUserDrawTool* DrawingBoard::FindUserDrawTool() const {
     return bench_.mode >= 0 && bench_.mode < std::ssize(tools_) ? tools_[bench_.mode].get() : nullptr;

@@ -93,7 +93,9 @@ void ObjectPainter::draw(const CMapPointObject& object) {
 
     if (const auto* picture = std::get_if<QImage>(&object.look)) {
         painter_.drawImage(box.topLeft(), *picture);
-        drawLabel(text, std::nullopt, centre, size);
+        // In the label colour, with the outline of shadowed text: a white label would vanish on the cheapest
+        // class of a fuel-price map, or on a white page.
+        drawLabel(text, frame_.settings.LocationColor, centre, size);
     } else if (const auto* marks = std::get_if<MarksLook>(&object.look)) {
         drawMarks(*marks, centre);
         drawLabel(text, marks->inner.colour, centre, size);

@@ -48,9 +48,13 @@ public:
         constexpr float narrowestWithCentreLine = 3;
         QPainter& painter = frame_.painter;
         const auto& styles = frame_.settings.roadStyles;
-        for (int roadClass = LocalClass; roadClass >= LimitedAccessClass; --roadClass)
-            if (const float width = styles[roadClass].width; width >= 1)
-                byClass_[roadClass].draw(painter, streetPen(frame_, {casingColour, dashSolid, width + casingWidth}));
+        // The lowest class of a gradient is white, like the narrowest streets, which then need their casing too.
+        const bool onGradient = frame_.model.showsFuelPrices() || frame_.settings.ShowUserGradientMap;
+        for (int roadClass = LocalClass; roadClass >= LimitedAccessClass; --roadClass) {
+            if (const float width = styles[roadClass].width; width >= 1 || onGradient)
+                byClass_[roadClass].draw(
+                    painter, streetPen(frame_, {casingColour, dashSolid, std::max(width, 1.0F) + casingWidth}));
+        }
 
         QPen centreLine = penFor({casingColour});
         centreLine.setDashPattern({12, 18});

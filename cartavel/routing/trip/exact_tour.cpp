@@ -87,8 +87,18 @@ Branch including(Branch branch, Move move) {
     return branch;
 }
 
-/// Little's branch and bound. `best` is the cheapest complete branch so far.
-void search(Branch branch, Branch& best) {
+struct Search {
+    const SearchClock& clock;
+    std::chrono::steady_clock::time_point deadline;
+    /// The cheapest complete branch so far.
+    Branch best;
+};
+
+/// Little's branch and bound.
+void search(Branch branch, Search& state) {
+    if (state.clock() > state.deadline)
+        return;
+    Branch& best = state.best;
     reduce(branch);
     if (branch.bound >= best.bound)
         return;
@@ -101,22 +111,23 @@ void search(Branch branch, Branch& best) {
         return;
     }
     const Move move = branchingMove(branch);
-    search(including(branch, move), best);
+    search(including(branch, move), state);
     if (branch.bound + move.penalty < best.bound) {
         branch.costs[move.from][move.to] = forbiddenMove;
-        search(std::move(branch), best);
+        search(std::move(branch), state);
     }
 }
 
 } // namespace
 
-std::vector<int> ExactStopOrder(MoveCosts costs) {
+std::vector<int> ExactStopOrder(MoveCosts costs, const SearchClock& clock) {
     std::vector<int> nodes(costs.size());
     std::iota(nodes.begin(), nodes.end(), 0);
     for (const int node : nodes)
         costs[node][node] = forbiddenMove;
-    Branch best{.bound = forbiddenMove};
-    search({std::move(costs), 0, nodes, nodes, std::vector(nodes.size(), none)}, best);
+    Search state{clock, clock() + exactSearchTime, {.bound = forbiddenMove}};
+    search({std::move(costs), 0, nodes, nodes, std::vector(nodes.size(), none)}, state);
+    const Branch& best = state.best;
 
     std::vector<int> tour;
     for (int node = 0; tour.size() < best.successors.size(); node = best.successors[node])

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace cartavel {
@@ -11,8 +13,13 @@ inline constexpr int64_t forbiddenMove = int64_t(1) << 44;
 /// `[from][to]`, which need not be symmetric. The diagonal is not used.
 using MoveCosts = std::vector<std::vector<int64_t>>;
 
-/// The nodes of the cheapest closed tour through all of two or more, from node 0; empty when there is none. The time
-/// grows steeply with their number.
-std::vector<int> ExactStopOrder(MoveCosts costs);
+using SearchClock = std::function<std::chrono::steady_clock::time_point()>;
+
+/// The search gives up after this long and keeps the best tour it has found by then.
+inline constexpr std::chrono::seconds exactSearchTime{59};
+
+/// The nodes of the cheapest closed tour through all of two or more, from node 0; empty when there is none, or when
+/// the time ran out before the first tour was complete. The time grows steeply with their number.
+std::vector<int> ExactStopOrder(MoveCosts costs, const SearchClock& clock = std::chrono::steady_clock::now);
 
 } // namespace cartavel

@@ -26,16 +26,17 @@ std::optional<TripMatrices> CTrip::computeMatrices(bool withTimes) {
         return fail("Failed To Create Legs");
 
     const int size = legCount() + 1;
-    const QString hubGraph = withTimes ? "Hub Graph with time" : "Hub Graph";
+    const QString calculating =
+        withTimes ? "Calculating Hub Graph with time %1 of %2" : "Calculating Hub Graph %1 of %2";
+    const QString failed = withTimes ? "Failed To Calculate Hub Graph with time" : "Failed To Calculate Hub Graph";
     TripMatrices matrices{StopMatrix(size), StopMatrix(withTimes ? size : 0)};
     data_.router.setBordersOpen(routeOptions.OpenBorder);
     for (int from = 0; from + 1 < size; ++from) {
-        const QString text = QString("Calculating %1 %2 of %3").arg(hubGraph).arg(from + 1).arg(size);
-        const auto hub = report(Matrix, from + 1, size - 1, text)
+        const auto hub = report(Matrix, from + 1, size - 1, calculating.arg(from + 1).arg(size))
                              ? data_.router.SearchFromStop(*stops_[from], routeOptions)
                              : std::nullopt;
         if (!hub)
-            return fail("Failed To Calculate " + hubGraph);
+            return fail(failed);
         for (int to = from + 1; to < size; ++to) {
             const bool barred = !routeOptions.OpenBorder && areAcrossABorder(*stops_[from], *stops_[to]);
             matrices.distances.setPair(from, to, barred ? HubSearch::unreached : hub->GetDistanceToStop(*stops_[to]));

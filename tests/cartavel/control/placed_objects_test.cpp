@@ -278,6 +278,23 @@ TEST_F(PlacedObjectsTest, ALabelLooksTheSameInACrowd) {
     EXPECT_LT(largestDifference, 64);
 }
 
+TEST_F(PlacedObjectsTest, ASymbolsLabelIsOutlinedAsShadowedText) {
+    const QRect label(spot + QPoint(symbolSize / 2, 0), QSize(60, 30));
+    control.put("LandColor", 0xFFFFFF);
+    control.put("LocationColor", 0xFFFFFF);
+    control.get("PlaceBuiltinBMPOnMap", {1000, 1, "H", latAt(spot), lonAt(spot), 9, 2, 0, 0, ""});
+    for (const bool shadowed : {true, false}) {
+        control.put("UseShadowText", shadowed);
+        const QImage shown = picture().copy(label);
+        int darkest = 255;
+        for (int y = 0; y < label.height(); ++y) {
+            for (int x = 0; x < label.width(); ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        }
+        EXPECT_EQ(darkest < 64, shadowed);
+    }
+}
+
 TEST_F(PlacedObjectsTest, TollChainsAreMarkedAndPictured) {
     const QTemporaryDir folder;
     control.get("GenerateTollChains", {folder.filePath("chains.txt"), folder.path(), 0});

@@ -1,10 +1,11 @@
 #include "cartavel/mapwnd/drawing/draw_tools.h"
 #include "tests/cartavel/control/shown_control_fixture.h"
 
+#include <QBuffer>
+#include <QDataStream>
+
 namespace cartavel {
 namespace {
-
-constexpr QRgb black = 0xFF000000;
 
 class UserDrawingTest : public ShownControlTest {
 protected:
@@ -53,7 +54,8 @@ TEST_F(UserDrawingTest, EveryToolDrawsAShapeThatCanBeSelectedMovedAndResized) {
         ASSERT_EQ(shape->GetHandleCount(), handles);
         click({700, 50});
         EXPECT_EQ(document.onlySelected(), nullptr);
-        EXPECT_EQ(picture().pixel(onPen), black);
+        // The pen keeps inside the box, where a curve's edge is all but black.
+        EXPECT_LT(qGray(picture().pixel(onPen)), 8);
 
         const QPoint first = handle(shape, 1);
         drag(onPen, onPen + shift);
@@ -149,6 +151,104 @@ TEST_F(UserDrawingTest, SearchesFindWhatTheShapesHold) {
     draw(udPolyLine, {pixelOf(map.along(30, 2000)), pixelOf(map.along(90, 2000))});
     expectCall("GetLocsInUserDrawSel", {1, 11, QVariantList{map.omega}}, 1);
     expectCall("GetLocsInUserDrawSel", {2, 14, QVariantList{map.omega, map.alpha}}, 1);
+}
+
+TEST_F(UserDrawingTest, ColoursOfLineAndFillShowAtOnce) {
+    const DrawObject box = draw(udRect, {{100, 100}, {200, 200}});
+    draw(udLine, {{300, 100}, {400, 200}});
+    EXPECT_EQ(picture().pixel(150, 150), land);
+    const auto shown = [&](QPoint pixel) {
+        QApplication::processEvents();
+        return control.screen()->grabWindow(control.winId()).toImage().pixel(pixel);
+    };
+    box->brushOn = true;
+    box->SetFillColor(0x0000FF);
+    EXPECT_EQ(shown({150, 150}), 0xFFFF0000);
+    box->SetLineColor(0xFF0000);
+    EXPECT_EQ(shown({100, 150}), 0xFF0000FF);
+    // The round ends of a line stop at the corners that the mouse gave.
+    click({700, 50});
+    EXPECT_EQ(shown({302, 102}), 0xFF000000);
+    EXPECT_EQ(shown({300, 100}), land);
+}
+
+TEST_F(UserDrawingTest, TheToolsCancelAndRepaintWhenAskedBy) {
+    short mode = udPoly;
+    ToolBench bench{document, mode};
+    const std::vector<std::unique_ptr<CUserDrawTool>> tools = makeUserDrawTools(bench);
+    const auto at = [&](QPoint pixel) {
+        return ToolEvent{window.transform(), pixel, window.transform().ClientToMap(pixel), {}};
+    };
+    tools[udPoly]->OnButtonDown(at({100, 100}));
+    tools[udPoly]->OnButtonDown(at({200, 100}));
+    EXPECT_TRUE(tools[udPoly]->isDrawing());
+    tools[udPoly]->OnCancel(at({200, 100}));
+    EXPECT_FALSE(tools[udPoly]->isDrawing());
+    EXPECT_EQ(mode, udSelect);
+    ASSERT_EQ(document.objects().size(), 1);
+
+    int repaints = 0;
+    const auto repaint = document.onUpdate;
+    document.onUpdate = [&](int hint, const CDrawObj* object) {
+        repaints += hint == 1 && object == document.objects().front().get();
+        repaint(hint, object);
+    };
+    for (const int each : {int(udSelect), int(udLine), int(udPoly)})
+        tools[each]->OnEditProperties(at({100, 100}));
+    EXPECT_EQ(repaints, 1);
+    mode = udRect;
+    tools[udRect]->OnCancel(at({100, 100}));
+    EXPECT_EQ(mode, udSelect);
+}
+
+TEST(DrawObject, StoresAndReadsBackEveryField) {
+    CUserDrawDocument document;
+    auto circle = std::make_shared<CDrawRect>(CDrawRect::circle, QPointF(1000, 2000));
+    circle->MoveHandleTo(1, {4000, 3000});
+    circle->pen = {.style = 2, .widthX = 5, .widthY = 4, .colour = 0x123456};
+    circle->brushOn = true;
+    circle->brush = {.style = 2, .colour = 0xABCDEF, .hatch = 4};
+    auto polygon = std::make_shared<CDrawPoly>(CDrawPoly::polygon, MapPoint{-5, 7});
+    for (int vertex = 1; vertex <= 11; ++vertex)
+        polygon->AppendVertex({vertex * 100, vertex % 3 * -50});
+    polygon->penOn = false;
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    storeDrawObject(out, *circle);
+    storeDrawObject(out, *polygon);
+    QDataStream in(bytes);
+    const auto readCircle = std::dynamic_pointer_cast<CDrawRect>(loadDrawObject(in));
+    const auto readPolygon = std::dynamic_pointer_cast<CDrawPoly>(loadDrawObject(in));
+    ASSERT_TRUE(readCircle && readPolygon);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(readCircle->shape(), CDrawRect::circle);
+    EXPECT_EQ(readCircle->caption(true), "3.0Km");
+    for (int handle = 1; handle <= 8; ++handle)
+        EXPECT_EQ(readCircle->GetHandlePoint(handle), circle->GetHandlePoint(handle)) << handle;
+    EXPECT_EQ(std::tie(readCircle->pen.style, readCircle->pen.widthX, readCircle->pen.widthY, readCircle->pen.colour),
+              std::tuple(2, 5, 4, 0x123456U));
+    EXPECT_EQ(std::tie(readCircle->brushOn, readCircle->brush.style, readCircle->brush.colour, readCircle->brush.hatch),
+              std::tuple(true, 2, 0xABCDEFU, 4));
+    EXPECT_EQ(readPolygon->kind(), CDrawPoly::polygon);
+    EXPECT_EQ(readPolygon->vertices(), polygon->vertices());
+    EXPECT_FALSE(readPolygon->penOn);
+    EXPECT_FALSE(readPolygon->brushOn);
+
+    // Cut short, or with a kind or a count that no shape has, it is refused.
+    for (const qsizetype length : {qsizetype(3), qsizetype(60), bytes.size() - 1}) {
+        QDataStream shortened(bytes.first(length));
+        const bool both = loadDrawObject(shortened) && loadDrawObject(shortened);
+        EXPECT_FALSE(both) << length;
+    }
+    // The kind, a circle's shape and the polygon's count.
+    for (const auto& [at, value] : {std::pair(0, 7), {56, 9}, {124, 0}}) {
+        QByteArray spoilt = bytes;
+        spoilt[at] = char(value);
+        QDataStream broken(spoilt);
+        const bool both = loadDrawObject(broken) && loadDrawObject(broken);
+        EXPECT_FALSE(both) << at;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/streets/street_labels.h"
 
+#include "cartavel/mapwnd/gradient/voronoi_sweep.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
 #include "tests/cartavel/mapwnd/window_fixture.h"
 #include "tests/cartavel/support/test_streets.h"
@@ -56,6 +57,18 @@ TEST_F(StreetLevelTest, DrawsWhatTheScaleAndTheCountryAllow) {
     settings.ShowStreets = false;
     redraw();
     EXPECT_EQ(window.DisplayLevel(), 1);
+}
+
+TEST_F(StreetLevelTest, ThinWhiteStreetsKeepACasingOnAGradient) {
+    settings.roadStyles[LocalClass] = {0xFFFFFFFF, dashSolid, 0};
+    window.userGradient().SetSites({{km(1, 1), 2}});
+    for (const bool gradient : {false, true}) {
+        settings.ShowUserGradientMap = gradient;
+        redraw();
+        EXPECT_EQ(colourAt(km(1, 1.5)), 0xFFFFFFFF);
+        EXPECT_EQ(colourAt(km(1, 1.5), {-2, 0}), gradient ? 0xFFFFFFFF : land);
+        EXPECT_EQ(colourAt(km(1, 1.5), {-1, 0}), gradient ? 0xFF404040 : land);
+    }
 }
 
 TEST_F(StreetLevelTest, AnswersThePointer) {

@@ -1,3 +1,4 @@
+#include "cartavel/routing/trip/exact_tour.h"
 #include "tests/cartavel/routing/routing_fixture.h"
 
 #include <numeric>
@@ -54,6 +55,62 @@ TEST(StopOrder, IsTheShortestForFewStopsAndShortForMany) {
     }
 }
 
+TEST(StopOrder, AnnealingKeepsItsEndsAndCountsItsCostAndVariesOnlyWithTheCounter) {
+    std::mt19937 random(5);
+    for (const int size : {3, 9, 12, 40, 120}) {
+        StopMatrix distances(size);
+        for (int a = 0; a < size; ++a) {
+            for (int b = 0; b < a; ++b)
+                distances.setPair(a, b, int(random() % 5'000));
+        }
+        std::vector<int> given(size);
+        std::iota(given.begin(), given.end(), 0);
+        for (const bool lastFixed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << " stops, last fixed " << lastFixed);
+            int reseeds = 0;
+            const auto counter = [&] { return uint32_t(++reseeds * 7919); };
+            const AnnealedOrder annealed = AnnealStopOrder(distances, given, lastFixed, counter);
+            EXPECT_TRUE(std::ranges::is_permutation(annealed.order, given));
+            EXPECT_EQ(annealed.order.front(), 0);
+            EXPECT_TRUE(!lastFixed || annealed.order.back() == size - 1);
+            // The cost is kept up move by move, through runs that wrap round the ring.
+            EXPECT_EQ(annealed.cost, lengthOf(distances, annealed.order));
+            EXPECT_LE(annealed.cost, lengthOf(distances, given));
+            if (size == 3) { // No run leaves enough stops outside it.
+                EXPECT_EQ(annealed.order, given);
+                continue;
+            }
+            EXPECT_EQ(reseeds, 4);
+            reseeds = 0;
+            EXPECT_EQ(AnnealStopOrder(distances, given, lastFixed, counter).order, annealed.order);
+        }
+    }
+}
+
+TEST(StopOrder, TheExactSearchKeepsTheBestTourFoundWhenItsTimeIsUp) {
+    const int size = 7;
+    MoveCosts costs(size, std::vector<int64_t>(size));
+    for (int from = 0; from < size; ++from) {
+        for (int to = 0; to < size; ++to)
+            costs[from][to] = (from * 37 + to * 11) % 17 + 1;
+    }
+    const auto start = std::chrono::steady_clock::time_point();
+    int readings = 0;
+    const auto clockUpAfter = [&](int allowed) {
+        readings = 0;
+        return [&, allowed] {
+            return start + (++readings > allowed ? exactSearchTime + std::chrono::seconds(1) : std::chrono::seconds(0));
+        };
+    };
+    const std::vector<int> best = ExactStopOrder(costs, clockUpAfter(INT_MAX));
+    EXPECT_EQ(best.size(), size);
+    EXPECT_GT(readings, 12);
+    EXPECT_TRUE(ExactStopOrder(costs, clockUpAfter(1)).empty());
+    // The first tour is complete once the search has gone down one level for each node.
+    const std::vector<int> early = ExactStopOrder(costs, clockUpAfter(size + 1));
+    EXPECT_TRUE(std::ranges::is_permutation(early, best));
+}
+
 class Matrix : public RoutingTest {
 protected:
     void SetUp() override {
@@ -91,6 +148,10 @@ TEST_F(Matrix, AgreesWithSingleTripsButNotAcrossAClosedBorder) {
     setStops(stops);
     listener.onProgress = [&](const QString& text) { text.endsWith("2 of 5") ? trip().Clear() : void(); };
     EXPECT_FALSE(trip().ComputeSquareMatrix());
+    setStops(stops);
+    listener.events.clear();
+    EXPECT_FALSE(trip().ComputeSquareMatrixDistTime());
+    EXPECT_TRUE(listener.events.contains("0 0/-1 Failed To Calculate Hub Graph with time"));
 }
 
 TEST_F(Matrix, OrdersTheStopsOnlyWhenAWayLeadsThroughThemAll) {
