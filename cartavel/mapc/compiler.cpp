@@ -8,6 +8,9 @@
 #include "cartavel/mapc/output/station_files.h"
 #include "cartavel/mapdata/jurisdictions.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace cartavel::mapc {
 
 namespace {
@@ -61,6 +64,12 @@ CompileReport compileMap(const QString& sourcesFolder, const std::optional<QStri
     nameNodes(content.network, content.places);
     writeDataFolder(content, outFolder, stationFiles);
     report.truckStopCount = linkTruckStops(outFolder);
+    // Road ids change with the input; these files name roads by their ids, so they no longer fit.
+    for (const char* stale : {"datawcrt.bin", "dataw26.bin"}) {
+        if (QFileInfo::exists(QDir(outFolder).filePath(stale)))
+            report.warnings
+                << QString("%1 names the roads of the former network by their ids: make it again.").arg(stale);
+    }
 
     report.nodeCount = int(content.network.nodes.size());
     report.roadCount = int(content.network.roads.size());

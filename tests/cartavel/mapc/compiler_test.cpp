@@ -126,6 +126,18 @@ TEST_F(Compiler, BadFeatureIsNamedAndLeavesTheFolderAsItWas) {
     EXPECT_TRUE(dataFilesOf(out) == before);
 }
 
+TEST_F(Compiler, FilesThatNameTheFormerRoadsAreWarnedOf) {
+    const QByteArray roads = R"({"features": [{"properties": {"class": 4, "jurisdiction": "TX"},
+        "geometry": {"type": "LineString", "coordinates": [[-97, 32], [-96, 32]]}}]})";
+    ASSERT_EQ(compile(roads), 0) << printed;
+    EXPECT_THAT(printed, testing::Not(HasSubstr("make it again")));
+    QFile hazmat(QDir(out).filePath("dataw26.bin"));
+    ASSERT_TRUE(hazmat.open(QIODevice::WriteOnly));
+    hazmat.close();
+    ASSERT_EQ(compile(roads), 0) << printed;
+    EXPECT_THAT(printed, HasSubstr("dataw26.bin names the roads of the former network by their ids: make it again."));
+}
+
 TEST_F(Compiler, FeatureThatRunsOnIntoAnotherStateIsWarnedOf) {
     ASSERT_EQ(compile(R"({"features": [{"properties": {"class": 2, "jurisdiction": "TX"},
         "geometry": {"type": "LineString", "coordinates": [[-97.1, 33], [-97.1, 35]]}}]})"),
