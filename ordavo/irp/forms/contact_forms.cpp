@@ -31,15 +31,20 @@ void endAtEmptyLine(MemoBox& address, Editor& next) {
     });
 }
 
-QWidget* personFields(WorkForm& form, Cursor& contacts) {
+enum class ZipPlace { afterState, beforeState };
+
+QWidget* personFields(WorkForm& form, Cursor& contacts, ZipPlace zipPlace) {
     auto* fields = new FieldGroup(form, contacts);
     fields->box("Name", "cname");
     fields->box("Title", "ctitle");
     fields->box("SSN", "ssn", "999-99-9999")->check([&] { return checkSsn(form, contacts.current().text("ssn")); });
     MemoBox* address = fields->memo("Address", "caddress");
     fields->box("City", "ccity");
-    fields->box("State", "cstate", masks::state);
+    if (zipPlace == ZipPlace::afterState)
+        fields->box("State", "cstate", masks::state);
     endAtEmptyLine(*address, *fields->box("Zip", "czip"));
+    if (zipPlace == ZipPlace::beforeState)
+        fields->box("State", "cstate", masks::state);
     fields->checkBox("Main Contact", "maincontact");
     return fields;
 }
@@ -64,7 +69,7 @@ ContactsForm::ContactsForm(const Opening& opening) : WorkForm(opening, "Contacts
                           {{"Contact Name", "cname"}, {"Title", "ctitle"}, {"Phone", "phonenumber", phoneMask}});
     auto* pages = new Pages(*this);
     pages->addPage("Contacts", {{list->preferRows(5), 1},
-                                row({{personFields(*this, contacts_), 1},
+                                row({{personFields(*this, contacts_, ZipPlace::afterState), 1},
                                      column({phoneFields(*this, contacts_, "Phone"), stretch})})});
     arrange(this, {{pages, 1}, buttons()});
 }
@@ -92,7 +97,8 @@ NewContactForm::NewContactForm(const Opening& opening) : WorkForm(opening, "Orda
     Cursor& contacts = openView("v_contacts");
     contacts.append();
     auto* pages = new Pages(*this);
-    pages->addPage("New Contact", {personFields(*this, contacts), phoneFields(*this, contacts, "Telephone")});
+    pages->addPage("New Contact",
+                   {personFields(*this, contacts, ZipPlace::beforeState), phoneFields(*this, contacts, "Telephone")});
     arrange(this, {{pages, 1}, row({stretch, okButton(*this), cancelButton(*this)})});
 }
 
