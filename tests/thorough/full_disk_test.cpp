@@ -74,19 +74,24 @@ QString shown(Driver form, const char* name) {
 /// The sample audit, a backup of it and one of all audits, on the small disk, with the whole application over them.
 class Installation : public shell::ShellTest {
 public:
-    /// An action of the auditor's: it gets ready while there is room, then works through the forms.
+    /// An action of the auditor's: it gets ready while there is room, then is a click on a form's button.
     struct Action {
         const char* name;
         std::function<void(Installation&)> prepare;
-        /// Gives what the form shows of its progress as it closes.
-        std::function<QString(Installation&)> take;
+        const char* form;
+        const char* button;
+        /// The file or folder that the button asks for, if it asks.
+        const QString Installation::*file;
+        /// The field that shows the form's progress, if it has one.
+        const char* progress;
     };
 
     static std::unique_ptr<Installation> on(const QString& disk) {
-        const QByteArray temporary = qgetenv("TMPDIR");
+        const std::optional<QByteArray> temporary =
+            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
         qputenv("TMPDIR", disk.toLocal8Bit());
         auto installation = std::make_unique<Installation>();
-        qputenv("TMPDIR", temporary);
+        temporary ? qputenv("TMPDIR", *temporary) : qunsetenv("TMPDIR");
         return installation;
     }
 
@@ -101,16 +106,6 @@ public:
     void TestBody() override {}
 
     static std::vector<Action> actions() {
-        const auto withFile = [](Installation& installation, const QString& form, const QString& button,
-                                 const QString& file, const char* progress) {
-            QString text;
-            installation.desktop.files = {file};
-            installation.open(form, [&](Driver opened) {
-                opened.click(button);
-                text = progress ? shown(opened, progress) : QString();
-            });
-            return text;
-        };
         const auto deleteAudit = [](Installation& installation) {
             installation.store.transaction([&] {
                 shell::delrecords(installation.store, installation.context.gauditid);
@@ -118,52 +113,40 @@ public:
             });
             installation.workspace.clearAudit();
         };
-        return {
-            {"Process",
-             [](Installation& installation) {
-                 installation.store.update(Query("if_qtrjr"), {{"milesadj", 0.25_d}});
-             },
-             [=](Installation& installation) {
-                 QString text;
-                 installation.open("iftaxdue", [&](Driver due) {
-                     due.click("Process Interest & Penalty Computation");
-                     text = shown(due, "text1");
-                 });
-                 return text;
-             }},
-            {"Deletion",
-             {},
-             [](Installation& installation) {
-                 installation.open("taxpayerqz", [](Driver audit) { audit.click("Delete"); });
-                 return QString();
-             }},
-            {"Inload",
-             [](Installation& installation) {
-                 exchange::addNewTaxpayer(installation.store, installation.context);
-                 installation.workspace.chooseAudit(
-                     *installation.store.first(ofAudit("taxpayer", installation.context.gauditid)));
-             },
-             [=](Installation& installation) {
-                 return withFile(installation, "getcorvexqz", "Load IFTA Information",
-                                 locations::source("samples/registration/ifta.txt"), "status");
-             }},
-            {"Restore of one audit", deleteAudit,
-             [=](Installation& installation) {
-                 return withFile(installation, "import", "Restore  -  Total", installation.oneAudit, "mfeditbox1");
-             }},
-            {"Restore of all audits",
-             [](Installation& installation) {
-                 installation.store.insert("taxpayer", {{"name", "Not in the backup"}});
-             },
-             [=](Installation& installation) {
-                 return withFile(installation, "importbk2", "Restore  -  Total", installation.allAudits, "mfeditbox1");
-             }},
-            {"Backup",
-             {},
-             [=](Installation& installation) {
-                 return withFile(installation, "export", "Backup", installation.paths.transfer(), "mfeditbox1");
-             }},
+        const auto addTaxpayer = [](Installation& installation) {
+            exchange::addNewTaxpayer(installation.store, installation.context);
+            installation.workspace.chooseAudit(
+                *installation.store.first(ofAudit("taxpayer", installation.context.gauditid)));
         };
+        // So that the computation changes what is stored.
+        const auto adjustMiles = [](Installation& installation) {
+            installation.store.update(Query("if_qtrjr"), {{"milesadj", 0.25_d}});
+        };
+        const auto addAnotherAudit = [](Installation& installation) {
+            installation.store.insert("taxpayer", {{"name", "Not in the backup"}});
+        };
+        return {
+            {"Process", adjustMiles, "iftaxdue", "Process Interest & Penalty Computation", nullptr, "text1"},
+            {"Deletion", {}, "taxpayerqz", "Delete", nullptr, nullptr},
+            {"Inload", addTaxpayer, "getcorvexqz", "Load IFTA Information", &Installation::download, "status"},
+            {"Restore of one audit", deleteAudit, "import", "Restore  -  Total", &Installation::oneAudit, "mfeditbox1"},
+            {"Restore of all audits", addAnotherAudit, "importbk2", "Restore  -  Total", &Installation::allAudits,
+             "mfeditbox1"},
+            {"Backup", {}, "export", "Backup", &Installation::transfer, "mfeditbox1"},
+        };
+    }
+
+    /// Gives what the form shows of its progress as it closes.
+    QString take(const Action& action) {
+        if (action.file)
+            desktop.files = {this->*action.file};
+        QString progress;
+        open(action.form, [&](Driver form) {
+            form.click(action.button);
+            if (action.progress)
+                progress = shown(form, action.progress);
+        });
+        return progress;
     }
 
     QStringList stored() { return everythingStored(); }
@@ -177,8 +160,10 @@ public:
     }
 
 private:
+    const QString download = locations::source("samples/registration/ifta.txt");
     const QString oneAudit = home.filePath("one.zip");
     const QString allAudits = home.filePath("all.zip");
+    const QString transfer = paths.transfer();
 };
 
 /// Starts as Ordavo does. On a full disk it may instead say that the disk is full.
@@ -206,7 +191,7 @@ bool takeOnFullDisk(const Installation::Action& action, const QString& disk, qin
     QFile filler(QDir(disk).filePath("filler"));
     fill(filler, slack);
 
-    const QString shown = action.take(*installation);
+    const QString shown = installation->take(action);
     const std::vector<std::string> said = installation->said(shown);
     const QStringList storedAfter = installation->stored();
     const bool changed = storedAfter != stored || filesOf(paths.home()) != files;
