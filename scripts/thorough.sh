@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# The long runs: the program killed in the middle of its actions, and every reader of outside data under libFuzzer for
-# $FUZZ_SECONDS (300). An input that does harm is left in build-fuzz/fuzzing, beside its reader's log.
+# The long runs: the program killed in the middle of its actions, the same actions on a full disk, and every reader of
+# outside data under libFuzzer for $FUZZ_SECONDS (300). An input that does harm is left in build-fuzz/fuzzing, beside
+# its reader's log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 install_packages "${RUN_PACKAGES[@]}" "${THOROUGH_PACKAGES[@]}"
-build release kill_tests
+build release kill_tests full_disk_tests
 build/tests/bin/kill_tests
+
+# A disk that can really be filled: a small file system of its own, which only root can mount.
+full_disk=$(mktemp -d)
+if mount -t tmpfs -o size=48m,mode=0700 ordavo-full-disk "$full_disk" 2>/dev/null; then
+    trap 'umount "$full_disk" && rmdir "$full_disk"' EXIT
+    ORDAVO_FULL_DISK=$full_disk build/tests/bin/full_disk_tests
+else
+    rmdir "$full_disk"
+    echo "The full-disk runs are skipped: a small file system can be mounted only by root." >&2
+fi
 
 fuzz() {
     local folder=$PWD/build-fuzz/fuzzing/$1 status=0 scratch

@@ -1,6 +1,7 @@
 #include "ordavo/exchange/files.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/file_failure.h"
 #include "ordavo/core/paths.h"
 #include "ordavo/store/dbf/format.h"
 
@@ -22,7 +23,7 @@ QByteArray readFile(const QString& path) {
 void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(QString("The file %1 cannot be written: %2.").arg(path, file.errorString()));
+        throw Error(QString("The file %1 cannot be written: %2.").arg(path, failureOf(file)));
 }
 
 QStringList readLines(const QString& path) {

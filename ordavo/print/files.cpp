@@ -1,6 +1,7 @@
 #include "ordavo/print/files.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/file_failure.h"
 
 #include <QSaveFile>
 
@@ -16,7 +17,7 @@ QByteArray readFile(const QString& path) {
 void writeFile(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        throw Error(QString("The file %1 cannot be written: %2").arg(path, file.errorString()));
+        throw Error(QString("The file %1 cannot be written: %2").arg(path, failureOf(file)));
 }
 
 } // namespace ordavo::print

@@ -1,9 +1,9 @@
 #include "ordavo/core/error.h"
 #include "ordavo/sample/sample.h"
 #include "ordavo/shell/all_forms.h"
+#include "ordavo/shell/start_up.h"
 #include "ordavo/shell/window/fatal_error.h"
 #include "ordavo/shell/window/main_window.h"
-#include "ordavo/store/settings.h"
 #include "ordavo/ui/theme.h"
 
 #include <QApplication>
@@ -35,10 +35,9 @@ public:
 };
 
 int work(Application& application, Desktop& desktop, const Paths& paths, bool withSample) {
-    paths.create();
-    Store store(paths.database());
     Context context;
-    loadSettings(store, context);
+    const std::unique_ptr<Store> opened = shell::startUp(paths, context);
+    Store& store = *opened;
 
     Workspace workspace(store, context, paths, desktop);
     shell::registerAllForms(workspace);

@@ -5,6 +5,7 @@
 #include "ordavo/ifta/computation.h"
 #include "ordavo/sample/sample.h"
 #include "ordavo/shell/housekeeping.h"
+#include "ordavo/shell/start_up.h"
 #include "ordavo/store/schema.h"
 #include "ordavo/store/settings.h"
 #include "ordavo/store/store.h"
@@ -24,10 +25,13 @@ namespace {
 
 constexpr int killsOfEachAction = 40;
 
-/// A digest of all that is stored, but for the keys and stamps that differ from run to run.
+/// A digest of all that is stored, but for the keys and stamps that differ from run to run, as the next start finds
+/// it.
 QByteArray stateOf(const Paths& paths) {
     constexpr int keyWidth = 36;
-    Store store(paths.database());
+    Context context;
+    const std::unique_ptr<Store> started = shell::startUp(paths, context);
+    Store& store = *started;
     QCryptographicHash digest(QCryptographicHash::Sha1);
     for (const schema::StoredTable& stored : schema::tables()) {
         store.forEach(Query(stored.table->name()), [&](const Record& row) {

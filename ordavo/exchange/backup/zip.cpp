@@ -1,5 +1,6 @@
 #include "ordavo/exchange/backup/zip.h"
 
+#include "ordavo/core/file_failure.h"
 #include "ordavo/core/paths.h"
 
 #include <QDir>
@@ -89,8 +90,7 @@ void extractEntry(zip_t* archive, int index, const Entry& entry, const QDir& fol
     QFile file(folder.filePath(entry.name));
     const auto check = [&](bool done) {
         if (!done)
-            throw ZipError(CannotWriteOutput,
-                           QString("%1 cannot be unpacked: %2.").arg(entry.name, file.errorString()));
+            throw ZipError(CannotWriteOutput, QString("%1 cannot be unpacked: %2.").arg(entry.name, failureOf(file)));
     };
     check(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
     QByteArray chunk(chunkSize, Qt::Uninitialized);

@@ -116,11 +116,18 @@ void InloadForm::loadText(const TextDownload& download) {
     if (path.isEmpty())
         return;
     withFiles([&] {
-        const Download lines = stageDownload(store(), download.stagingTable, path);
-        if (!requireAudit())
+        bool loaded = false;
+        // The staged lines and what is made of them are stored together or not at all, as on a full disk.
+        store().transaction([&] {
+            const Download lines = stageDownload(store(), download.stagingTable, path);
+            if (!requireAudit())
+                return;
+            showStatus("Inload for this taxpayer.");
+            download.take(store(), context(), lines);
+            loaded = true;
+        });
+        if (!loaded)
             return;
-        showStatus("Inload for this taxpayer.");
-        download.take(store(), context(), lines);
         unlessLoaded.dismiss();
         followAudit();
         for (const QString& status : download.whenLoaded)

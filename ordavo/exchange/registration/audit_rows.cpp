@@ -61,6 +61,8 @@ void inload(Store& store, Context& context, const std::function<void(Record&, Co
         store.save(*taxpayer);
     });
     next.chooseAudit(*taxpayer);
+    // Inside a larger action, which may yet fail, the audit goes back to what it was.
+    store.onRollback([&context, previous = context] { context = previous; });
     context = std::move(next);
 }
 

@@ -1,6 +1,7 @@
 #include "ordavo/store/dbf/writer.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/file_failure.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -22,7 +23,7 @@ constexpr quint32 textMemo = 1;
 
 void check(bool done, const QFile& file) {
     if (!done)
-        throw Error(QString("The file %1 cannot be written: %2.").arg(QFileInfo(file).fileName(), file.errorString()));
+        throw Error(QString("The file %1 cannot be written: %2.").arg(QFileInfo(file).fileName(), failureOf(file)));
 }
 
 void put(QFile& file, const QByteArray& bytes) {

@@ -176,5 +176,16 @@ TEST_F(ExchangeFormsTest, DownloadsMakeAnAuditWhoseUploadsComeOut) {
     });
 }
 
+TEST_F(ExchangeFormsTest, AnInloadThatFailsKeepsNoneOfItsFile) {
+    open("getcorvexqz", [&](Driver form) {
+        form.click("New Taxpayer");
+        const QStringList before = everythingStored();
+        failWrites("if_qtrjr");
+        EXPECT_EQ(click(form, "Load IFTA Information", locations::source("samples/registration/ifta.txt")).size(), 1);
+        EXPECT_EQ(form.text("status"), "Nothing was loaded.");
+        EXPECT_EQ(everythingStored(), before);
+    });
+}
+
 } // namespace
 } // namespace ordavo::exchange

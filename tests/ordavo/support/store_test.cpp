@@ -49,7 +49,7 @@ void StoreTest::allowWrites() {
         store.execute("DROP TRIGGER " + trigger);
 }
 
-QStringList StoreTest::everythingStored() {
+QStringList everythingStored(Store& store) {
     QStringList lines;
     for (const schema::StoredTable& stored : schema::tables()) {
         store.forEach(Query(stored.table->name()), [&](const Record& row) {

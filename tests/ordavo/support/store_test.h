@@ -11,6 +11,9 @@
 
 namespace ordavo {
 
+/// Every row of every table, as text: equal before and after means that nothing was written.
+QStringList everythingStored(Store& store);
+
 /// A fresh installation in a temporary folder: the seeded database, and the context as after start-up.
 class StoreTest : public testing::Test {
 protected:
@@ -24,8 +27,7 @@ protected:
     void failWrites(const QString& table, int allowed = 0);
     void allowWrites();
 
-    /// Every row of every table, as text: equal before and after means that nothing was written.
-    QStringList everythingStored();
+    QStringList everythingStored() { return ordavo::everythingStored(store); }
 
     QTemporaryDir home;
     Paths paths;

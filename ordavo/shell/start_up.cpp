@@ -1,0 +1,14 @@
+#include "ordavo/shell/start_up.h"
+
+#include "ordavo/store/settings.h"
+
+namespace ordavo::shell {
+
+std::unique_ptr<Store> startUp(const Paths& paths, Context& context) {
+    paths.create();
+    auto store = std::make_unique<Store>(paths.database());
+    loadSettings(*store, context);
+    return store;
+}
+
+} // namespace ordavo::shell
