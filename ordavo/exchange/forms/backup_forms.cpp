@@ -29,7 +29,8 @@ void BackupForm::writeArchive(const QString& zipfilename, const QString& whenCan
             log().update_gui();
             log().update_gui(error.message());
             notice(error.notice(ZipError::Operation::Add));
-            warn(whenCanceled, "");
+            // The prescribed words guess at the name; the cause itself may be another, such as a full disk.
+            warn(whenCanceled + "\n\n" + error.message(), "");
         }
     });
 }

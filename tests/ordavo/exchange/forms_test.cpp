@@ -104,8 +104,11 @@ TEST_F(ExchangeFormsTest, AFailedBackupNeverSaysFinished) {
     for (const auto& [name, folder] : {std::pair("../Acme", home.path()), {"Acme", home.filePath("missing")}}) {
         addAudit({{"name", name}});
         open("export", [&, folder = folder](Driver form) {
-            EXPECT_THAT(click(form, "Backup", folder),
-                        ElementsAre("Zip is canceled, check the taxpayer name for invalid character."));
+            const QStringList messages = click(form, "Backup", folder);
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith("Zip is canceled, check the taxpayer name for invalid character.\n\n"));
+            EXPECT_THAT(messages[0].toStdString(),
+                        HasSubstr(std::string_view(name) == "Acme" ? "missing" : "cannot hold"));
             EXPECT_THAT(logOf(form), Not(HasSubstr("Finished")));
         });
         EXPECT_THAT(std::exchange(desktop.notices, {}), ElementsAre("Error - problem creating ZIP file"));
