@@ -43,9 +43,12 @@ struct SupplementMiles {
     Decimal running; ///< The base, and the miles over it up to and including this supplement.
 };
 
+/// A supplement number below 0 names no supplement: its lines count in no total and keep their percentage.
 std::map<int, SupplementMiles> totalSupplements(const Records& lines) {
     std::map<int, SupplementMiles> supplements;
     for (const Record& line : lines) {
+        if (supplementOf(line) < 0)
+            continue;
         SupplementMiles& miles = supplements[supplementOf(line)];
         if (isInBase(line))
             miles.base += line.number("audmiles");
@@ -80,7 +83,9 @@ Decimal feeAt(const Record& line, Decimal percent) {
 void apportion(Records& lines) {
     const auto supplements = totalSupplements(lines);
     for (Record& line : lines) {
-        if (const Decimal shared = milesSharedBy(line, supplements.at(supplementOf(line))); !shared.isZero())
+        const auto supplement = supplements.find(supplementOf(line));
+        const Decimal shared = supplement == supplements.end() ? 0 : milesSharedBy(line, supplement->second);
+        if (!shared.isZero())
             line.set("audpercent", (line.number("audmiles") * whole / shared).rounded(percentDecimals));
         line.set("audfees", feeAt(line, line.number("audpercent")));
     }

@@ -56,6 +56,12 @@ TEST(Fees, EachTypeOfMileageSharesItsOwnTotal) {
                 {1, "IL", "A", 1, 10, 100, 900, 7, 70},
                 {2, "IN", "B", 1, 10, 100, 50, 2, 20},
                 {2, "KS", "D", 1, 10, 100, 50, 7, 70}});
+    // A supplement below 0 is none: its miles enlarge no total, and its line keeps its percentage.
+    expectFees("supplement -1", {"QZ"},
+               {{-1, "OK", "E2", 1, 10, 100, 1000, 7, 70},
+                {0, "QZ", "A", 1, 10, 100, 600, 100, 1000},
+                {0, "TX", "C", 1, 10, 100, 400, 40, 400},
+                {1, "IA", "E1", 1, 10, 100, 500, 50, 500}});
 }
 
 TEST(Fees, RulesThatOverrideTheShares) {
