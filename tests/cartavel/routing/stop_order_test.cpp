@@ -55,6 +55,19 @@ TEST(StopOrder, IsTheShortestForFewStopsAndShortForMany) {
     }
 }
 
+TEST(StopOrder, FindsNoWayWhenSomeStopsCannotBeReached) {
+    // Stops on two sides of a closed border: every way through them all crosses it somewhere.
+    for (const int size : {4, 8, 9, 30}) {
+        StopMatrix distances(size);
+        for (int a = 0; a < size; ++a) {
+            for (int b = 0; b < a; ++b)
+                distances.setPair(a, b, a % 2 == b % 2 ? 100 + a + b : -1);
+        }
+        for (const bool lastFixed : {false, true})
+            EXPECT_FALSE(shortStopOrder(distances, lastFixed)) << size << " stops, last fixed " << lastFixed;
+    }
+}
+
 TEST(StopOrder, AnnealingKeepsItsEndsAndCountsItsCostAndVariesOnlyWithTheCounter) {
     std::mt19937 random(5);
     for (const int size : {3, 9, 12, 40, 120}) {
