@@ -4,6 +4,7 @@
 #include "ordavo/exchange/backup/restore.h"
 #include "ordavo/exchange/files.h"
 #include "ordavo/exchange/registration/inloads.h"
+#include "ordavo/exchange/utilities/data_utilities.h"
 #include "ordavo/ifta/rate_file.h"
 #include "ordavo/print/audit_data.h"
 #include "ordavo/print/markup/markup.h"
@@ -15,6 +16,7 @@
 #include "ordavo/store/settings.h"
 #include "ordavo/store/store.h"
 #include "ordavo/survey/mileage_reports.h"
+#include "tests/cartavel/support/made_up_stations.h"
 #include "tests/cartavel/support/two_state_map.h"
 #include "tests/ordavo/survey/reports.h"
 #include "tests/support/locations.h"
@@ -43,6 +45,20 @@ QString written(const QString& path, const QByteArray& bytes) {
     return path;
 }
 
+/// The folder of the map, with a road closed to some hazardous materials, and two truck stops linked to the roads.
+QString withStations(cartavel::TwoStateMap& map) {
+    map.roadById(2).record.HazmatCodes = 1;
+    const QString folder = map.folder();
+    cartavel::writeMadeUpStations(folder, {{{.position = map.along(200, 300), .Chain = 3}, {3, 0.25F}},
+                                           {{.position = map.along(700, 300)}, {4, 0.25F}}});
+    cartavel::Host host;
+    host.answer(R"({"member":"DataPath","put":")" + folder.toUtf8() + "\"}");
+    host.answer(R"({"member":"Initialize"})");
+    host.answer(R"({"member":"HTSFromTSDat"})");
+    cartavel::DataSet::resetShared();
+    return folder;
+}
+
 /// An installation with one audit.
 struct Installation {
     Installation() {
@@ -62,7 +78,7 @@ struct Installation {
     Store store{paths.database()};
     Context context;
     cartavel::TwoStateMap map;
-    QString mapFolder = map.folder();
+    QString mapFolder = withStations(map);
 };
 
 struct Reader {
@@ -111,12 +127,31 @@ void readTable(Installation&, const QByteArray& bytes) {
     dbf::Reader(written("input.dbf", bytes.left(mark)), dbf::Dialect::Lossless).rows();
 }
 
+/// Each kind of row that the sample file has, once: a surcharge, a footnote, a rate that changes in the quarter. The
+/// whole file is some fifty times as long, and the fuzzer would spend its time in the stored rates.
+const QByteArray rateSeed =
+    R"(Jurisdiction,Unit,Gasoline,Special Diesel,Gasohol,Propane,LNG,CNG,Ethanol,Methanol,E-85,M-85,A55
+ALABAMA,U.S.,$ 0.2750,$ 0.3150,$ -,$ 0.2150
+,Can.,$ 0.0990,$ 0.1134,$ -,$ 0.0774
+INDIANA SurChg,U.S.,$ 0.1100,$ 0.1100
+KENTUCKY #1,U.S.,$ 0.4100,$ 0.4150
+OHIO,U.S.,$ 0.2850,$ 0.2800
+,Can.,$ 0.1026,$ 0.1008
+,,
+OHIO,U.S.,$ 0.3050,$ 0.3000
+Effective 08/01/2024,Can.,$ 0.1098,$ 0.1080
+FOOTNOTES,,
+"#1 A footnote, with a comma.",,
+)";
+
 const QByteArray tripRequests = R"({"member":"SetTripLocZipCode","args":[1,"75001"]}
 {"member":"SetTripLocText","args":[2,"Omega, OK"]}
 {"member":"GenerateTrip"}
 {"member":"GetRouteTextTab","args":[1,1,null]}
 {"member":"GetTotalFuelTaxMilesByState","args":["OK",null,null,null]}
 {"member":"MileMultiplier","put":5}
+{"member":"ShowAllRouteStationsOnMap","put":true}
+{"member":"DoFuelOptimization","args":[null,null,null]}
 {"create":"Cartavel2.Terminal"})";
 
 void serve(const Installation& at, const QByteArray& requests) {
@@ -131,7 +166,7 @@ void serve(const Installation& at, const QByteArray& requests) {
 /// The first byte picks a file of the map. Each four after it give an offset and the byte to put there; bytes that are
 /// left over cut the file short at the last offset.
 void readDamagedMap(Installation& at, const QByteArray& damage) {
-    const QFileInfoList all = QDir(at.mapFolder).entryInfoList({"*.bin"});
+    const QFileInfoList all = QDir(at.mapFolder).entryInfoList(QDir::Files, QDir::Name);
     const QString path = all[quint8(damage.isEmpty() ? 0 : damage[0]) % all.size()].filePath();
     const QByteArray sound = contents(path);
     QByteArray damaged = sound;
@@ -148,7 +183,7 @@ void readDamagedMap(Installation& at, const QByteArray& damage) {
 }
 
 const Reader readers[] = {
-    {"rates", files({"samples/3Q2024.csv"}),
+    {"rates", texts({rateSeed}),
      [](Installation& at, const QByteArray& bytes) {
          ifta::importRateFile(at.store, written("input", bytes), {2024, 9, 30});
      }},
@@ -159,6 +194,11 @@ const Reader readers[] = {
      [](Installation& at, const QByteArray& bytes) {
          exchange::getxmlirp(at.store, at.context, exchange::readLines(written("input", bytes)));
      }},
+    {"xml_table",
+     [](Installation& at) {
+         return QByteArrayList{exchange::rowsToXml(*exchange::employeesShape(), exchange::employees(at.store))};
+     },
+     [](Installation&, const QByteArray& bytes) { exchange::rowsFromXml(bytes); }},
     {"clipboard", texts({survey::pcMilerReport, survey::mileMakerReport}),
      [](Installation& at, const QByteArray& bytes) {
          static const Records states = at.store.load(Query("states"));
