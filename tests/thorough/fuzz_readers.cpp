@@ -230,6 +230,9 @@ const QByteArray tripRequests = R"({"member":"SetTripLocZipCode","args":[1,"7500
 void serve(const Installation& at, const QByteArray& requests) {
     cartavel::DataSet::resetShared();
     cartavel::Host host;
+    // Each request paints what it changed; a small window paints quickly.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->resize(240, 180);
     host.answer(R"({"member":"DataPath","put":")" + at.mapFolder.toUtf8() + "\"}");
     host.answer(R"({"member":"StreetPath","put":")" + at.streetFolder.toUtf8() + "\"}");
     host.answer(R"({"member":"Initialize"})");
