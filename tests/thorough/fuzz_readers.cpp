@@ -308,6 +308,20 @@ const Reader readers[] = {
      [](Installation& at, const QByteArray& bytes) {
          exchange::restoreAll(at.store, at.paths, written(at.home.filePath("input.zip"), bytes));
      }},
+    {"audit_zip",
+     [](Installation& at) {
+         exchange::backUpAudit(at.store, at.paths, at.context.gauditid, at.home.filePath("seed.zip"));
+         return QByteArrayList{contents("seed.zip")};
+     },
+     [](Installation& at, const QByteArray& bytes) {
+         const QString path = written(at.home.filePath("input.zip"), bytes);
+         try {
+             exchange::restoreMerge(at.store, at.paths, at.context.gauditid, path);
+         } catch (const std::runtime_error&) {
+         }
+         at.store.remove(Query("taxpayer"));
+         exchange::restoreTotal(at.store, at.paths, path);
+     }},
     {"layout",
      files({":/data/layouts/ifta/fueltotrips.layout", ":/data/layouts/pieces/audit_reasons.piece",
             ":/data/layouts/pieces/letterhead.piece"}),
