@@ -4,6 +4,7 @@
 #include "cartavel/routing/data_set.h"
 #include "ordavo/exchange/backup/backup.h"
 #include "ordavo/exchange/backup/restore.h"
+#include "ordavo/exchange/backup/zip.h"
 #include "ordavo/exchange/files.h"
 #include "ordavo/exchange/registration/inloads.h"
 #include "ordavo/exchange/transfer/transfer_tables.h"
@@ -172,10 +173,8 @@ FOOTNOTES,,
 "#1 A footnote, with a comma.",,
 )";
 
-/// The files that move an audit between installations travel as one input, in the order of their names, with this
-/// between them.
+/// Several files travel as one input, with this between them.
 const QByteArray fileMark = "|FILE|";
-QStringList transferNames;
 
 QByteArrayList pieces(const QByteArray& bytes, const QByteArray& mark) {
     QByteArrayList found;
@@ -184,6 +183,52 @@ QByteArrayList pieces(const QByteArray& bytes, const QByteArray& mark) {
         found << bytes.mid(from, at - from);
     return found << bytes.mid(from);
 }
+
+/// Tries each of the three restores on an archive. The one of a single audit goes in twice: merged into the audit, and
+/// in place of it.
+void restoreEach(Installation& at, const QString& zipPath) {
+    const auto tolerated = [](const std::function<void()>& restore) {
+        try {
+            restore();
+        } catch (const std::runtime_error&) {
+        }
+    };
+    tolerated([&] { exchange::restoreMerge(at.store, at.paths, at.context.gauditid, zipPath); });
+    tolerated([&] {
+        at.store.remove(Query("taxpayer"));
+        exchange::restoreTotal(at.store, at.paths, zipPath);
+    });
+    exchange::restoreAll(at.store, at.paths, zipPath);
+}
+
+/// The tables of a backup travel unpacked, in the order of the archive, with `fileMark` between them. The archive is
+/// made afresh for each input, so that the fuzzer need not keep its checksums right.
+QStringList backupNames;
+
+QByteArrayList backupSeed(Installation& at) {
+    const QString folder = at.home.filePath("unpacked");
+    exchange::backUpAudit(at.store, at.paths, at.context.gauditid, at.home.filePath("seed.zip"));
+    QDir().mkpath(folder);
+    QByteArrayList files;
+    for (const QString& name : exchange::extractZip(at.home.filePath("seed.zip"), folder)) {
+        backupNames << name;
+        files << contents(folder + '/' + name);
+    }
+    return {files.join(fileMark)};
+}
+
+void restoreTables(Installation& at, const QByteArray& bytes) {
+    const QString folder = at.home.filePath("unpacked");
+    const QByteArrayList files = pieces(bytes, fileMark);
+    QStringList paths;
+    for (qsizetype index = 0; index < files.size() && index < backupNames.size(); ++index)
+        paths << written(folder + '/' + backupNames[index], files[index]);
+    exchange::writeZip(at.home.filePath("tables.zip"), paths);
+    restoreEach(at, at.home.filePath("tables.zip"));
+}
+
+/// The files that move an audit between installations, in the order of their names.
+QStringList transferNames;
 
 exchange::TransferTables transfer(Installation& at) {
     static exchange::TransferLog log([](const QString&) {});
@@ -305,23 +350,14 @@ const Reader readers[] = {
          exchange::backUpAllAudits(at.store, at.paths, at.home.filePath("seed.zip"));
          return QByteArrayList{contents("seed.zip")};
      },
-     [](Installation& at, const QByteArray& bytes) {
-         exchange::restoreAll(at.store, at.paths, written(at.home.filePath("input.zip"), bytes));
-     }},
+     [](Installation& at, const QByteArray& bytes) { restoreEach(at, written(at.home.filePath("input.zip"), bytes)); }},
     {"audit_zip",
      [](Installation& at) {
          exchange::backUpAudit(at.store, at.paths, at.context.gauditid, at.home.filePath("seed.zip"));
          return QByteArrayList{contents("seed.zip")};
      },
-     [](Installation& at, const QByteArray& bytes) {
-         const QString path = written(at.home.filePath("input.zip"), bytes);
-         try {
-             exchange::restoreMerge(at.store, at.paths, at.context.gauditid, path);
-         } catch (const std::runtime_error&) {
-         }
-         at.store.remove(Query("taxpayer"));
-         exchange::restoreTotal(at.store, at.paths, path);
-     }},
+     [](Installation& at, const QByteArray& bytes) { restoreEach(at, written(at.home.filePath("input.zip"), bytes)); }},
+    {"backup_tables", backupSeed, restoreTables},
     {"layout",
      files({":/data/layouts/ifta/fueltotrips.layout", ":/data/layouts/pieces/audit_reasons.piece",
             ":/data/layouts/pieces/letterhead.piece"}),
