@@ -392,9 +392,8 @@ const Reader readers[] = {
      }},
     {"host", texts({tripRequests}),
      [](Installation& at, const QByteArray& bytes) {
-         // Some members write files, which must stay in the temporary folder.
-         if (!bytes.contains('/') && !bytes.contains('\\'))
-             serve(at, bytes);
+         // Some members write files, which must stay in the temporary folder: no request may name another.
+         serve(at, QByteArray(bytes).replace('/', '_').replace('\\', '_'));
      }},
 };
 
