@@ -32,4 +32,5 @@ fuzz() {
 }
 export -f fuzz
 build fuzz fuzz_readers
-build-fuzz/tests/bin/fuzz_readers | xargs -P "$(nproc)" -n 1 bash -c 'fuzz "$0"'
+# Each fuzzer takes a core and some memory of its own; four at a time leave a shared machine usable.
+build-fuzz/tests/bin/fuzz_readers | xargs -P "$(($(nproc) < 4 ? $(nproc) : 4))" -n 1 bash -c 'fuzz "$0"'

@@ -1,9 +1,14 @@
 #include "cartavel/host/host.h"
+#include "cartavel/mapc/output/install_files.h"
+#include "cartavel/mapdata/streets/exits_file.h"
 #include "cartavel/routing/data_set.h"
 #include "ordavo/exchange/backup/backup.h"
 #include "ordavo/exchange/backup/restore.h"
+#include "ordavo/exchange/backup/zip.h"
 #include "ordavo/exchange/files.h"
 #include "ordavo/exchange/registration/inloads.h"
+#include "ordavo/exchange/transfer/transfer_tables.h"
+#include "ordavo/exchange/utilities/data_utilities.h"
 #include "ordavo/ifta/rate_file.h"
 #include "ordavo/print/audit_data.h"
 #include "ordavo/print/markup/markup.h"
@@ -15,6 +20,8 @@
 #include "ordavo/store/settings.h"
 #include "ordavo/store/store.h"
 #include "ordavo/survey/mileage_reports.h"
+#include "tests/cartavel/support/made_up_stations.h"
+#include "tests/cartavel/support/test_streets.h"
 #include "tests/cartavel/support/two_state_map.h"
 #include "tests/ordavo/survey/reports.h"
 #include "tests/support/locations.h"
@@ -43,6 +50,42 @@ QString written(const QString& path, const QByteArray& bytes) {
     return path;
 }
 
+/// Metres east and north of node 2 of the map.
+cartavel::MapPoint town(int east, int north) {
+    return {cartavel::TwoStateMap::along(100).x + east, cartavel::TwoStateMap::along(100).y + north};
+}
+
+/// The folder of the map, with a road closed to some hazardous materials, an exit, and two truck stops linked to the
+/// roads.
+QString withStations(cartavel::TwoStateMap& map) {
+    map.roadById(2).record.HazmatCodes = 1;
+    const QString folder = map.folder();
+    const cartavel::LatLon exit = *cartavel::CAlbersProjection().Inverse(town(0, 800));
+    const cartavel::ExitRecord exits[] = {
+        {cartavel::GetStateNo(u"TX"), "I-80", "5", qRound(exit.latitude * 1e6), qRound(exit.longitude * 1e6)}};
+    cartavel::mapc::installFiles({{cartavel::CExitsFile::fileName, cartavel::encodeExitsFile(exits)}}, folder);
+    cartavel::writeMadeUpStations(folder, {{{.position = map.along(200, 300), .Chain = 3}, {3, 0.25F}},
+                                           {{.position = map.along(700, 300)}, {4, 0.25F}}});
+    cartavel::Host host;
+    host.answer(R"({"member":"DataPath","put":")" + folder.toUtf8() + "\"}");
+    host.answer(R"({"member":"Initialize"})");
+    host.answer(R"({"member":"HTSFromTSDat"})");
+    cartavel::DataSet::resetShared();
+    return folder;
+}
+
+/// Two towns of a few streets, one with an address range that a street of the other repeats.
+QString withStreets(cartavel::TestStreets& streets) {
+    streets.street("N MAIN ST", {town(0, 0), town(0, 400)}, 100, 198);
+    streets.street("S MAIN ST", {town(0, 0), town(0, -400)}, 100, 198);
+    streets.street("OAK AVE/KING BLVD", {town(-400, 400), town(0, 400)}, 1, 99);
+    streets.street("OAK AVE", {town(0, 400), town(400, 400)}, 101, 199);
+    streets.city = "BETA";
+    streets.zip = 75002;
+    streets.street("N MAIN ST", {town(2000, 0), town(2000, 400)}, 100, 198);
+    return streets.folder();
+}
+
 /// An installation with one audit.
 struct Installation {
     Installation() {
@@ -62,7 +105,9 @@ struct Installation {
     Store store{paths.database()};
     Context context;
     cartavel::TwoStateMap map;
-    QString mapFolder = map.folder();
+    QString mapFolder = withStations(map);
+    cartavel::TestStreets streets;
+    QString streetFolder = withStreets(streets);
 };
 
 struct Reader {
@@ -111,27 +156,139 @@ void readTable(Installation&, const QByteArray& bytes) {
     dbf::Reader(written("input.dbf", bytes.left(mark)), dbf::Dialect::Lossless).rows();
 }
 
+/// Each kind of row that the sample file has, once: a surcharge, a footnote, a rate that changes in the quarter. The
+/// whole file is some fifty times as long, and the fuzzer would spend its time in the stored rates.
+const QByteArray rateSeed =
+    R"(Jurisdiction,Unit,Gasoline,Special Diesel,Gasohol,Propane,LNG,CNG,Ethanol,Methanol,E-85,M-85,A55
+ALABAMA,U.S.,$ 0.2750,$ 0.3150,$ -,$ 0.2150
+,Can.,$ 0.0990,$ 0.1134,$ -,$ 0.0774
+INDIANA SurChg,U.S.,$ 0.1100,$ 0.1100
+KENTUCKY #1,U.S.,$ 0.4100,$ 0.4150
+OHIO,U.S.,$ 0.2850,$ 0.2800
+,Can.,$ 0.1026,$ 0.1008
+,,
+OHIO,U.S.,$ 0.3050,$ 0.3000
+Effective 08/01/2024,Can.,$ 0.1098,$ 0.1080
+FOOTNOTES,,
+"#1 A footnote, with a comma.",,
+)";
+
+/// Several files travel as one input, with this between them.
+const QByteArray fileMark = "|FILE|";
+
+QByteArrayList pieces(const QByteArray& bytes, const QByteArray& mark) {
+    QByteArrayList found;
+    qsizetype from = 0;
+    for (qsizetype at = 0; (at = bytes.indexOf(mark, from)) >= 0; from = at + mark.size())
+        found << bytes.mid(from, at - from);
+    return found << bytes.mid(from);
+}
+
+/// Tries each of the three restores on an archive. The one of a single audit goes in twice: merged into the audit, and
+/// in place of it.
+void restoreEach(Installation& at, const QString& zipPath) {
+    const auto tolerated = [](const std::function<void()>& restore) {
+        try {
+            restore();
+        } catch (const std::runtime_error&) {
+        }
+    };
+    tolerated([&] { exchange::restoreMerge(at.store, at.paths, at.context.gauditid, zipPath); });
+    tolerated([&] {
+        at.store.remove(Query("taxpayer"));
+        exchange::restoreTotal(at.store, at.paths, zipPath);
+    });
+    exchange::restoreAll(at.store, at.paths, zipPath);
+}
+
+/// The tables of a backup travel unpacked, in the order of the archive, with `fileMark` between them. The archive is
+/// made afresh for each input, so that the fuzzer need not keep its checksums right.
+QStringList backupNames;
+
+QByteArrayList backupSeed(Installation& at) {
+    const QString folder = at.home.filePath("unpacked");
+    exchange::backUpAudit(at.store, at.paths, at.context.gauditid, at.home.filePath("seed.zip"));
+    QDir().mkpath(folder);
+    QByteArrayList files;
+    for (const QString& name : exchange::extractZip(at.home.filePath("seed.zip"), folder)) {
+        backupNames << name;
+        files << contents(folder + '/' + name);
+    }
+    return {files.join(fileMark)};
+}
+
+void restoreTables(Installation& at, const QByteArray& bytes) {
+    const QString folder = at.home.filePath("unpacked");
+    const QByteArrayList files = pieces(bytes, fileMark);
+    QStringList paths;
+    for (qsizetype index = 0; index < files.size() && index < backupNames.size(); ++index)
+        paths << written(folder + '/' + backupNames[index], files[index]);
+    exchange::writeZip(at.home.filePath("tables.zip"), paths);
+    restoreEach(at, at.home.filePath("tables.zip"));
+}
+
+/// The files that move an audit between installations, in the order of their names.
+QStringList transferNames;
+
+exchange::TransferTables transfer(Installation& at) {
+    static exchange::TransferLog log([](const QString&) {});
+    exchange::TransferTables tables(
+        at.store, at.context, at.paths, log,
+        {[](const QString&, const QString&) {}, [](const QString&, const QString&, bool) { return true; }});
+    tables.checked = true;
+    return tables;
+}
+
+QByteArrayList transferSeed(Installation& at) {
+    at.store.insert("if_mlsrv", {{"taxpayerid", at.context.gauditid}, {"tripdesc", "A trip"}, {"mpg", 5.25_d}});
+    transfer(at).exportAudit();
+    QByteArrayList files;
+    for (const QFileInfo& file : QDir(at.paths.transfer()).entryInfoList(QDir::Files, QDir::Name)) {
+        transferNames << file.fileName();
+        files << contents(file.filePath());
+        QFile::remove(file.filePath());
+    }
+    return {files.join(fileMark)};
+}
+
+void importTransfer(Installation& at, const QByteArray& bytes) {
+    const QByteArrayList files = pieces(bytes, fileMark);
+    const auto clear = qScopeGuard([&] {
+        for (const QString& name : transferNames)
+            QFile::remove(at.paths.transfer() + '/' + name);
+    });
+    for (qsizetype index = 0; index < files.size(); ++index)
+        written(at.paths.transfer() + '/' + transferNames[index % transferNames.size()], files[index]);
+    transfer(at).importAudit(int(files.size()));
+}
+
 const QByteArray tripRequests = R"({"member":"SetTripLocZipCode","args":[1,"75001"]}
 {"member":"SetTripLocText","args":[2,"Omega, OK"]}
 {"member":"GenerateTrip"}
 {"member":"GetRouteTextTab","args":[1,1,null]}
 {"member":"GetTotalFuelTaxMilesByState","args":["OK",null,null,null]}
 {"member":"MileMultiplier","put":5}
+{"member":"ShowAllRouteStationsOnMap","put":true}
+{"member":"DoFuelOptimization","args":[null,null,null]}
 {"create":"Cartavel2.Terminal"})";
 
 void serve(const Installation& at, const QByteArray& requests) {
     cartavel::DataSet::resetShared();
     cartavel::Host host;
+    // Each request paints what it changed; a small window paints quickly.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->resize(240, 180);
     host.answer(R"({"member":"DataPath","put":")" + at.mapFolder.toUtf8() + "\"}");
+    host.answer(R"({"member":"StreetPath","put":")" + at.streetFolder.toUtf8() + "\"}");
     host.answer(R"({"member":"Initialize"})");
     for (const QByteArray& line : requests.split('\n'))
         host.answer(line);
 }
 
-/// The first byte picks a file of the map. Each four after it give an offset and the byte to put there; bytes that are
-/// left over cut the file short at the last offset.
-void readDamagedMap(Installation& at, const QByteArray& damage) {
-    const QFileInfoList all = QDir(at.mapFolder).entryInfoList({"*.bin"});
+/// The first byte picks a file of the folder. Each four after it give an offset and the byte to put there; bytes that
+/// are left over cut the file short at the last offset. The file is sound again afterwards.
+void damage(const QString& folder, const QByteArray& damage, const std::function<void()>& use) {
+    const QFileInfoList all = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
     const QString path = all[quint8(damage.isEmpty() ? 0 : damage[0]) % all.size()].filePath();
     const QByteArray sound = contents(path);
     QByteArray damaged = sound;
@@ -142,13 +299,31 @@ void readDamagedMap(Installation& at, const QByteArray& damage) {
         damaged[offset] = damage[next];
     }
     written(path, next < damage.size() ? damaged.left(offset) : damaged);
-    serve(at, tripRequests + R"(
-{"member":"SaveBMP","args":["map.bmp"]})");
-    written(path, sound);
+    const auto mend = qScopeGuard([&] { written(path, sound); });
+    use();
+}
+
+/// For each file, eight changed bytes; and again with the file cut short.
+auto damageSeeds(QString Installation::*folder) {
+    return [folder](Installation& at) {
+        QByteArrayList seeds;
+        for (qsizetype file = 0; file < QDir(at.*folder).entryList(QDir::Files).size(); ++file) {
+            QByteArray seed(1, char(file));
+            for (int change = 1; change <= 8; ++change)
+                seed += QByteArray::number(change * 7919).rightJustified(4, '0');
+            seeds << seed << seed + 'x';
+        }
+        return seeds;
+    };
+}
+
+QByteArray position(cartavel::MapPoint point) {
+    const cartavel::LatLon place = *cartavel::CAlbersProjection().Inverse(point);
+    return QByteArray::number(qRound(place.latitude * 1e6)) + ',' + QByteArray::number(qRound(place.longitude * 1e6));
 }
 
 const Reader readers[] = {
-    {"rates", files({"samples/3Q2024.csv"}),
+    {"rates", texts({rateSeed}),
      [](Installation& at, const QByteArray& bytes) {
          ifta::importRateFile(at.store, written("input", bytes), {2024, 9, 30});
      }},
@@ -159,6 +334,11 @@ const Reader readers[] = {
      [](Installation& at, const QByteArray& bytes) {
          exchange::getxmlirp(at.store, at.context, exchange::readLines(written("input", bytes)));
      }},
+    {"xml_table",
+     [](Installation& at) {
+         return QByteArrayList{exchange::rowsToXml(*exchange::employeesShape(), exchange::employees(at.store))};
+     },
+     [](Installation&, const QByteArray& bytes) { exchange::rowsFromXml(bytes); }},
     {"clipboard", texts({survey::pcMilerReport, survey::mileMakerReport}),
      [](Installation& at, const QByteArray& bytes) {
          static const Records states = at.store.load(Query("states"));
@@ -170,9 +350,14 @@ const Reader readers[] = {
          exchange::backUpAllAudits(at.store, at.paths, at.home.filePath("seed.zip"));
          return QByteArrayList{contents("seed.zip")};
      },
-     [](Installation& at, const QByteArray& bytes) {
-         exchange::restoreAll(at.store, at.paths, written(at.home.filePath("input.zip"), bytes));
-     }},
+     [](Installation& at, const QByteArray& bytes) { restoreEach(at, written(at.home.filePath("input.zip"), bytes)); }},
+    {"audit_zip",
+     [](Installation& at) {
+         exchange::backUpAudit(at.store, at.paths, at.context.gauditid, at.home.filePath("seed.zip"));
+         return QByteArrayList{contents("seed.zip")};
+     },
+     [](Installation& at, const QByteArray& bytes) { restoreEach(at, written(at.home.filePath("input.zip"), bytes)); }},
+    {"backup_tables", backupSeed, restoreTables},
     {"layout",
      files({":/data/layouts/ifta/fueltotrips.layout", ":/data/layouts/pieces/audit_reasons.piece",
             ":/data/layouts/pieces/letterhead.piece"}),
@@ -189,12 +374,26 @@ const Reader readers[] = {
      [](Installation&, const QByteArray& bytes) {
          print::fillBookmarks(bytes, {{"NAME", "A {\\} name"}, {"CBX_NAME", "Yes"}});
      }},
-    {"map", texts({"0abcd", "1abcdefghi"}), readDamagedMap},
+    {"transfer", transferSeed, importTransfer},
+    {"map", damageSeeds(&Installation::mapFolder),
+     [](Installation& at, const QByteArray& bytes) {
+         damage(at.mapFolder, bytes,
+                [&] { serve(at, tripRequests + "\n{\"member\":\"SaveBMP\",\"args\":[\"map.bmp\",320,240,true]}"); });
+     }},
+    {"streets", damageSeeds(&Installation::streetFolder),
+     [](Installation& at, const QByteArray& bytes) {
+         static const QByteArray requests =
+             "{\"member\":\"GeoCodeAddress\",\"args\":[\"149 N MAIN ST\",\"Alpha\",\"TX\",\"\",7,7,\"\"]}\n"
+             "{\"member\":\"GeoCodeAddress\",\"args\":[\"OAK AVE & MAIN\",\"\",\"TX\",\"75002\",7,7,\"\"]}\n"
+             "{\"member\":\"GeoCodeAddress\",\"args\":[\"I-80 EXIT 5\",\"Alpha\",\"TX\",\"\",7,7,\"\"]}\n"
+             "{\"member\":\"ReverseGeoCode\",\"args\":[" +
+             position(town(30, 200)) + ",null,null,null,null]}";
+         damage(at.streetFolder, bytes, [&] { serve(at, requests); });
+     }},
     {"host", texts({tripRequests}),
      [](Installation& at, const QByteArray& bytes) {
-         // Some members write files, which must stay in the temporary folder.
-         if (!bytes.contains('/') && !bytes.contains('\\'))
-             serve(at, bytes);
+         // Some members write files, which must stay in the temporary folder: no request may name another.
+         serve(at, QByteArray(bytes).replace('/', '_').replace('\\', '_'));
      }},
 };
 

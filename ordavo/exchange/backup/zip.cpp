@@ -93,9 +93,10 @@ void extractEntry(zip_t* archive, int index, const Entry& entry, const QDir& fol
             throw ZipError(CannotWriteOutput, QString("%1 cannot be unpacked: %2.").arg(entry.name, failureOf(file)));
     };
     check(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    // A byte more than the entry should hold, so that a longer one shows; most entries are far below a chunk.
+    QByteArray chunk(qsizetype(std::min<quint64>(chunkSize, entry.size + 1)), Qt::Uninitialized);
     quint64 written = 0;
-    while (const zip_int64_t size = zip_fread(packed.get(), chunk.data(), chunkSize)) {
+    while (const zip_int64_t size = zip_fread(packed.get(), chunk.data(), zip_uint64_t(chunk.size()))) {
         written += size;
         if (size < 0 || written > entry.size)
             refuse(entry.name + " is damaged");
