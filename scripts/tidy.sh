@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks of .clang-tidy, over the project's own sources, and fails on any finding.
-#   scripts/tidy.sh [FOLDER...]     for instance: scripts/tidy.sh ordavo/ifta cartavel/routing
+#   scripts/tidy.sh [FOLDER or SOURCE...]     for instance: scripts/tidy.sh ordavo/ifta cartavel/routing/trip/trip.cpp
 # $TIDY_JOBS (3) files are read at a time. Each finding is listed once, however many sources include its header; the
 # whole output, with the code around each finding, is left in build-tidy/tidy.log.
 set -euo pipefail
@@ -16,7 +16,7 @@ ninja -C build-tidy -j "${CMAKE_BUILD_PARALLEL_LEVEL:-2}" "${headers[@]}" >/dev/
 
 folders=("$@")
 ((${#folders[@]})) || folders=(cartavel ordavo tests benchmarks)
-pattern="^$PWD/($(IFS='|' && echo "${folders[*]%/}"))/"
+pattern="^$PWD/($(IFS='|' && echo "${folders[*]%/}"))(/|$)"
 status=0
 run-clang-tidy-16 -p build-tidy -j "${TIDY_JOBS:-3}" -quiet "$pattern" >build-tidy/tidy.log 2>&1 || status=$?
 
