@@ -20,13 +20,18 @@ pattern="^$PWD/($(IFS='|' && echo "${folders[*]%/}"))(/|$)"
 status=0
 run-clang-tidy-16 -p build-tidy -j "${TIDY_JOBS:-3}" -quiet "$pattern" >build-tidy/tidy.log 2>&1 || status=$?
 
+crashed=$(grep -E '^0\.\s+Program arguments: ' build-tidy/tidy.log | awk '{print $NF}' | sed "s|^$PWD/||" || true)
+if [[ -n $crashed ]]; then
+    echo "clang-tidy crashed reading these, so their findings are missing:" >&2
+    echo "$crashed" >&2
+fi
 findings=$(grep -E '^/.*:[0-9]+:[0-9]+: (warning|error): .*\]$' build-tidy/tidy.log | sed "s|^$PWD/||" | sort -u || true)
 if [[ -n $findings ]]; then
     echo "$findings"
     echo "$(wc -l <<<"$findings") findings; build-tidy/tidy.log has them in full" >&2
     exit 1
 fi
-if ((status)); then
+if ((status)) || [[ -n $crashed ]]; then
     grep -E 'error' build-tidy/tidy.log | sort -u | head -n 20 >&2
     echo "clang-tidy failed; see build-tidy/tidy.log" >&2
     exit 1
