@@ -10,6 +10,7 @@ RUN_PACKAGES=(
 CHECK_PACKAGES=(git clang-format python3-dbfread poppler-utils libxml2-utils libreoffice-writer libreoffice-calc)
 THOROUGH_PACKAGES=(clang-16 libclang-rt-16-dev)
 BENCH_PACKAGES=(libboost-graph-dev)
+TIDY_PACKAGES=(clang-16 clang-tidy-16)
 # For looking at the program as its user does: a virtual display, keys and clicks, screenshots.
 DESKTOP_PACKAGES=(xvfb openbox xdotool xclip imagemagick x11-utils)
 

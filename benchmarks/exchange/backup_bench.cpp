@@ -15,7 +15,7 @@ namespace {
 /// A million rows: each trip with three jurisdictions and a purchase.
 QString addLargeAudit(Store& store) {
     constexpr int trips = 200'000;
-    const QString audit = store.insert("taxpayer", {{"name", "Large Freight"}}).keyid();
+    QString audit = store.insert("taxpayer", {{"name", "Large Freight"}}).keyid();
     const QDate quarter(2024, 3, 31);
     store.transaction([&] {
         for (int number = 0; number < trips; ++number) {

@@ -57,7 +57,8 @@ bool agree(DataSet& data, Yardstick& yardstick, NodeKey node) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+// A yardstick that throws ends the run, and the message of what it threw says why.
+int main(int argc, char* argv[]) { // NOLINT(bugprone-exception-escape)
     const QCoreApplication application(argc, argv);
     DataSet data;
     if (!bench::loadSurveyedMap(data))

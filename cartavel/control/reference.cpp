@@ -36,7 +36,8 @@ constexpr char enumerations[] = R"(
 - `enumItinStopType`: stStart 0, stFuel 1, stRest 2, stFuelRest 3, stLoad 4
 )";
 
-QString tableRow(const Declared& declared, int dispId, std::span<const TypeName> parameters, QStringList moreCells) {
+QString tableRow(const Declared& declared, int dispId, std::span<const TypeName> parameters,
+                 const QStringList& moreCells) {
     QStringList described = declared.parameterNames();
     for (qsizetype index = 0; index < described.size(); ++index)
         described[index] += " (" + parameters[std::size_t(index)].toString() + ')';

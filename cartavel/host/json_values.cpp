@@ -27,7 +27,7 @@ QVariant JsonValues::fromJson(const QJsonValue& json) const {
     if (!json.isArray())
         return json.isNull() ? QVariant() : json.toVariant();
     QVariantList list;
-    for (const QJsonValue& element : json.toArray())
+    for (const auto& element : json.toArray()) // a QJsonValueRef each
         list.append(fromJson(element));
     return list;
 }

@@ -14,7 +14,7 @@ namespace ordavo::exchange {
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
         throw Error(QString("The file %1 cannot be read: %2.").arg(path, file.errorString()));
     return bytes;

@@ -126,8 +126,12 @@ FeeRules FeeRules::of(const Record& taxpayer, const QString& homeJurisdiction) {
     return {homeJurisdiction, taxpayer.flag("ror"), taxpayer.flag("sba")};
 }
 
+Decimal factoredMiles(const Record& line) {
+    return line.number("aorigmiles") + line.number("aadjustment");
+}
+
 void sumAuditedMiles(Record& line) {
-    line.set("audmiles", line.number("aorigmiles") + line.number("aadjustment") + line.number("aisolatedmiles"));
+    line.set("audmiles", factoredMiles(line) + line.number("aisolatedmiles"));
 }
 
 void computeAuditedMiles(Record& line) {
@@ -152,6 +156,14 @@ void calcfees(Records& lines, const FeeRules& rules) {
 
 Decimal netFee(const Record& line) {
     return line.number("audfees") - line.number("origfees");
+}
+
+Decimal feesDue(const Record& line) {
+    return std::max(netFee(line), Decimal());
+}
+
+Decimal refund(const Record& line) {
+    return std::max(-netFee(line), Decimal());
 }
 
 } // namespace ordavo::irp

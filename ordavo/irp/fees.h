@@ -14,6 +14,8 @@ struct FeeRules {
     static FeeRules of(const Record& taxpayer, const QString& homeJurisdiction);
 };
 
+/// The audited base with the change that the error factor makes to it, without the exception miles.
+Decimal factoredMiles(const Record& line);
 /// Audited miles: the base, plus the change as it stands, plus the exception miles.
 void sumAuditedMiles(Record& line);
 /// The same after working out the change that the error factor makes to the base.
@@ -24,5 +26,9 @@ void calcfees(Records& lines, const FeeRules& rules);
 
 /// Audited less reported fee: negative for a refund.
 Decimal netFee(const Record& line);
+/// The net fee when the carrier owes it, else 0.
+Decimal feesDue(const Record& line);
+/// The net fee's amount when it is a refund, else 0.
+Decimal refund(const Record& line);
 
 } // namespace ordavo::irp

@@ -6,7 +6,7 @@
 namespace ordavo::print {
 
 Records assessedTotals(Store& store, const Context& context) {
-    const Records stored = store.load(view("v_taxdue", context));
+    Records stored = store.load(view("v_taxdue", context));
     const std::optional<Record> audit = store.first(view("v_taxpayer", context));
     if (!stored.empty() || !audit)
         return stored;

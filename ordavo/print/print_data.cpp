@@ -39,7 +39,7 @@ std::optional<Value> PrintData::variable(const QString& name) const {
     const QString key = name.toLower();
     if (const auto own = variables_.find(key); own != variables_.end())
         return *own;
-    const auto value = context_.value(key);
+    auto value = context_.value(key);
     // A report text that the agency has not supplied prints as nothing.
     if (key.startsWith("grep") && (!value || value->kind() == Value::Kind::Logical))
         return Value();

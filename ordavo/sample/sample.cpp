@@ -77,7 +77,7 @@ Record addSampleAudit(Store& store, Context& context, Size size) {
         assessIfta(store, working, carrier);
         addRegistration(store, working, carrier);
     });
-    const Record taxpayer = store.first(view("v_taxpayer", working)).value();
+    Record taxpayer = store.first(view("v_taxpayer", working)).value();
     context.chooseAudit(taxpayer);
     return taxpayer;
 }

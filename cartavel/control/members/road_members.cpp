@@ -92,7 +92,7 @@ int GetPtsAlongRoute(CTrip& trip, int interval, short byTime, OutArray<int> lati
 template <int step>
 int toEndOfPiece(const NearbyRoad& road) {
     const MapPoint end = road.shape[std::min<size_t>(road.hit.segment + step, road.shape.size() - 1)];
-    return int(std::trunc(distanceBetween(road.hit.nearest, end)) * tenthsOfMilePerMetre + 0.5);
+    return int(std::floor(std::trunc(distanceBetween(road.hit.nearest, end)) * tenthsOfMilePerMetre + 0.5));
 }
 
 int GetRoadsInRadius(DataSet& data, int latitude, int longitude, int metres, OutArray<int> ids, OutArray<int> distances,

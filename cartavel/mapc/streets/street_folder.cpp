@@ -47,9 +47,11 @@ int cellOf(Polyline line) {
 std::array<RoadLinkRecord, 2> halvesOf(const RoadLinkRecord& link) {
     const MapPoint middle = pointAlongLine(link.points, polylineLength(link.points) / 2);
     int kept = 1;
-    for (double left = polylineLength(link.points) / 2; kept + 1 < std::ssize(link.points); ++kept)
-        if ((left -= distanceBetween(link.points[kept - 1], link.points[kept])) <= 0)
+    for (double left = polylineLength(link.points) / 2; kept + 1 < std::ssize(link.points); ++kept) {
+        left -= distanceBetween(link.points[kept - 1], link.points[kept]);
+        if (left <= 0)
             break;
+    }
     std::array halves{link, link};
     auto& [first, second] = halves;
     first.points.resize(kept);

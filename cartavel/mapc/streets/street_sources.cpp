@@ -60,8 +60,8 @@ ExitRecord readExit(const QStringList& cells) {
     require(cells.size() == columnCount, "there are not five columns");
     const LatLon position{cells[latitude].toDouble(), cells[longitude].toDouble()};
     require(isInMapHemisphere(position), "the position is not a longitude west and a latitude north");
-    const ExitRecord exit{GetStateNo(cells[jurisdiction]), cells[road], cells[number],
-                          qRound(position.latitude * unitsPerDegree), qRound(position.longitude * unitsPerDegree)};
+    ExitRecord exit{GetStateNo(cells[jurisdiction]), cells[road], cells[number],
+                    qRound(position.latitude * unitsPerDegree), qRound(position.longitude * unitsPerDegree)};
     require(exit.jurisdiction != 0, "the jurisdiction is not one of the map's two-letter codes");
     require(!exit.road.isEmpty() && exit.road.size() <= ExitRecord::longestRoadName,
             "the road's name is not of 1 to 19 characters");

@@ -60,7 +60,6 @@ public:
     void SetDefinition(const QString& definition);
     const QString& name() const { return name_; }
     bool isValid() const { return builtIn_ || handle_; }
-    bool isBuiltIn() const { return builtIn_; }
     std::optional<PlanePoint> Forward(LatLon position) const;
     std::optional<LatLon> Inverse(PlanePoint point) const;
 

@@ -67,7 +67,7 @@ QString NormalizePostalText(const QString& text) {
 }
 
 QString formatPostalCode(int jurisdiction, int zip, int postalForm, bool canadianFileOpen) {
-    const QString noZip = "     ";
+    QString noZip = "     ";
     if (jurisdiction == mexico)
         return {};
     if (zip == hiddenZip)

@@ -53,7 +53,7 @@ ExitSearch CExitsFile::FindExit(const QString& text, int jurisdiction) const {
         return {};
     const QString roads = line.section(keyword, 0, 0);
     const QString number = line.section(keyword, 1).trimmed().left(ExitRecord::longestNumber);
-    const ExitSearch first = Match(roads.section(',', 0, 0).trimmed(), number, jurisdiction);
+    ExitSearch first = Match(roads.section(',', 0, 0).trimmed(), number, jurisdiction);
     if (first.match || !roads.contains(','))
         return first;
     const ExitSearch second = Match(roads.section(',', 1).trimmed(), number, jurisdiction);

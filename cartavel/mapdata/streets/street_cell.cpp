@@ -20,6 +20,8 @@ StreetCell::StreetCell(const StreetTileIndexEntry& entry, Bytes block, StreetMod
 
     ByteReader links(sections.bytes(entry.linkBytes));
     RoadKey key{entry.cell, RoadLinkRecord::firstLinkNumber - 1};
+    // DecodeRoadLink starts from a blank record, so what a link leaves behind when it is moved is never read.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     for (RoadLinkRecord link; !links.atEnd() && link.DecodeRoadLink(links, origin, key, mode) && isNear(link.points);)
         links_.push_back(std::move(link));
     indexLinks();

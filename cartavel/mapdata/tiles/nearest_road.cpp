@@ -47,8 +47,8 @@ RoadAttachment attachmentTo(const RoadRecord& road, Polyline shape, const Polyli
     return {.road = road.ID,
             .firstNode = road.LoNode,
             .secondNode = road.HiNode,
-            .distanceToFirstNode = int(toFirstNode + toRoad + 0.5),
-            .distanceToSecondNode = int(road.Length - toFirstNode + toRoad + 0.5),
+            .distanceToFirstNode = int(std::floor(toFirstNode + toRoad + 0.5)),
+            .distanceToSecondNode = int(std::floor(road.Length - toFirstNode + toRoad + 0.5)),
             .distanceToRoad = std::min<int>(hit.distance, UINT16_MAX)};
 }
 

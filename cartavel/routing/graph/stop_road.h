@@ -4,6 +4,8 @@
 #include "cartavel/mapdata/roads/road_record.h"
 #include "cartavel/routing/graph/graph_search.h"
 
+#include <cmath>
+
 // How a stop, which lies beside a road and somewhere along it, meets the graph, which knows only the roads' ends.
 
 namespace cartavel {
@@ -34,7 +36,7 @@ std::optional<double> alongSameRoad(const MapDataSet& data, const RoadAttachment
 
 /// To the nearest whole number, halves up.
 inline int roundedTenths(double tenths) {
-    return int(tenths + 0.5);
+    return int(std::floor(tenths + 0.5));
 }
 
 } // namespace cartavel

@@ -4,6 +4,7 @@
 #include "cartavel/mapdata/map_data_set.h"
 #include "cartavel/routing/graph/stop_road.h"
 
+#include <cmath>
 #include <queue>
 
 namespace cartavel {
@@ -82,7 +83,7 @@ Cost CStreetSearch::costOf(double metres, const RoadLinkRecord& link) const {
 }
 
 Cost CStreetSearch::nationalCost(Cost cost) const {
-    return national_.metric ? cost : Cost(double(cost) * tenthsOfMilePerMetre + 0.5);
+    return national_.metric ? cost : Cost(std::floor(double(cost) * tenthsOfMilePerMetre + 0.5));
 }
 
 int CStreetSearch::lengthOf(double metres) const {

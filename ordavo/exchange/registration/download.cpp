@@ -49,7 +49,7 @@ void DownloadLine::requireNumbers() const {
 }
 
 QString DownloadLine::jurisdiction(FieldName field) const {
-    const QString code = row.code(field);
+    QString code = row.code(field);
     if (code.size() != 2)
         throw Error(QString("\"%1\" is not a jurisdiction code.").arg(text(field)));
     return code;

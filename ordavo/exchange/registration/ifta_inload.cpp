@@ -22,7 +22,7 @@ QString fuelTypeOf(const DownloadLine& line) {
     static const QHash<QString, QString> names = {
         {"D", "DIESEL"},  {"G", "GASOLINE"}, {"H", "GASOHOL"}, {"P", "PROPANE"}, {"C", "CNG"}, {"L", "LNG"},
         {"E", "ETHANOL"}, {"M", "METHANOL"}, {"I", "E85"},     {"J", "M85"},     {"A", "A85"}};
-    const QString name = names.value(line.row.code("fueltype"));
+    QString name = names.value(line.row.code("fueltype"));
     if (name.isEmpty())
         throw Error(QString("\"%1\" is not a fuel code.").arg(line.text("fueltype")));
     return name;

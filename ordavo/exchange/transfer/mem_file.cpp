@@ -46,7 +46,7 @@ std::optional<Records> readMemFile(const QString& path, const QString& arrayName
     if (array["name"] != arrayName)
         return std::nullopt;
     Records rows;
-    for (const QJsonValue& cells : array["values"].toArray()) {
+    for (const auto& cells : array["values"].toArray()) { // a QJsonValueRef each
         Record& row = rows.emplace_back(table);
         for (int column = 0; const Field& field : table->fields()) {
             const auto value = fromCell(cells[column], field.kind);

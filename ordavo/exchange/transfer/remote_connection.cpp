@@ -40,8 +40,8 @@ bool hasForeignKey(const RemoteConnection::Link& link) {
 
 } // namespace
 
-RemoteConnection::RemoteConnection(Store& store, QSqlDatabase remote, Questions questions, StatusLine notice)
-    : store_(store), remote_(std::move(remote)), questions_(std::move(questions)), notice_(std::move(notice)) {}
+RemoteConnection::RemoteConnection(Store& store, const QSqlDatabase& remote, Questions questions, StatusLine notice)
+    : store_(store), remote_(remote), questions_(std::move(questions)), notice_(std::move(notice)) {}
 
 bool RemoteConnection::open() {
     return remote_.isOpen() || remote_.open();

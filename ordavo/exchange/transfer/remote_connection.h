@@ -26,7 +26,7 @@ public:
         QString caption = {};
     };
 
-    RemoteConnection(Store& store, QSqlDatabase remote, Questions questions, StatusLine notice = noStatus);
+    RemoteConnection(Store& store, const QSqlDatabase& remote, Questions questions, StatusLine notice = noStatus);
 
     /// Whether the database can be opened. It is left as it was; a copy opens it for itself.
     bool connect();

@@ -20,7 +20,7 @@ constexpr auto usage =
 )";
 
 Paths home() {
-    const Paths paths(Paths::defaultHome());
+    Paths paths(Paths::defaultHome());
     paths.create();
     return paths;
 }

@@ -47,14 +47,6 @@ private:
     Cursor& cursor_;
 };
 
-Decimal feesDue(const Record& line) {
-    return std::max(netFee(line), Decimal());
-}
-
-Decimal refund(const Record& line) {
-    return std::max(-netFee(line), Decimal());
-}
-
 } // namespace
 
 AuditedYearsForm::AuditedYearsForm(const Opening& opening)
@@ -154,7 +146,7 @@ QLayout* AuditedYearsForm::milesPage() {
                            summed("Audited Base", "aorigmiles"),
                            factorColumn(),
                            summed("Change", "aadjustment"),
-                           factoredMiles("Aud Miles"),
+                           factoredMilesColumn("Aud Miles"),
                            summed("Exception Miles", "aisolatedmiles"),
                            summed("Total Aud Miles", "audmiles")});
     auto* update = new Button(*this, "&Update Audited Miles...", [this] { openWorksheet(); });

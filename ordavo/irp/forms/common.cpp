@@ -1,5 +1,6 @@
 #include "ordavo/irp/forms/common.h"
 
+#include "ordavo/irp/fees.h"
 #include "ordavo/irp/periods.h"
 #include "ordavo/store/views.h"
 
@@ -22,9 +23,8 @@ Column summed(const QString& heading, const char* name, const QString& mask, Dec
     return {.heading = heading, .field = name, .mask = mask, .value = figure, .total = true};
 }
 
-Column factoredMiles(const QString& heading) {
-    return summed(heading, "factoredmiles", milesMask,
-                  [](const Record& line) { return line.number("aorigmiles") + line.number("aadjustment"); });
+Column factoredMilesColumn(const QString& heading) {
+    return summed(heading, "factoredmiles", milesMask, factoredMiles);
 }
 
 Column factorColumn() {

@@ -20,7 +20,7 @@ Column summed(const QString& heading, const char* field);
 /// The same for figures that are worked out.
 Column summed(const QString& heading, const char* name, const QString& mask, Decimal (*figure)(const Record&));
 /// Base and change, without the exception miles.
-Column factoredMiles(const QString& heading);
+Column factoredMilesColumn(const QString& heading);
 Column factorColumn();
 
 Grid* yearList(WorkForm& form, Cursor& years, const QString& accountHeading);

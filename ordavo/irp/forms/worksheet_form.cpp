@@ -43,7 +43,7 @@ Grid* WorksheetForm::calculationGrid() {
                   summed("Audited Base", "aorigmiles"),
                   factorColumn(),
                   summed("Change", "aadjustment"),
-                  factoredMiles("Audited Miles"),
+                  factoredMilesColumn("Audited Miles"),
                   {.heading = "Exception Miles",
                    .field = "aisolatedmiles",
                    .mask = milesMask,

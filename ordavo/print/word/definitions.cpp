@@ -43,7 +43,7 @@ Value programResult(const QStringList& lines, PrintData data) {
 } // namespace
 
 QString bookmarkValue(const QString& tablefield, const PrintData& data) {
-    const QString stored = tablefield.trimmed();
+    QString stored = tablefield.trimmed();
     const QString kind = stored.left(1).toUpper(), definition = stored.mid(1);
     const QStringList lines = definition.split('\n');
     if (kind == "C" || kind == "E")

@@ -60,7 +60,7 @@ QString documentName(Store& store, const Paths& paths, const QString& auditId, c
             return entry.text("filename");
     }
     for (int number = 1;; ++number) {
-        const QString name = base + (number > 1 ? '_' + QString::number(number) : QString()) + ".doc";
+        QString name = base + (number > 1 ? '_' + QString::number(number) : QString()) + ".doc";
         if (!QFileInfo::exists(paths.resolve(paths.documents() + '/' + name)) &&
             store.count(Query("wordlist").whereSame("filename", name)) == 0)
             return name;

@@ -33,7 +33,7 @@ private:
         const auto match = form.match(source_, at_, QRegularExpression::NormalMatch,
                                       QRegularExpression::AnchorAtOffsetMatchOption |
                                           QRegularExpression::DontCheckSubjectStringMatchOption);
-        const QString text = source_.mid(at_, match.capturedLength() + match.captured(1).toInt());
+        QString text = source_.mid(at_, match.capturedLength() + match.captured(1).toInt());
         at_ += text.size();
         return text;
     }

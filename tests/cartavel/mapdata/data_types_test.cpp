@@ -39,7 +39,7 @@ TEST_P(EveryDataType, APlaceHasItsCountyAndItsRoad) {
 TEST_P(EveryDataType, SearchesByText) {
     constexpr int place = canadianPlaceIdBase;
     constexpr int code = postalCodeIdBase;
-    const auto unlessLegacy = [&](std::vector<int> ids) { return legacy ? std::vector<int>() : ids; };
+    const auto unlessLegacy = [&](const std::vector<int>& ids) { return legacy ? std::vector<int>() : ids; };
     const std::vector<std::pair<QString, std::vector<int>>> cases{
         {"Ft. Worth, TX", {5}},
         {"abbeville", {1}}, // the first entry of each index

@@ -55,9 +55,9 @@ TEST_F(LabelTest, ALabelGoesUpperRightUnlessTheEdgeOrARouteIsThere) {
 }
 
 TEST_F(LabelTest, ARoadNameGivesWayToAPlace) {
-    placer.AddLineLabel(small, QPolygon({{100, 300}, {500, 100}}), "Main St", 12);
-    placer.AddLineLabel(small, QPolygon({{100, 500}, {110, 500}}), "Too short", 12);
-    placer.AddLineLabel(small, QPolygon({{100, 400}, {500, 400}}), "Elm St", 12);
+    placer.AddLineLabel(small, QPolygon{QPoint(100, 300), QPoint(500, 100)}, "Main St", 12);
+    placer.AddLineLabel(small, QPolygon{QPoint(100, 500), QPoint(110, 500)}, "Too short", 12);
+    placer.AddLineLabel(small, QPolygon{QPoint(100, 400), QPoint(500, 400)}, "Elm St", 12);
     placer.AddFixedLabel(large, {300, 200}, "Springfield", 7);
     EXPECT_THAT(placer.Place(), testing::ElementsAre(testing::Field(&PlacedLabel::text, "Springfield"),
                                                      testing::Field(&PlacedLabel::text, "Elm St")));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace cartavel {
 
 /// An engine with a data set of its own, on a map that the test lays out.
@@ -41,7 +43,7 @@ protected:
     /// A stop so many tenths of a mile from the road's low node, and so many metres beside it.
     Stop stopOn(int roadId, int along, int offRoad = 0) {
         const RoadRecord& road = map.roadById(roadId).record;
-        const int off = int(offRoad * tenthsOfMilePerMetre + 0.5);
+        const int off = int(std::floor(offRoad * tenthsOfMilePerMetre + 0.5));
         Stop stop;
         stop.jurisdiction = road.StateNo;
         stop.position = {roadId * 100'000 + along * 161, offRoad};

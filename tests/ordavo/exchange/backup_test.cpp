@@ -77,7 +77,7 @@ protected:
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start("/usr/bin/python3", {"-X", "utf8", "-c", script, argument});
         EXPECT_TRUE(process.waitForFinished());
-        const QString output = process.readAll();
+        QString output = process.readAll();
         EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
         return output;
     }

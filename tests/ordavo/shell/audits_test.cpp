@@ -12,7 +12,7 @@ class AuditsTest : public ShellTest {
 protected:
     /// An audit with one row in every table of audit data.
     QString addFullAudit(const QString& name) {
-        const QString key = addAudit({{"name", name}}).keyid();
+        QString key = addAudit({{"name", name}}).keyid();
         for (const schema::StoredTable& stored : schema::tables()) {
             if (!stored.auditField.empty() && stored.table->name() != "taxpayer")
                 store.insert(stored.table->name(), {{stored.auditField, key}});

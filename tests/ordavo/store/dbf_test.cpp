@@ -55,7 +55,7 @@ TEST_F(DbfTest, EveryValueSurvives) {
 }
 
 TEST_F(DbfTest, ReadsBinaryNumbersAndSkipsDeletedRowsAndUnknownFields) {
-    const auto column = [](QByteArray name, char type, char width) {
+    const auto column = [](const QByteArray& name, char type, char width) {
         return (name.leftJustified(11, '\0') + type + QByteArray(4, '\0') + width).leftJustified(32, '\0');
     };
     const QByteArray cells = QByteArray::fromHex("feffffff 3930000000000000 000000000000f83f 00") + "1.5E+2 \x80\xE9";

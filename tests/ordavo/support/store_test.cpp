@@ -7,7 +7,7 @@ namespace ordavo {
 namespace {
 
 Paths created(const QString& home) {
-    const Paths paths(home);
+    Paths paths(home);
     paths.create();
     return paths;
 }

@@ -149,7 +149,7 @@ TEST_F(TripMap, ARouteThatIsNotWholeLeavesTheTripAlone) {
     onMap([&](Windows windows) {
         const auto refusal = [&](std::deque<Answer> answers = {}) {
             desktop.takeMessages();
-            desktop.answers = answers;
+            desktop.answers = std::move(answers);
             windows.create.click("Generate Trip");
             EXPECT_TRUE(windows.create.isOpen());
             EXPECT_THAT(stored("if_missm", {"jjurisdict", "jmilesaud"}), ElementsAre("TX|77"));

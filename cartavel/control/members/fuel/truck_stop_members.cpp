@@ -71,8 +71,9 @@ short GetTSData(CMapEngine& engine, int tsid, Out<short> chain, Out<short> chain
 /// What the caller cannot give stays as it is stored.
 template <class... Extended>
 short SetTSData(DataSet& data, int tsid, short chain, short chain2, QString name, QString city, QString state,
-                QString phone, QString location, QString extra, QVariant, int latitude, int longitude,
-                QString facilities, QString fuelCards, QString networks, QString flags, Extended... extended) {
+                QString phone, QString location, QString extra, const QVariant&, int latitude, int longitude,
+                const QString& facilities, const QString& fuelCards, const QString& networks, const QString& flags,
+                Extended... extended) {
     const auto position = planePointOf(latitude, longitude);
     if (!position)
         return 0;
@@ -80,12 +81,12 @@ short SetTSData(DataSet& data, int tsid, short chain, short chain2, QString name
     stop.TSID = tsid;
     stop.Chain = chain;
     stop.Chain2 = chain2;
-    stop.Name = name;
-    stop.city = city;
-    stop.State = state;
-    stop.Phone = phone;
-    stop.Location = location;
-    stop.Extra = extra;
+    stop.Name = std::move(name);
+    stop.city = std::move(city);
+    stop.State = std::move(state);
+    stop.Phone = std::move(phone);
+    stop.Location = std::move(location);
+    stop.Extra = std::move(extra);
     stop.position = position->truncated();
     stop.Facilities = maskOf(facilities);
     stop.FuelCards = std::uint32_t(maskOf(fuelCards));
