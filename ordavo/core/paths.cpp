@@ -40,7 +40,7 @@ void Paths::create() const {
 }
 
 QString Paths::resolve(const QString& path) const {
-    const QString wanted = QDir::cleanPath(QDir(home_).filePath(path.trimmed().replace('\\', '/')));
+    QString wanted = QDir::cleanPath(QDir(home_).filePath(path.trimmed().replace('\\', '/')));
     if (QFileInfo::exists(wanted))
         return wanted;
     QString found = QDir::rootPath();

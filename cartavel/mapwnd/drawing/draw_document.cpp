@@ -10,7 +10,7 @@ void CUserDrawDocument::Add(const DrawObject& object) {
     SelectDrawObject(object, false);
 }
 
-void CUserDrawDocument::Remove(DrawObject object) {
+void CUserDrawDocument::Remove(const DrawObject& object) {
     DeselectDrawObject(object);
     if (std::erase(objects_, object) > 0)
         object->setDocument(nullptr);

@@ -20,6 +20,8 @@ void CLabelPath::Paint(QPainter& painter, const QString& text, QPoint centre, in
     painter.translate(centre);
     if (angle != 0)
         painter.rotate(angle - halfTurn);
+    // Whole pixels, so that the letters are not smeared over two.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     painter.translate(-metrics_.horizontalAdvance(text) / 2, -metrics_.height() / 2);
     paintText(painter, laidOut);
     painter.restore();

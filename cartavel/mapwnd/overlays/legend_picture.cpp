@@ -84,6 +84,7 @@ private:
         painter_.setPen(ruleColour);
         painter_.setBrush(Qt::white);
         painter_.drawRect(0, 0, width_ - 1, height - 1);
+        // NOLINTNEXTLINE(bugprone-integer-division): whole pixels, so that the lines stay sharp.
         painter_.translate(0, line_ / 2);
         for (const Section& section : sections_) {
             if (&section != &sections_.front()) {

@@ -23,6 +23,8 @@ ScaleBar smallUnitBar(const ViewState& view, int room, bool kilometres) {
 
 ScaleBar scaleBarFor(const ViewState& view, int room, bool kilometres) {
     const int metresPerUnit = kilometres ? metresPerKilometre : metresPerMile;
+    // Whole units of the view's width first, as the legend has always counted them.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const int units = int(double(view.width / metresPerUnit) * room / view.widthPx * shareOfRoom);
     if (units <= 1)
         return smallUnitBar(view, room, kilometres);

@@ -58,7 +58,7 @@ void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
 }
 
 std::vector<PlacedLabel> RenderFrame::paintLabels() {
-    const std::vector<PlacedLabel> placed = labels.Place();
+    std::vector<PlacedLabel> placed = labels.Place();
     for (const PlacedLabel& label : placed)
         label.drawable->Paint(painter, label.text, label.position.centre, label.position.angle);
     return placed;

@@ -12,9 +12,10 @@ void drawIcon(const RenderFrame& frame, QPoint centre, int size) {
     constexpr double cornerRadius = 2;
     frame.painter.setPen(Qt::white);
     frame.painter.setBrush(Qt::blue);
+    // NOLINTNEXTLINE(bugprone-integer-division): the sign keeps to whole pixels, as its disc does.
     frame.painter.drawRoundedRect(QRectF(centre.x() + 0.5 - size / 2, centre.y() + 0.5 - size / 2, size, size),
                                   cornerRadius, cornerRadius);
-    frame.fillDisc(centre, size / 3, Qt::white);
+    frame.fillDisc(centre, size / 3, Qt::white); // NOLINT(bugprone-integer-division)
 }
 
 } // namespace

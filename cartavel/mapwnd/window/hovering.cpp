@@ -99,7 +99,7 @@ void Hovering::ShowHoverTip() {
 std::optional<StreetTip> Hovering::StreetTipText(MapPoint point) {
     constexpr int reachInPixels = 8;
     const double reach = reachInPixels * double(model_.view.state().metersPerPixel);
-    if (const auto tip = StreetTipTextFromHighlight(model_, streetHoverList_, point, reach))
+    if (auto tip = StreetTipTextFromHighlight(model_, streetHoverList_, point, reach))
         return tip;
     const auto street = HitTestStreet(model_, point, reach);
     streetHoverList_ = street ? CollectNamedStreetLinks(model_, street->link) : std::vector<RoadLinkRecord>();

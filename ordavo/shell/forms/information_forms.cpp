@@ -17,7 +17,7 @@ QString programFor(const QString& mimeType) {
     QProcess query;
     query.start("xdg-mime", {"query", "default", mimeType});
     query.waitForFinished(patience);
-    const QString entry = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+    QString entry = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
     if (entry.isEmpty())
         return "No program is registered.";
 

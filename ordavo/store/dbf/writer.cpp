@@ -170,7 +170,7 @@ void Writer::finish() {
 
     check(waiting_.flush() && waiting_.seek(0), waiting_);
     const auto take = [&](qint64 size) {
-        const QByteArray bytes = waiting_.read(size);
+        QByteArray bytes = waiting_.read(size);
         check(bytes.size() == size, waiting_);
         return bytes;
     };

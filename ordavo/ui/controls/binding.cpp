@@ -19,19 +19,19 @@ Binding bindField(Cursor& cursor, FieldName name) {
             [&](const Value& value) { cursor.set(field.name, value); }, [&] { return cursor.hasCurrent(); }};
 }
 
-Binding bindVariable(Field field, QString& variable) {
+Binding bindVariable(const Field& field, QString& variable) {
     return bindAs(field, variable, &Value::text);
 }
 
-Binding bindVariable(Field field, Decimal& variable) {
+Binding bindVariable(const Field& field, Decimal& variable) {
     return bindAs(field, variable, &Value::number);
 }
 
-Binding bindVariable(Field field, QDate& variable) {
+Binding bindVariable(const Field& field, QDate& variable) {
     return bindAs(field, variable, &Value::date);
 }
 
-Binding bindVariable(Field field, bool& variable) {
+Binding bindVariable(const Field& field, bool& variable) {
     return bindAs(field, variable, &Value::flag);
 }
 

@@ -20,10 +20,10 @@ struct Binding {
 Binding bindField(Cursor& cursor, FieldName field);
 
 /// A variable of the form or the context; `field` describes it: `bindVariable(field::date("gperiodbeg"), from)`.
-Binding bindVariable(Field field, QString& variable);
-Binding bindVariable(Field field, Decimal& variable);
-Binding bindVariable(Field field, QDate& variable);
-Binding bindVariable(Field field, bool& variable);
+Binding bindVariable(const Field& field, QString& variable);
+Binding bindVariable(const Field& field, Decimal& variable);
+Binding bindVariable(const Field& field, QDate& variable);
+Binding bindVariable(const Field& field, bool& variable);
 
 /// A value that is worked out at every refresh.
 Binding bindShown(Field field, std::function<Value()> get);

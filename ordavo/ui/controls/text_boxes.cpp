@@ -57,7 +57,7 @@ void TextBox::display(const Value& value) {
 }
 
 std::optional<Value> TextBox::typedValue() {
-    const std::optional<Value> typed = format_.read(text());
+    std::optional<Value> typed = format_.read(text());
     if (!typed)
         form().notice(format_.kind() == Value::Kind::Date ? "Invalid date. Type it as month/day/year."
                                                           : "Invalid input.");

@@ -139,8 +139,8 @@ QString MapControl::firstUnroutableLeg(const Records& points) {
 
 QString MapControl::directions(int legs) {
     QString text;
-    for (short leg = 1; leg <= legs; ++leg) {
-        for (short step = 1; step <= GetRouteCount(leg); ++step) {
+    for (int leg = 1; leg <= legs; ++leg) {
+        for (int step = 1; step <= GetRouteCount(leg); ++step) {
             QString line;
             GetRouteTextTab(leg, step, line);
             // Only blanks are trimmed: a tab at either end marks an empty column.
