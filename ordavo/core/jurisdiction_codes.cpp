@@ -2,6 +2,8 @@
 
 #include "ordavo/core/text.h"
 
+#include <QMap>
+
 namespace ordavo {
 namespace {
 
