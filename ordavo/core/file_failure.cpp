@@ -9,7 +9,7 @@ namespace ordavo {
 QString failureOf(const QFileDevice& file) {
     const int systemError = errno;
     static const QString noReason = QFile().errorString();
-    if (const QString reason = file.errorString(); reason != noReason)
+    if (QString reason = file.errorString(); reason != noReason)
         return reason;
     return systemError == 0 ? noReason : qt_error_string(systemError);
 }

@@ -201,9 +201,9 @@ QPainterPath CDrawRect::clientOutline(const CViewTransform& transform, double in
         const auto pull = [](qreal& low, qreal& high, int width) {
             if (low > high)
                 std::swap(low, high);
-            if (low < high) {
-                low += (width + 1) / 2;
-                high -= width / 2;
+            if (low < high) {           // Whole pixels of the pen, the odd one at the lower end.
+                low += (width + 1) / 2; // NOLINT(bugprone-integer-division)
+                high -= width / 2;      // NOLINT(bugprone-integer-division)
             }
         };
         const bool xSwapped = from.x() > to.x(), ySwapped = from.y() > to.y();

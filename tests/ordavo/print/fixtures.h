@@ -31,7 +31,7 @@ inline QString outputOf(const QString& program, const QStringList& arguments) {
 }
 
 /// The files as an office suite saves them in another format, such as "rtf".
-inline QStringList converted(QStringList paths, const QString& format, const QTemporaryDir& folder) {
+inline QStringList converted(const QStringList& paths, const QString& format, const QTemporaryDir& folder) {
     const QStringList options = {"-env:UserInstallation=file://" + folder.filePath("profile"),
                                  "--headless",
                                  "--convert-to",
