@@ -10,7 +10,8 @@ void CUserDrawDocument::Add(const DrawObject& object) {
     SelectDrawObject(object, false);
 }
 
-void CUserDrawDocument::Remove(const DrawObject& object) {
+// By value: the object may be the selection's own element, which deselecting it erases.
+void CUserDrawDocument::Remove(DrawObject object) { // NOLINT(performance-unnecessary-value-param)
     DeselectDrawObject(object);
     if (std::erase(objects_, object) > 0)
         object->setDocument(nullptr);

@@ -30,7 +30,7 @@ public:
 
     /// On top, as the only selected shape.
     void Add(const DrawObject& object);
-    void Remove(const DrawObject& object);
+    void Remove(DrawObject object);
     void removeSelected();
     void removeAll();
     /// The topmost shape that meets the rectangle, or null.
