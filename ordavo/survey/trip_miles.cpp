@@ -32,16 +32,14 @@ void replaceTripRows(Store& store, Record& trip, const std::vector<JurisdictionM
                                                   {"jmissmiles", source == MilesSource::TripMap ? 0 : miles}}));
         attachToTrip(rows.back(), trip);
     }
-    // An explained gap that was typed on the trip itself does not go with the rows.
-    const bool rowsExplainedGaps = !sum(store.load(jurisdictionRowsOf(trip)), "jexgaps").isZero();
+    const Decimal replacedGaps = sum(store.load(jurisdictionRowsOf(trip)), "jexgaps");
     store.transaction([&] {
         store.remove(jurisdictionRowsOf(trip));
         store.save(rows);
     });
     const Decimal audited = sum(rows, "jmilesaud");
     trip.set({{"milesaud", audited}, {"cummissm", audited}});
-    if (rowsExplainedGaps)
-        totalGaps(trip, rows);
+    moveExplainedGap(trip, -replacedGaps);
 }
 
 void updatemiles(Record& row) {
@@ -52,9 +50,9 @@ void totalMiles(Record& trip, const Records& rows) {
     trip.set({{"milesrep", sum(rows, "jmilesrep")}, {"milesaud", sum(rows, "jmilesaud")}});
 }
 
-void totalGaps(Record& trip, const Records& rows) {
-    const Decimal explained = sum(rows, "jexgaps");
-    trip.set({{"exgaps", explained}, {"unexgaps", trip.number("totgaps") - explained}});
+void moveExplainedGap(Record& trip, Decimal change) {
+    trip.add("exgaps", change);
+    trip.add("unexgaps", -change);
 }
 
 } // namespace ordavo::survey

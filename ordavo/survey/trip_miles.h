@@ -23,7 +23,8 @@ void attachToTrip(Record& row, const Record& trip);
 void fixtripdetail(Store& store, const Record& trip);
 
 /// Puts one row for each of `route`, with its miles as audited miles, in place of all stored rows of the trip. The
-/// trip's audited sums follow; storing the trip, in the same transaction, is left to the caller.
+/// trip's audited sums follow, and the explained gap of the rows replaced leaves the trip with them; storing the trip,
+/// in the same transaction, is left to the caller.
 void replaceTripRows(Store& store, Record& trip, const std::vector<JurisdictionMiles>& route, MilesSource source);
 
 /// Missing miles are audited less reported ones.
@@ -31,7 +32,8 @@ void updatemiles(Record& row);
 
 /// The trip's reported and audited miles from its rows.
 void totalMiles(Record& trip, const Records& rows);
-/// The trip's explained and unexplained gap from its rows.
-void totalGaps(Record& trip, const Records& rows);
+/// Moves the trip's explained gap by what a row's explained gap has changed since it was stored, and its unexplained
+/// gap the other way. A gap typed on the trip itself so stays.
+void moveExplainedGap(Record& trip, Decimal change);
 
 } // namespace ordavo::survey

@@ -199,5 +199,37 @@ TEST_F(TripForms, TheTripsSumsFollowItsRowsButBrowsingLeavesTypedMiles) {
                 ElementsAre("410|0|0|0", "270|270|0|50"));
 }
 
+TEST_F(TripForms, ARowMovesTheTripsExplainedGapByWhatItChangedAndATypedGapStays) {
+    Record trip = addTrip({{"tripno", "T-3"}, {"totgaps", 50}, {"exgaps", 20}, {"unexgaps", 30}});
+    Record row = Store::create("if_missm", {{"jjurisdict", "TX"}, {"jmilesrep", 100}, {"jmilesaud", 100}});
+    attachToTrip(row, trip);
+    store.save(row);
+    const auto gaps = [&] { return stored("if_mlsrv", {"totgaps", "exgaps", "unexgaps"}).first(); };
+    inNextWindow([&](Driver miles) {
+        miles.showPage("Trip Detail");
+        miles.click("Edit");
+        miles.enter("jmilesrep", "90");
+        miles.click("Save");
+        EXPECT_EQ(gaps(), "50|20|30");
+        miles.click("Edit");
+        miles.enter("jexgaps", "10");
+        miles.enter("jexgaps", "10");
+        miles.click("Save");
+        EXPECT_EQ(gaps(), "50|30|20");
+        miles.click("Edit");
+        miles.enter("jexgaps", "25");
+        miles.click("Undo");
+        EXPECT_EQ(gaps(), "50|30|20");
+        miles.click("Close");
+    });
+    open("if_mlsrv", [](Driver form) { form.click("Trip Detail..."); });
+
+    // A route replaces the rows and their gaps; the gap typed on the trip stays.
+    trip = *store.first(Query("if_mlsrv"));
+    replaceTripRows(store, trip, {{"TX", 120}}, MilesSource::TripMap);
+    store.save(trip);
+    EXPECT_EQ(gaps(), "50|20|30");
+}
+
 } // namespace
 } // namespace ordavo::survey

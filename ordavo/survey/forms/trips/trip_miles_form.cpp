@@ -142,10 +142,14 @@ void TripMilesForm::arrangeSteps() {
         rows_.edit([this](Record& row) { attachToTrip(row, trips_.current()); });
     };
     bar_->steps.editingStarted = [this] { jurisdiction_->focus(); };
+    // The row's explained gap reaches the trip as a change, once, so that a gap typed on the trip stays.
+    const auto storedGap = [this] { return rows_.current().original("jexgaps").number(); };
+    bar_->steps.beforeSave = [=, this] { gapChange_ = rows_.current().number("jexgaps") - storedGap(); };
+    bar_->steps.beforeDelete = [=, this] { gapChange_ = -storedGap(); };
     bar_->steps.withSave = bar_->steps.withDelete = [this] {
         trips_.edit([this](Record& trip) {
             totalMiles(trip, rows_.rows());
-            totalGaps(trip, rows_.rows());
+            moveExplainedGap(trip, gapChange_);
         });
         followRows();
     };

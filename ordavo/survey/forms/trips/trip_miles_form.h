@@ -31,6 +31,7 @@ private:
     Cursor& trips_ = borrow("v_if_mlsrv");
     QWidget* list_ = nullptr;
     ListBox* jurisdiction_ = nullptr;
+    Decimal gapChange_; ///< Of the row being stored or deleted.
 };
 
 } // namespace ordavo::survey
