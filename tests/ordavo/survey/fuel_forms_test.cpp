@@ -3,6 +3,7 @@
 namespace ordavo::survey {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -37,6 +38,19 @@ TEST_F(FuelForms, AReceiptIsCompletedAsItIsTypedAndItsChecksOnlyWarn) {
         ElementsAre("Dallas|TX|2|7|26|3|", "|QZ|2|7|0|0|   Per IFTA, fuel ticket or invoice must contain date."));
     EXPECT_THAT(stored("city", {"cityname"}), ElementsAre("Dallas"));
     EXPECT_EQ(stored("vendor", {"vendorname"}).last(), "Big Rig Oil");
+}
+
+TEST_F(FuelForms, ANegativeOdometerIsRefusedAndKeepsThePurchaseBeingEdited) {
+    open("if_roadp", [&](Driver form) {
+        form.click("New");
+        form.enter("odomread", "D-1001");
+        form.click("Save");
+        EXPECT_THAT(desktop.notices, Contains("Invalid odometer. It cannot be negative."));
+        EXPECT_TRUE(form.isEnabled("Undo"));
+        form.enter("odomread", "1001");
+        form.click("Save");
+    });
+    EXPECT_THAT(stored("if_fuelp", {"odomread"}), ElementsAre("1001"));
 }
 
 TEST_F(FuelForms, SeveralPurchasesAreDeletedInTheListsOrder) {

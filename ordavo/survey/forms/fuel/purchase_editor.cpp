@@ -90,7 +90,12 @@ void PurchaseEditor::addReceiptFields() {
     Editor* date = group.box("Date", "datepur")->onLeave([this] { rows_.edit(noteMissingDate); });
     period.picker->onChange([date] { date->focus(); });
     group.box("Unit Number", "unitno");
-    group.box("Odometer", "odomread", "9,999,999");
+    group.box("Odometer", "odomread", "9,999,999")->check([this] {
+        const bool plausible = current().number("odomread") >= 0;
+        if (!plausible)
+            notice("Invalid odometer. It cannot be negative.");
+        return plausible;
+    });
     group.box("Document No.", "documentno")->onLeave([this] { checkDocumentNumber(); });
 }
 
