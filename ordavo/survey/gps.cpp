@@ -9,14 +9,21 @@
 namespace ordavo::survey {
 namespace {
 
-/// Devices differ in whether a unit number or a latitude is a text or a number.
+/// Devices differ in whether a unit number or a latitude is a text or a number, and in whether a date has its time.
+std::optional<Value> asKind(const Value& value, Value::Kind kind) {
+    if (value.kind() == kind)
+        return value;
+    if (value.kind() == Value::Kind::DateTime && kind == Value::Kind::Date)
+        return value.dateTime().date();
+    return Value::parse(value.toString(), kind);
+}
+
 Record gpsRowFrom(const Record& source) {
     Record row = Store::create("gps");
     for (const Field& field : row.table().fields()) {
         if (!source.table().has(field.name))
             continue;
-        const Value& value = source[field.name];
-        if (const auto taken = value.kind() == field.kind ? value : Value::parse(value.toString(), field.kind))
+        if (const std::optional<Value> taken = asKind(source[field.name], field.kind))
             row.set(field.name, *taken);
     }
     return row;

@@ -156,9 +156,10 @@ TEST_F(SurveyRules, IftaMilesAreSummedAndTheLastActualIrpRowOfThePeriodCounts) {
 
 TEST_F(SurveyRules, AGpsFileReplacesTheLastOneOnlyIfItCanBeRead) {
     const QString path = home.filePath("track.dbf");
-    const TablePtr shape =
-        makeTable("track", {field::number("unitno"), field::text("city", 20), field::text("other", 2)});
-    const Record point(shape, {{"unitno", 12}, {"city", "Waco"}});
+    const TablePtr shape = makeTable("track", {field::number("unitno"), field::dateTime("gpsdate"),
+                                               field::text("city", 20), field::text("other", 2)});
+    const Record point(shape,
+                       {{"unitno", 12}, {"gpsdate", QDateTime(QDate(2024, 2, 5), QTime(14, 20))}, {"city", "Waco"}});
     dbf::Writer file(path, shape);
     file.add(point);
     file.add(point);
@@ -171,8 +172,8 @@ TEST_F(SurveyRules, AGpsFileReplacesTheLastOneOnlyIfItCanBeRead) {
     EXPECT_THROW(importGps(store, context, path), Error);
     dbf::Writer(path, makeTable("unrelated", {field::text("other", 2)})).finish();
     EXPECT_THROW(importGps(store, context, path), Error);
-    EXPECT_THAT(shown(store.load(Query("gps")), {"unitno", "city", "tripid"}),
-                ElementsAre("12|Waco|trip", "12|Waco|trip"));
+    EXPECT_THAT(shown(store.load(Query("gps")), {"unitno", "gpsdate", "city", "tripid"}),
+                ElementsAre("12|02/05/2024|Waco|trip", "12|02/05/2024|Waco|trip"));
 }
 
 } // namespace
