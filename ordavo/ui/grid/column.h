@@ -28,6 +28,8 @@ struct Column {
     QString tip;
     /// In characters; 0 lets the field and the heading decide.
     int width = 0;
+    /// Measured over every row rather than the first hundred: for names, in a list that is never very long.
+    bool fitsEveryRow = false;
     /// For figures that are typed from top to bottom: Enter and Tab both move to the cell below.
     bool goesDown = false;
 };

@@ -339,7 +339,8 @@ int Grid::preferredWidth(int index) const {
                                        : std::min(metrics.horizontalAdvance(format.widestText()),
                                                   metrics.horizontalAdvance("0,000,000.0"));
     int needed = metrics.horizontalAdvance(totals_ ? totalText(index) : QString()) * 11 / 10;
-    for (int row = 0; row < std::min(cursor_.count(), sampledRows) && column.width == 0; ++row)
+    const int measuredRows = column.fitsEveryRow ? cursor_.count() : std::min(cursor_.count(), sampledRows);
+    for (int row = 0; row < measuredRows && column.width == 0; ++row)
         needed = std::max(needed, metrics.horizontalAdvance(model_->index(row, index).data().toString().left(40)));
     return std::max({usual, needed, wrappedWidth(horizontalHeader()->fontMetrics(), column.heading)}) + cellPadding;
 }

@@ -1,3 +1,4 @@
+#include "ordavo/ui/grid/grid.h"
 #include "tests/ordavo/survey/survey_test.h"
 
 namespace ordavo::survey {
@@ -51,6 +52,29 @@ TEST_F(FuelForms, ANegativeOdometerIsRefusedAndKeepsThePurchaseBeingEdited) {
         form.click("Save");
     });
     EXPECT_THAT(stored("if_fuelp", {"odomread"}), ElementsAre("1001"));
+}
+
+TEST_F(FuelForms, TheListsCityColumnFitsEveryCity) {
+    for (int unit = 0; unit < 150; ++unit)
+        add("if_fuelp", {{"retperiod", quarter},
+                         {"fueltype", "Diesel"},
+                         {"datepur", QDate(2024, 2, 5)},
+                         {"unitno", QString::number(unit)},
+                         {"odomread", 331'423},
+                         {"jurisdict", "NM"},
+                         {"nogallons", 24},
+                         {"nogalaud", 24},
+                         {"city", unit == 140 ? "Albuquerque" : "Salina"},
+                         {"documentno", "664217"},
+                         {"sampleperiod", 1},
+                         {"name", "Crossroads Travel Plaza"}});
+    open("if_roadp", [&](Driver form) {
+        form.showPage("List");
+        form.screenshot("if_roadp-list");
+        const Grid& list = form.grid();
+        const int city = list.columnOf("city");
+        EXPECT_GE(list.columnWidth(city), list.fontMetrics().horizontalAdvance("Albuquerque") + 10);
+    });
 }
 
 TEST_F(FuelForms, SeveralPurchasesAreDeletedInTheListsOrder) {

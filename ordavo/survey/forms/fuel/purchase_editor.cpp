@@ -135,7 +135,7 @@ QWidget* PurchaseEditor::purchaseList() {
                            {"Tax Paid Rpt", "nogallons", "999,999"},
                            {"Tax Paid Aud", "nogalaud", "999,999"},
                            differenceColumn("Diff", "nogalaud", "nogallons", "999,999.99"),
-                           {"City", "city"},
+                           {.heading = "City", .field = "city", .fitsEveryRow = true},
                            {"Doc. #", "documentno"},
                            sorting("SP", "sampleperiod", "sampleperiod, retperiod, fueltype, unitno"),
                            {"Name", "name"}});
