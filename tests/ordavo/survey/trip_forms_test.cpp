@@ -4,7 +4,9 @@
 #include "tests/ordavo/survey/survey_test.h"
 
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTimer>
 
 namespace ordavo::survey {
@@ -112,6 +114,22 @@ TEST_F(TripForms, RowsFollowTheirTripOnlyWhenItIsStoredAndGoWithIt) {
     });
     EXPECT_EQ(store.count(Query("if_mlsrv")) + store.count(Query("if_missm")), 0);
     EXPECT_EQ(store.count(Query("if_fuelp")), 1);
+}
+
+TEST_F(TripForms, TheNotesShowEachRouteStepOnOneLine) {
+    addTrip({{"tripdesc", "Denver, CO  Omaha, NE"},
+             {"drivinst", "N\t     0.0\tCO\tI-25            \tJct I-25 & I-76 in DENVER          \t     0.0\t0:00.0\r\n"
+                          "E\t   183.8\tCO\tI-76            \tCO-NE BORDER                       \t   183.8\t3:03.8\r\n"
+                          "E\t   355.0\tNE\tI-80            \tJct I-80 & Local                   \t   548.0\t9:08.0"}});
+    open("if_mlsrv", [](Driver form) {
+        form.click("Print Route Detail");
+        form.showPage("Notes");
+        form.screenshot("if_mlsrv-notes");
+        const auto& notes = *form.window().findChild<QPlainTextEdit*>("tripdesc");
+        ASSERT_EQ(notes.blockCount(), 4);
+        for (QTextBlock step = notes.document()->begin(); step.isValid(); step = step.next())
+            EXPECT_EQ(step.layout()->lineCount(), 1) << step.text().toStdString();
+    });
 }
 
 TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {

@@ -105,7 +105,7 @@ QWidget* TripForm::routePages() {
     addPage("Trip Points", "Trip points entered in Velmora", pointList);
     addPage("Route Detail", "Driver Instructions", new DirectionsBox(*this, bindField(rows_, "drivinst")));
     addPage("Notes", "Trip Notes by the Auditor and PC Miler Trip Points",
-            new MemoBox(*this, bindField(rows_, "tripdesc")));
+            new DirectionsBox(*this, bindField(rows_, "tripdesc")));
     return pages;
 }
 
