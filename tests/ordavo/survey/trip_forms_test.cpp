@@ -173,6 +173,29 @@ TEST_F(TripForms, APastedReportReplacesTheRowsAndAddsMissingJurisdictionsOnce) {
                 ElementsAre("TX|1234|0", "NM|354|0", "WV|20|0"));
 }
 
+TEST_F(TripForms, ThePasteConfirmationStandsEachHeadingOfTheStateTableOverItsColumn) {
+    addTrip();
+    for (const char* heading : {"\tState\tTotal\tToll\tFree", "State\tTotal\tToll\tFree"}) {
+        QApplication::clipboard()->setText(QString(pcMilerReport).replace("\tState\tTotal\tToll\tFree", heading));
+        inNextWindow([&](Driver paste) {
+            const auto& report = *paste.window().findChild<QPlainTextEdit*>();
+            // Where a line's cell begins on the screen.
+            const auto left = [&](const QString& line, int cell) {
+                const QTextBlock block = report.document()->find(line).block();
+                QTextCursor at(block);
+                const int offset = cell > 0 ? int(block.text().section('\t', 0, cell - 1).size()) + 1 : 0;
+                at.setPosition(block.position() + offset);
+                return report.cursorRect(at).left();
+            };
+            const QStringList titles = report.document()->find("Total\tToll").block().text().split('\t');
+            for (const auto& [title, cell] : {std::pair{"State", 1}, {"Total", 2}, {"Toll", 3}, {"Free", 4}})
+                EXPECT_EQ(left("Total\tToll", int(titles.indexOf(title))), left("\ttx\t", cell)) << heading << title;
+            paste.click("Cancel");
+        });
+        open("if_mlsrv", [](Driver form) { form.click("PC*Miler ..."); });
+    }
+}
+
 TEST_F(TripForms, TheDetailReportIsTakenWhetherOrNotWeStartedTheProgram) {
     addTrip();
     for (const QString& program : {QString(), QStandardPaths::findExecutable("cat")}) {

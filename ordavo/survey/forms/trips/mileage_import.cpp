@@ -16,17 +16,29 @@ namespace {
 
 constexpr std::chrono::seconds pollingInterval(2);
 
+/// PC*MILER may begin the titles of its miles by state at the line's start, over rows whose first column is empty.
+/// Shown one column on, each title stands over its figures.
+QString withStateTitlesOverTheirColumns(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (qsizetype at = 0; at + 1 < lines.size(); ++at) {
+        if (lines[at].contains("Total\tToll") && !lines[at].startsWith(u'\t') && lines[at + 1].startsWith(u'\t'))
+            lines[at].prepend(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
 class ClipboardForm : public WorkForm {
 public:
     ClipboardForm(const Opening& opening, const QString& text)
         : WorkForm(opening, "Ordavo - Paste from PC*Miler/MileMaker") {
-        auto* report = new QPlainTextEdit(text);
+        const QString shown = withStateTitlesOverTheirColumns(text);
+        auto* report = new QPlainTextEdit(shown);
         report->setReadOnly(true);
         report->setFocusPolicy(Qt::ClickFocus);
         report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         report->setLineWrapMode(QPlainTextEdit::NoWrap);
         report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        alignColumns(*report, text);
+        alignColumns(*report, shown);
         report->setMinimumSize(680, 380);
         setHelpTopic("clipboard");
         arrange(this, {caption("Paste this information into current trip?"),
