@@ -290,6 +290,11 @@ bool WorkForm::hasOpenField() const {
     return std::ranges::any_of(controls_, &FormControl::isOpen);
 }
 
+const WorkForm& WorkForm::sessionForm() const {
+    const auto* opener = ownSession_ ? nullptr : qobject_cast<const WorkForm*>(parentWidget());
+    return opener ? opener->sessionForm() : *this;
+}
+
 void WorkForm::removeCloseBox() {
     closeBox_ = false;
     setWindowFlag(Qt::WindowCloseButtonHint, false);

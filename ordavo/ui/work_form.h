@@ -115,6 +115,11 @@ public:
     bool isRefreshing() const { return refreshing_; }
     bool hasOpenField() const;
 
+    /// From now until the form whose data session this is closes, a full field of the session's forms waits for Enter
+    /// or Tab rather than moving on by itself.
+    void holdFullFields() { sessionForm().holdsFullFields_ = true; }
+    bool holdsFullFields() const { return sessionForm().holdsFullFields_; }
+
     /// The help page that F1 shows; at first the one named as the form is registered.
     void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
     /// Leaves the form's own buttons as the only way out.
@@ -137,6 +142,8 @@ protected:
 
     /// Set by a form that adds a row without a record bar, so that closing it asks about that row.
     bool addmode = false;
+    /// Keeps the session's conventions, such as holdFullFields, apart from those of the form that opened this one.
+    void keepOwnSession() { ownSession_ = true; }
 
 private:
     friend class FormControl;
@@ -153,6 +160,9 @@ private:
     Answer report(const std::exception& error, const std::source_location& where);
     bool settlePendingRow();
     bool moveTo(int position);
+    /// The form that opened this one, unless this one keeps its own session.
+    const WorkForm& sessionForm() const;
+    WorkForm& sessionForm() { return const_cast<WorkForm&>(std::as_const(*this).sessionForm()); }
 
     Workspace& workspace_;
     Arguments arguments_;
@@ -166,6 +176,8 @@ private:
     bool closed_ = false;
     bool refreshing_ = false;
     bool refreshDue_ = false;
+    bool ownSession_ = false;
+    bool holdsFullFields_ = false;
 };
 
 } // namespace ordavo

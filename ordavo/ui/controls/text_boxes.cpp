@@ -84,7 +84,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     const bool typedLast =
         isPrintable(*event) && text() != before && !hasSelectedText() && cursorPosition() == text().size();
-    if (advances_ && typedLast && format_.isFull(text()))
+    if (advances_ && typedLast && format_.isFull(text()) && !form().holdsFullFields())
         focusNextPrevChild(true);
 }
 

@@ -10,8 +10,9 @@ namespace ordavo {
 
 /// One line for a text, a number or a date, as its binding's field says. Entering it selects all of it.
 ///
-/// Dates and the currency, large-number and state masks move on when their last position has been typed. A value is
-/// written only when it was typed, so tabbing through a box that shows fewer decimals than are stored changes nothing.
+/// Dates and the currency, large-number and state masks move on when their last position has been typed, unless the
+/// form holds full fields. A value is written only when it was typed, so tabbing through a box that shows fewer
+/// decimals than are stored changes nothing.
 class TextBox : public BoundWidget<QLineEdit> {
 public:
     TextBox(WorkForm& form, Binding binding, const QString& mask = {});

@@ -307,6 +307,36 @@ TEST_F(TripMap, WithoutMapDataTheSurveyGoesOnAndZipCodesAreUnknown) {
     });
 }
 
+TEST_F(TripMap, OnceTheMapHasOpenedAFullFieldOfTheSurveyWaitsForEnterOrTab) {
+    const auto dateWaits = [](Driver survey) {
+        survey.click("Edit");
+        QWidget* date = survey.window().findChild<QWidget*>("tripdate");
+        date->setFocus();
+        survey.type("02062024");
+        const bool waits = date->hasFocus();
+        survey.type("\t");
+        EXPECT_FALSE(date->hasFocus());
+        survey.click("Save");
+        return waits;
+    };
+    open("if_mlsrv", [&](Driver survey) {
+        EXPECT_FALSE(dateWaits(survey));
+        survey.click("Velmora ...");
+        Driver(child(survey, "velmoranew")).click("Close - To Survey");
+        EXPECT_TRUE(dateWaits(survey));
+        // The purchases of the trip are a form of their own.
+        inNextWindow([&](Driver purchase) {
+            QWidget* date = purchase.window().findChild<QWidget*>("datepur");
+            date->setFocus();
+            purchase.type("02062024");
+            EXPECT_FALSE(date->hasFocus());
+            purchase.click("Undo");
+        });
+        survey.click("New Road P...");
+    });
+    open("if_mlsrv", [&](Driver survey) { EXPECT_FALSE(dateWaits(survey)); });
+}
+
 TEST_F(TripMap, TheMapsLastJurisdictionIsCounted) {
     onMap([&](Windows windows) {
         enterPlaces(windows, {"Dawson Creek, BC", "Whitehorse, YT"});

@@ -87,6 +87,7 @@ TripPurchasesForm::TripPurchasesForm(const Opening& opening, ZipLookup lookUpZip
     : PurchaseEditor(opening, Query("if_fuelp").where("tripkeyid", opening.workspace.context().gtripid),
                      std::move(lookUpZip)),
       trip_(chosenTrip(store(), context())) {
+    keepOwnSession();
     arrangePages(receiptGroup_, vendorGroup_, {});
     setTabStop(fuelType_, false);
     bar_->steps.append = [this] {

@@ -8,6 +8,7 @@
 namespace ordavo::survey {
 
 TripListingForm::TripListingForm(const Opening& opening) : WorkForm(opening, "Ordavo - Trip Listing") {
+    keepOwnSession();
     Query query = view("v_if_mlsrv", context()).orderBy(tripOrder::samplePeriod);
     query.only({"unitno", "tripdate", "tripno", "milesrep", "milesaud", "sampleperiod", "begodom"});
     Cursor& trips = openCursor("v_if_mlsrv", query);
