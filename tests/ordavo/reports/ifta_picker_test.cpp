@@ -79,10 +79,9 @@ TEST_F(IftaPapers, TheSampleAuditPrintsEveryLayoutInOrderAndItsSummariesAgreeWit
     ASSERT_NE(taxAndInterest, 0);
     const QString allFuels = "Total, all fuel types";
     EXPECT_EQ(figure("qz_iftaxdue", "Total of the schedules"), taxAndInterest.rounded(2));
-    // Interest is kept to fractions of a cent, and tax and surtax are rounded apart.
     const Decimal surtax = figure("qz_iftaxdue", "Total surtax");
     const Decimal tax = figure("qz_iftaxdue", "Total tax");
-    EXPECT_LE((tax + surtax - taxAndInterest).abs(), 0.01_d);
+    EXPECT_EQ(tax + surtax, taxAndInterest);
     EXPECT_EQ(figure("jurtxdueqtr", allFuels), tax);
     EXPECT_EQ(figure("jurtxdue", allFuels), tax);
     EXPECT_EQ(figure("jurtxdueqtr2", allFuels), surtax);
