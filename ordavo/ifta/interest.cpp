@@ -88,7 +88,8 @@ std::vector<Decimal> calc_interest(const std::vector<Decimal>& amountsDue, int l
     for (const Decimal amount : amountsDue) {
         balance += amount;
         const bool isLast = interest.size() + 1 == amountsDue.size();
-        const Decimal charged = std::max(balance, Decimal()) * (isLast ? lastMonths : monthsInQuarter) * monthlyInterest;
+        const Decimal charged =
+            std::max(balance, Decimal()) * (isLast ? lastMonths : monthsInQuarter) * monthlyInterest;
         // In whole cents, so that every sum of interest on a paper is the sum of the amounts printed above it.
         interest.push_back(charged.rounded(centDecimals));
     }

@@ -67,8 +67,9 @@ TEST(Paper, ATotalsCaptionStandsOnTheLineOfItsFigures) {
     const QTemporaryDir folder;
     paper.writePdf(folder.filePath("a.pdf"));
     const QString read = outputOf("pdftotext", {"-layout", folder.filePath("a.pdf"), "-"});
-    for (const char* line : {"Total for the unit numbered T1 +1,300,500,000.00", "Total for the unit numbered T9 +-250,000.00",
-                             "Total of all the units together +1,300,250,000.00"})
+    for (const char* line :
+         {"Total for the unit numbered T1 +1,300,500,000.00", "Total for the unit numbered T9 +-250,000.00",
+          "Total of all the units together +1,300,250,000.00"})
         EXPECT_TRUE(read.contains(QRegularExpression(line))) << line << '\n' << read.toStdString();
 }
 

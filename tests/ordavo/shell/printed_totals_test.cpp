@@ -100,8 +100,9 @@ protected:
     }
 
     const print::Paper& paper(const QString& name) const {
-        const auto found = std::ranges::find_if(
-            tray.papers, [&](const print::Paper& paper) { return paper.name().compare(name, Qt::CaseInsensitive) == 0; });
+        const auto found = std::ranges::find_if(tray.papers, [&](const print::Paper& paper) {
+            return paper.name().compare(name, Qt::CaseInsensitive) == 0;
+        });
         if (found == tray.papers.end())
             throw std::runtime_error("Nothing printed " + name.toStdString());
         return *found;
