@@ -11,6 +11,7 @@ namespace ordavo::ifta {
 namespace {
 
 constexpr Decimal monthlyInterest = 0.01_d;
+constexpr int centDecimals = 2;
 constexpr int monthsInQuarter = 3;
 constexpr int monthsInYear = 12;
 constexpr Decimal penaltyFreeAmount = 25;
@@ -87,7 +88,10 @@ std::vector<Decimal> calc_interest(const std::vector<Decimal>& amountsDue, int l
     for (const Decimal amount : amountsDue) {
         balance += amount;
         const bool isLast = interest.size() + 1 == amountsDue.size();
-        interest.push_back(std::max(balance, Decimal()) * (isLast ? lastMonths : monthsInQuarter) * monthlyInterest);
+        const Decimal charged =
+            std::max(balance, Decimal()) * (isLast ? lastMonths : monthsInQuarter) * monthlyInterest;
+        // In whole cents, so that every sum of interest on a paper is the sum of the amounts printed above it.
+        interest.push_back(charged.rounded(centDecimals));
     }
     return interest;
 }

@@ -5,7 +5,8 @@
 namespace ordavo::ifta {
 
 /// The interest of each of a row of quarters, given what fell due in each. A quarter bears three months' interest on
-/// the balance up to it, the last one `lastMonths`; a credit lowers the balance and never earns interest.
+/// the balance up to it, the last one `lastMonths`; a credit lowers the balance and never earns interest. Each amount
+/// is rounded to the cent, halves away from zero.
 std::vector<Decimal> calc_interest(const std::vector<Decimal>& amountsDue, int lastMonths);
 
 /// The whole months from the month in which a quarter's return falls due to the month of the interest date; at least 0.

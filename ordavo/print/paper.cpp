@@ -41,17 +41,18 @@ struct Paper::Contents {
     double margin = 0;
     Typefaces faces;
     std::vector<Page> pages;
+    std::vector<PrintedTable> tables;
 };
 
 Paper::Paper(const Markup& layout, PrintData data) {
     auto contents =
         std::make_shared<Contents>(Contents{layout.name, look::paper(layout.landscape), look::sideMargin(layout)});
     const Typesetter setter(contents->faces);
-    const auto bandsOf = [&](const Blocks& blocks) {
-        return compose(blocks, data, setter, contents->size.width() - 2 * contents->margin, layout.letter);
+    const auto bandsOf = [&](const Blocks& blocks, std::vector<PrintedTable>* tables = nullptr) {
+        return compose(blocks, data, setter, contents->size.width() - 2 * contents->margin, layout.letter, tables);
     };
 
-    const Bands body = bandsOf(layout.body);
+    const Bands body = bandsOf(layout.body, &contents->tables);
     data.set("page", 1).set("pages", 1);
     const double footerTop = contents->size.height() - look::bottomMargin - heightOf(bandsOf(layout.footer));
     const double top = look::topMargin + (layout.header.empty() ? 0 : heightOf(bandsOf(layout.header)) + bodyGap);
@@ -134,6 +135,10 @@ QString Paper::text(int page) const {
             text += textOf(*placed.band, contents_->faces) + '\n';
     }
     return text;
+}
+
+const std::vector<PrintedTable>& Paper::tables() const {
+    return contents_->tables;
 }
 
 QString Paper::text() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ordavo/print/layout/schedule_lines.h"
 #include "ordavo/print/print_data.h"
 
 #include <QSizeF>
@@ -37,6 +38,8 @@ public:
     QString text(int page) const;
     /// All pages' words.
     QString text() const;
+    /// The tables of the body, in their order, with the texts of their cells.
+    const std::vector<PrintedTable>& tables() const;
 
 private:
     struct Contents;

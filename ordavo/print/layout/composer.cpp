@@ -14,8 +14,8 @@ constexpr double spaceAroundRule = 3;
 
 class Composer {
 public:
-    Composer(PrintData& data, const Typesetter& setter, double width, bool letter)
-        : data_(data), setter_(setter), width_(width), letter_(letter) {}
+    Composer(PrintData& data, const Typesetter& setter, double width, bool letter, std::vector<PrintedTable>* tables)
+        : data_(data), setter_(setter), width_(width), letter_(letter), tables_(tables) {}
 
     Bands whole(const Blocks& blocks) {
         try {
@@ -126,8 +126,11 @@ private:
     }
 
     void add(const Schedule& schedule, const Scope& scope) {
-        for (const BandPtr& band : scheduleBands(schedule, scope, setter_, width_))
+        const ScheduleLines lines = scheduleLines(schedule, scope);
+        for (const BandPtr& band : scheduleBands(schedule, lines, scope, setter_, width_))
             append(band);
+        if (tables_)
+            tables_->push_back({schedule.columns, lines});
     }
 
     void add(const Answer& answer, const Scope& scope) {
@@ -177,6 +180,7 @@ private:
     const Typesetter& setter_;
     double width_;
     bool letter_;
+    std::vector<PrintedTable>* tables_;
     Bands bands_;
     bool newPage_ = false;
     QString place_;
@@ -184,8 +188,9 @@ private:
 
 } // namespace
 
-Bands compose(const Blocks& blocks, PrintData& data, const Typesetter& setter, double width, bool letter) {
-    return Composer(data, setter, width, letter).whole(blocks);
+Bands compose(const Blocks& blocks, PrintData& data, const Typesetter& setter, double width, bool letter,
+              std::vector<PrintedTable>* tables) {
+    return Composer(data, setter, width, letter, tables).whole(blocks);
 }
 
 } // namespace ordavo::print

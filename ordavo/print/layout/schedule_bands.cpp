@@ -1,7 +1,6 @@
 #include "ordavo/print/layout/schedule_bands.h"
 
 #include "ordavo/print/layout/column_widths.h"
-#include "ordavo/print/layout/schedule_lines.h"
 
 namespace ordavo::print {
 namespace {
@@ -19,8 +18,9 @@ constexpr double widestText = 260;
 
 class Builder {
 public:
-    Builder(const Schedule& schedule, const Scope& scope, const Typesetter& setter, double width)
-        : schedule_(schedule), scope_(scope), setter_(setter), width_(width), table_(scheduleLines(schedule, scope)),
+    Builder(const Schedule& schedule, const ScheduleLines& lines, const Scope& scope, const Typesetter& setter,
+            double width)
+        : schedule_(schedule), scope_(scope), setter_(setter), width_(width), table_(lines),
           count_(int(schedule.columns.size())) {
         const ColumnWidths widths = fitColumns(needs(), width);
         edges_ = widths.edges;
@@ -73,8 +73,30 @@ private:
             need.fixed = schedule_.columns[column].share * width_;
             need.stretches = schedule_.columns[column].stretches;
         }
+        for (const Line& line : table_.lines) {
+            if (line.kind == Line::Kind::GroupTotal || line.kind == Line::Kind::Total)
+                makeRoomForCaption(needs, line);
+        }
         return needs;
     }
+
+    /// A total's caption stands in the empty cells before its first figure, so those columns ask for its width.
+    void makeRoomForCaption(std::vector<ColumnNeed>& needs, const Line& line) const {
+        const auto firstFigure = std::ranges::find(line.cells, false, &QString::isEmpty) - line.cells.begin();
+        if (line.label.isEmpty() || firstFigure == 0 || firstFigure == line.cells.size())
+            return;
+        const double caption = captionLeft(line) + setter_.width(line.label, bold()) + padding_;
+        double least = 0, wanted = 0;
+        for (int column = 0; column < firstFigure; ++column) {
+            least += needs[column].least;
+            wanted += needs[column].wanted;
+        }
+        ColumnNeed& last = needs[firstFigure - 1];
+        last.least += std::max(caption - least, 0.0);
+        last.wanted += std::max(caption - wanted, 0.0);
+    }
+
+    double captionLeft(const Line& line) const { return padding_ + line.level * groupIndent; }
 
     /// Sets the headings that columns share; gives their lower edge.
     double placeSharedHeadings(Band& band) const {
@@ -174,7 +196,7 @@ private:
 
         // The caption stands before the first figure, or on a line of its own when there is no room there.
         const auto firstFigure = std::ranges::find(line.cells, false, &QString::isEmpty) - line.cells.begin();
-        const double left = padding_ + line.level * groupIndent;
+        const double left = captionLeft(line);
         const bool fits = left + setter_.width(line.label, bold()) <= edges_[firstFigure];
         const double captionBottom =
             setter_.place(band, line.label, bold(), {left, width_, Align::Left, headingPadding});
@@ -191,7 +213,7 @@ private:
     const Scope& scope_;
     const Typesetter& setter_;
     double width_;
-    ScheduleLines table_;
+    const ScheduleLines& table_;
     int count_;
     Font font_{look::tableSize};
     double padding_ = look::cellPadding;
@@ -203,8 +225,9 @@ private:
 
 } // namespace
 
-Bands scheduleBands(const Schedule& schedule, const Scope& scope, const Typesetter& setter, double width) {
-    return Builder(schedule, scope, setter, width).build();
+Bands scheduleBands(const Schedule& schedule, const ScheduleLines& lines, const Scope& scope, const Typesetter& setter,
+                    double width) {
+    return Builder(schedule, lines, scope, setter, width).build();
 }
 
 } // namespace ordavo::print

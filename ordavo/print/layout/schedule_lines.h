@@ -25,6 +25,12 @@ struct ScheduleLines {
 
 ScheduleLines scheduleLines(const Schedule& schedule, const Scope& scope);
 
+/// A table as it was printed: its columns, and its lines with the texts that they show.
+struct PrintedTable {
+    std::vector<Schedule::Column> columns;
+    ScheduleLines lines;
+};
+
 /// Figures stand to the right, ticks in the middle, all else to the left.
 Align defaultAlign(const Schedule::Column& column);
 

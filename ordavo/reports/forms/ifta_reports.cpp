@@ -184,7 +184,9 @@ PrintData iftaDocumentData(const ReportRun& run) {
     PrintData data = assessment(run).select("v_taxpayer");
     for (const char* view : {"v_if_mlsrv", "v_if_fuelp", "v_ir_yr"})
         data.add(view, run.rowsOf(view));
-    data.add("v_if_2bulkf", run.rowsOf("v_if_bulkf"))
+    // The index lists the papers as the audit index numbers them.
+    data.add("aindexstatic", run.store.load(Query("aindexstatic").orderBy("lineno")))
+        .add("v_if_2bulkf", run.rowsOf("v_if_bulkf"))
         .add("v_jurisdictions", jurisdictionTotals(data.rowSet("v_if_jrtax").rows))
         .add("v_trip_error_factor", tripFactors(run.store, run.context))
         .add("v_fuel_error_factor", fuelFactors(run.store, run.context));

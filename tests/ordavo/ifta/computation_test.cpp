@@ -151,6 +151,8 @@ TEST_F(Computation, InterestFollowsTheAuditsDatesAndTheHomeJurisdictionsRule) {
         EXPECT_EQ(stored(audit).number("ainterest"), interest) << name;
     }
     EXPECT_THAT(calc_interest({-80, 100}, 5), ElementsAre(0, 1));
+    // 0.495, then 0.1651: each in cents, a half away from zero.
+    EXPECT_THAT(calc_interest({16.5_d, 0.01_d}, 1), ElementsAre(0.5_d, 0.17_d));
 }
 
 TEST_F(Computation, PenaltiesHaveAThresholdAndAMinimum) {

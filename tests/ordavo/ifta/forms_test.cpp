@@ -87,7 +87,7 @@ TEST_F(IftaForms, FromAReturnToItsAssessment) {
         EXPECT_EQ(form.text("netroadtaxdue"), "121.50");
     });
     EXPECT_THAT(listed("v_taxdue", {"ifroadtax", "ifinterest", "ifpenalty", "totaltaxassessed"}),
-                ElementsAre("175.5 14.04 50 239.54"));
+                ElementsAre("175.5 14.05 50 239.55"));
     EXPECT_THAT(desktop.messages, IsEmpty());
 
     // A restored audit comes without its totals row, and shows the assessment from its own row.
@@ -96,7 +96,7 @@ TEST_F(IftaForms, FromAReturnToItsAssessment) {
             store.remove(Query("taxdue"));
         open("iftaxdue", [](Driver due) {
             EXPECT_EQ(due.text("ifroadtax"), "175.50");
-            EXPECT_EQ(due.text("totaltaxassessed"), "239.54");
+            EXPECT_EQ(due.text("totaltaxassessed"), "239.55");
         });
     }
 }

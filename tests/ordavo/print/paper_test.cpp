@@ -5,6 +5,8 @@
 #include "ordavo/print/word/template_compiler.h"
 #include "tests/ordavo/print/fixtures.h"
 
+#include <QRegularExpression>
+
 namespace ordavo::print {
 namespace {
 
@@ -54,6 +56,21 @@ TEST(Paper, EveryRowReachesThePdfOnceUnderRepeatedHeadings) {
     EXPECT_EQ(read.count("1,000.01"), rowCount);
     EXPECT_TRUE(read.simplified().contains("Total 400,004.00"));
     EXPECT_THROW(paper.writePdf(folder.filePath("missing/a.pdf")), Error);
+}
+
+TEST(Paper, ATotalsCaptionStandsOnTheLineOfItsFigures) {
+    // Figures fill the width, so the narrow first column gains no spare room.
+    const QString figures = QString("| Miles | miles * 1000000 | amount | sum\n").repeated(6);
+    const Paper paper = paperOf("@table\n@group unit | Unit {unit} | Total for the unit numbered {unit}\n"
+                                "@total Total of all the units together\n| U | unit\n" +
+                                figures);
+    const QTemporaryDir folder;
+    paper.writePdf(folder.filePath("a.pdf"));
+    const QString read = outputOf("pdftotext", {"-layout", folder.filePath("a.pdf"), "-"});
+    for (const char* line :
+         {"Total for the unit numbered T1 +1,300,500,000.00", "Total for the unit numbered T9 +-250,000.00",
+          "Total of all the units together +1,300,250,000.00"})
+        EXPECT_TRUE(read.contains(QRegularExpression(line))) << line << '\n' << read.toStdString();
 }
 
 TEST(Paper, LosesNothingThatIsTooTallOrTooWide) {

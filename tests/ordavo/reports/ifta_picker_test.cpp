@@ -1,3 +1,4 @@
+#include "ordavo/print/files.h"
 #include "ordavo/reports/forms/register.h"
 #include "ordavo/sample/sample.h"
 #include "ordavo/store/views.h"
@@ -79,10 +80,9 @@ TEST_F(IftaPapers, TheSampleAuditPrintsEveryLayoutInOrderAndItsSummariesAgreeWit
     ASSERT_NE(taxAndInterest, 0);
     const QString allFuels = "Total, all fuel types";
     EXPECT_EQ(figure("qz_iftaxdue", "Total of the schedules"), taxAndInterest.rounded(2));
-    // Interest is kept to fractions of a cent, and tax and surtax are rounded apart.
     const Decimal surtax = figure("qz_iftaxdue", "Total surtax");
     const Decimal tax = figure("qz_iftaxdue", "Total tax");
-    EXPECT_LE((tax + surtax - taxAndInterest).abs(), 0.01_d);
+    EXPECT_EQ(tax + surtax, taxAndInterest);
     EXPECT_EQ(figure("jurtxdueqtr", allFuels), tax);
     EXPECT_EQ(figure("jurtxdue", allFuels), tax);
     EXPECT_EQ(figure("jurtxdueqtr2", allFuels), surtax);
@@ -91,6 +91,8 @@ TEST_F(IftaPapers, TheSampleAuditPrintsEveryLayoutInOrderAndItsSummariesAgreeWit
     for (const char* layout : {"jacket", "thirtyda", "auditdat", "refund", "qz_iftaxdue"})
         EXPECT_EQ(figure(layout, "Total assessed"), due.number("totaltaxassessed").rounded(2)) << layout;
     EXPECT_EQ(store.first(view("v_taxpayer", context))->date("printdate"), desktop.date);
+    // The carrier's questions stand unanswered until the auditor ticks them.
+    EXPECT_THAT(textOf("endingqu").toStdString(), Not(HasSubstr("\u2612 No")));
 }
 
 TEST_F(IftaPapers, AnEmptyAuditPrintsAllButTheAdjustedPurchases) {
@@ -160,6 +162,20 @@ TEST_F(IftaPapers, TheIndexIsCopiedOnceAndKeepsItsRequiredLines) {
     EXPECT_EQ(store.count(Query("aindex")), store.count(Query("aindexstatic")));
     EXPECT_THAT(textOf("aindex").toStdString(),
                 testing::AllOf(HasSubstr("Audit Jacket"), HasSubstr("Waiver"), Not(HasSubstr("Surcharge"))));
+
+    // The index document numbers the papers as the index lines do.
+    open("auditreportqz", [](Driver form) {
+        form.showPage("Norvania");
+        form.click("Index Page");
+        form.click("Preview");
+    });
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QString document = print::readFile(desktop.opened[0].toLocalFile());
+    const auto listed = [](const Record& line) { return line.text("indexcode") + " | " + line.text("indexname"); };
+    for (const Record& line : store.load(Query("aindex")))
+        EXPECT_EQ(textOf("aindex").contains(listed(line)), line.flag("include")) << listed(line).toStdString();
+    for (const Record& line : store.load(Query("aindexstatic")))
+        EXPECT_TRUE(document.contains(listed(line).replace(" | ", "\\tab "))) << listed(line).toStdString();
 }
 
 } // namespace

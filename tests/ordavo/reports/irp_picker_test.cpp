@@ -13,6 +13,7 @@ namespace ordavo::reports {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 const QString everyLayout =
     "englthd waiver tpsetup irptpcontal irptpdocr irptpeval1 irptpeval2 irptpice1 irptpice2 tpsampm irptpinfo tpopenc1 "
@@ -92,6 +93,8 @@ TEST_F(IrpPapers, TheSampleAuditPrintsEveryLayoutAndLetterWithTheWorksheetsFees)
     const Records lines = store.load(ofAudit("ir_yrjr", context.gauditid));
     const Decimal netFees = sum(lines, "audfees") - sum(lines, "origfees");
     ASSERT_GT(netFees, 0);
+    EXPECT_THAT(lineOf("irpaudlog", "Hours recorded"), HasSubstr("18.00"));
+    EXPECT_THAT(lineOf("irpaudlog", "Total"), Not(HasSubstr("18.00")));
     for (const char* layout : {"irpnetting", "irpnettingsum", "qzirpnetallexba", "qzirpinv1"})
         EXPECT_THAT(textOf(layout).toStdString(), HasSubstr(netFees.toGroupedString(2).toStdString())) << layout;
 

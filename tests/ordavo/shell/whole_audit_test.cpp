@@ -200,13 +200,14 @@ public:
     }
 
     /// The first quarter is taxed at 5 miles a gallon, the second at 9,003 / 1,309. Interest is 3 % of what a
-    /// jurisdiction is owed after the first and 5 % after the second. The first, at 28.38, draws the minimum penalty.
+    /// jurisdiction is owed after the first and 5 % after the second, each in cents. The first, at 28.38, draws the
+    /// minimum penalty.
     void expectTheTax() {
         EXPECT_THAT(rows("if_qtrjr", {"jurisdict", "ataxmiles", "ataxgals", "apaidgals", "auddue", "ainterest"}),
-                    UnorderedElementsAre("CA|1100|220|135|22.44|0.6732", "NV|525|105|100|5.94|0.1782",
-                                         "AZ|1300|189|240|-7.54|0", "CA|4620|672|549|8.91|1.5675",
+                    UnorderedElementsAre("CA|1100|220|135|22.44|0.67", "NV|525|105|100|5.94|0.18",
+                                         "AZ|1300|189|240|-7.54|0", "CA|4620|672|549|8.91|1.57",
                                          "NV|2783|405|520|-10.8|0", "UT|300|44|0|11|0.55"));
-        EXPECT_THAT(rows("taxpayer", {"ainterest", "apenalty", "atotal"}), ElementsAre("2.9689|50|82.9189"));
+        EXPECT_THAT(rows("taxpayer", {"ainterest", "apenalty", "atotal"}), ElementsAre("2.97|50|82.92"));
     }
 
     /// Each share is of 21,355 miles, and each fee grows with its share: 1.57 more than the 2,259.00 paid.
