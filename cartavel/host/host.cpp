@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopedValueRollback>
 
 namespace cartavel {
 namespace {
@@ -30,9 +31,22 @@ QJsonObject errorAnswer(quint32 code, const QString& text) {
     return {{"error", "0x" + QString::number(code, 16).toUpper()}, {"text", text}};
 }
 
+QByteArray compact(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+/// The arguments of a line {"return":{"args":[...]}}, which may leave them out.
+std::optional<QJsonArray> returnedArguments(const QByteArray& line) {
+    const QJsonValue returned = QJsonDocument::fromJson(line)["return"];
+    const QJsonValue arguments = returned["args"];
+    if (!returned.isObject() || !(arguments.isArray() || arguments.isUndefined()))
+        return std::nullopt;
+    return arguments.toArray();
+}
+
 } // namespace
 
-Host::Host() {
+Host::Host(ContainerLines container) : container_(std::move(container)) {
     listenTo(control_);
     control_.setWindowTitle("Cartavel");
     control_.resize(controlSize);
@@ -43,6 +57,12 @@ QByteArray Host::answer(const QByteArray& line) {
     QJsonObject answer;
     try {
         const QJsonObject request = parseRequest(line);
+        if (const QJsonValue turned = request["answer_events"]; turned.isBool()) {
+            answeringEvents_ = turned.toBool();
+            return compact({{"result", 1}});
+        }
+        if (request.contains("return"))
+            throw AutomationError(malformedRequest, "Malformed request: no event waits for a return");
         QVariantList arguments = values_.fromJson(request["args"].toArray()).toList();
         const QVariant result = perform(request, arguments);
         // Paint now, so that a redraw is reported with the request that caused it.
@@ -55,7 +75,7 @@ QByteArray Host::answer(const QByteArray& line) {
     } catch (const std::exception& error) {
         answer = errorAnswer(unexpectedFailure, error.what());
     }
-    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    return compact(answer);
 }
 
 QVariant Host::perform(const QJsonObject& request, QVariantList& arguments) {
@@ -98,9 +118,34 @@ QVariant Host::persist(const QJsonObject& request, AutomationObject& target) {
 }
 
 void Host::listenTo(CCartavel2& control) {
-    control.connectEvents(this, [this](const QString& name, const QVariantList& arguments) {
-        events_.append(QJsonObject{{"name", name}, {"args", values_.toJson(arguments)}});
+    control.connectEvents(this, [this](const QString& name, QVariantList& arguments) {
+        if (answeringEvents_)
+            handOver(name, arguments);
+        else
+            events_.append(QJsonObject{{"name", name}, {"args", values_.toJson(arguments)}});
     });
+}
+
+void Host::handOver(const QString& name, QVariantList& arguments) {
+    container_.write(compact({{"event", name}, {"args", values_.toJson(arguments)}}));
+    const QScopedValueRollback waiting(handingOver_, handingOver_ + 1);
+    // Without a return before the input ends, the event keeps what it had.
+    while (const std::optional<QByteArray> line = container_.read()) {
+        const std::optional<QJsonArray> returned = returnedArguments(*line);
+        if (!returned) {
+            container_.write(answer(*line));
+            continue;
+        }
+        for (qsizetype index = 0; index < std::min(returned->size(), arguments.size()); ++index) {
+            try {
+                if (!returned->at(index).isNull())
+                    arguments[index] = values_.fromJson(returned->at(index));
+            } catch (const AutomationError&) {
+                // An object number that names nothing leaves the value as it was.
+            }
+        }
+        return;
+    }
 }
 
 } // namespace cartavel

@@ -1,5 +1,7 @@
 #include "cartavel/routing/fuel/purchase_solver.h"
 
+#include "cartavel/routing/fuel/cheapest_purchases.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -206,10 +208,17 @@ Purchases choosePurchases(const PurchaseProblem& problem) {
     return startFuelLasts ? solver.singlePurchase() : solver.solve();
 }
 
+Purchases unlessShort(const PurchaseProblem& problem, Purchases heuristic) {
+    if (problem.isSolvedBy(heuristic))
+        return heuristic;
+    std::optional<Purchases> cheapest = cheapestPurchases(problem);
+    return cheapest ? std::move(*cheapest) : heuristic;
+}
+
 WholeGallons OptimizePurchases(const PurchaseProblem& problem) {
     if (!std::ranges::is_sorted(problem.stations, {}, &PricedStation::mile))
         return {std::vector<int>(problem.stations.size())};
-    const Purchases plan = rounded(problem, choosePurchases(problem));
+    const Purchases plan = unlessShort(problem, rounded(problem, choosePurchases(problem)));
     WholeGallons result{.solved = problem.isSolvedBy(plan)};
     for (const double gallons : plan)
         result.gallons.push_back(int(std::min<double>(gallons, INT32_MAX)));

@@ -16,28 +16,47 @@ void start(RunningHost& host, const QString& folder) {
     ASSERT_EQ(host.call("Initialize")["result"], true);
 }
 
-void planCoastToCoast(RunningHost& host) {
-    host.call("SetTripLocZipCode", {1, "90012"});
-    host.call("SetTripLocZipCode", {2, "04101"});
-    host.call("SetTripLocZipCode", {3, "20001"});
-    ASSERT_EQ(host.call("GenerateTrip")["result"], 1);
-    const int tripTenths = host.call("TripMiles")["result"].toInt();
-    const QJsonObject planned = host.call("DoFuelOptimization", withOuts({}, 3));
-    ASSERT_EQ(planned["result"], 1) << qPrintable(planned["args"][0].toString());
-
+struct DrivenPlan {
+    /// Of each purchase, in tenths of a mile.
     QJsonArray distances;
+    double endFuel = 0;
+};
+
+/// Plans fuel for a trip through the zip codes, and drives the plan with a new trip's truck: 61 gallons at the start,
+/// 50 to 190 in the tank, 5 miles a gallon. Rounding may take `slack` gallons off the reserve or put them over a full
+/// tank. Each purchase must be `leastPurchase` gallons at least.
+DrivenPlan planFuel(RunningHost& host, const QStringList& zipCodes, double slack, int leastPurchase) {
+    for (int stop = 1; const QString& zipCode : zipCodes)
+        host.call("SetTripLocZipCode", {stop++, zipCode});
+    const QJsonObject generated = host.call("GenerateTrip");
+    EXPECT_EQ(generated["result"], 1) << qPrintable(zipCodes.join(' '));
+    const QJsonObject planned = host.call("DoFuelOptimization", withOuts({}, 3));
+    EXPECT_EQ(planned["result"], 1) << qPrintable(zipCodes.join(' ')) << qPrintable(planned["args"][0].toString());
+
+    DrivenPlan plan;
     double bought = 61;
     const int count = host.call("GetFuelPurchaseCount")["result"].toInt();
     for (int number = 1; number <= count; ++number) {
         const QJsonValue purchase = host.call("GetFuelPurchase", withOuts({number}, 10))["args"];
         const double burnt = purchase[9].toInt() / 50.0;
-        EXPECT_GE(bought - burnt, 50 - 2) << number;
+        EXPECT_GE(bought - burnt, 50 - slack) << number;
+        EXPECT_GE(purchase[1].toInt(), leastPurchase) << number;
         bought += purchase[1].toInt();
-        EXPECT_LE(bought - burnt, 190 + 2) << number;
+        EXPECT_LE(bought - burnt, 190 + slack) << number;
         EXPECT_TRUE(purchase[5].toString().startsWith("Made-up"));
-        distances.append(purchase[9]);
+        plan.distances.append(purchase[9]);
     }
-    EXPECT_NEAR(bought - tripTenths / 50.0, 100, 2);
+    plan.endFuel = bought - host.call("TripMiles")["result"].toInt() / 50.0;
+    return plan;
+}
+
+void planCoastToCoast(RunningHost& host) {
+    const DrivenPlan plan = planFuel(host, {"90012", "04101", "20001"}, 2, 1);
+    const QJsonArray& distances = plan.distances;
+    ASSERT_FALSE(distances.isEmpty());
+    const int count = int(distances.size());
+    const int tripTenths = host.call("TripMiles")["result"].toInt();
+    EXPECT_NEAR(plan.endFuel, 100, 2);
     EXPECT_GT(distances.last().toInt(), INT16_MAX);
 
     ASSERT_EQ(host.call("BuildItinFromFORes", {QJsonValue(distances)})["result"], 1);
@@ -80,6 +99,23 @@ TEST(Host, PlansFuelAcrossTheStarterMapAndKeepsANewStation) {
     station[10] = plane[10];
     station[11] = plane[11];
     EXPECT_EQ(host.call("GetTSDataEx", withOuts({30'000}, 23))["args"], station);
+}
+
+TEST(Host, PlansFuelAcrossTheSurveyedNetworkWhereverTheStationsCoverTheRange) {
+    const QString roads = locations::geodata("roads.geojson.gz");
+    if (roads.isEmpty())
+        GTEST_SKIP() << "The surveyed network is not on this machine.";
+    const QTemporaryDir folder;
+    ASSERT_EQ(QProcess::execute(locations::built("bin/cartavel-mapc"),
+                                {"--roads", roads, "--stations",
+                                 locations::source("samples/stations/made_up_stations.csv"), folder.path()}),
+              0);
+
+    RunningHost host;
+    start(host, folder.path());
+    // The heuristic ends short on both: it fills the tank early, and the stations after need less than a purchase.
+    for (const QStringList& zipCodes : {QStringList{"90012", "10007"}, QStringList{"98104", "33130"}})
+        EXPECT_GE(planFuel(host, zipCodes, 0.1, 50).endFuel, 100 - 0.1) << qPrintable(zipCodes.join(' '));
 }
 
 } // namespace

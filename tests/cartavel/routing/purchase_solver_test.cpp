@@ -1,3 +1,4 @@
+#include "cartavel/routing/fuel/cheapest_purchases.h"
 #include "cartavel/routing/fuel/purchase_solver.h"
 
 #include <random>
@@ -84,6 +85,101 @@ TEST(PurchaseSolver, NeverRunsDryOrOverfills) {
         solved += whole.solved;
     }
     EXPECT_GT(solved, tripCount * 0.9);
+}
+
+/// Whether whole gallons keep every rule: the reserve at each station, a full tank at most, no purchase below the
+/// minimum or where there is no price, and the end fuel at the destination.
+bool keepsEveryRule(const PurchaseProblem& trip, const std::vector<int>& gallons) {
+    constexpr double slack = 1e-9;
+    double bought = 0;
+    for (int station = 0; station < trip.stationCount(); ++station) {
+        const auto [mile, price] = trip.stations[station];
+        const double fuel = trip.startFuel + bought - mile / trip.mpg;
+        const int buys = gallons[station];
+        if (mile < 0 || mile > trip.miles) {
+            if (buys != 0)
+                return false;
+            continue;
+        }
+        if (fuel < trip.minFuel - slack ||
+            (buys != 0 && (buys < trip.minPurchase || price <= 0 || fuel + buys > trip.maxFuel + slack)))
+            return false;
+        bought += buys;
+    }
+    return trip.startFuel + bought - trip.miles / trip.mpg >= trip.endFuel - slack;
+}
+
+/// The cost of the cheapest plan of whole gallons, trying every one; none when no plan keeps the rules.
+std::optional<double> cheapestOfAll(const PurchaseProblem& trip) {
+    std::vector<int> gallons(trip.stations.size());
+    std::optional<double> cheapest;
+    const auto next = [&] {
+        for (int& buys : gallons) {
+            buys = buys == 0 ? std::max(1, int(trip.minPurchase)) : buys + 1;
+            if (buys <= trip.maxFuel)
+                return true;
+            buys = 0;
+        }
+        return false;
+    };
+    do {
+        if (keepsEveryRule(trip, gallons)) {
+            double cost = 0;
+            for (int station = 0; station < trip.stationCount(); ++station)
+                cost += gallons[station] * trip.stations[station].price;
+            cheapest = std::min(cost, cheapest.value_or(cost));
+        }
+    } while (next());
+    return cheapest;
+}
+
+std::vector<int> wholeGallons(const Purchases& purchases) {
+    return {purchases.begin(), purchases.end()};
+}
+
+TEST(PurchaseSolver, FindsTheCheapestPlanWhereverOneExists) {
+    std::mt19937 random;
+    const auto upTo = [&](int lowest, int highest) { return lowest + int(random() % (highest - lowest + 1)); };
+    constexpr int tripCount = 1500;
+    int possible = 0, shortByTheHeuristic = 0;
+    for (int count = 0; count < tripCount; ++count) {
+        PurchaseProblem trip{.mpg = upTo(100, 300) / 100.0, .maxFuel = double(upTo(6, 10))};
+        const int fullTank = int(trip.maxFuel * trip.mpg);
+        trip.miles = upTo(fullTank / 2, 2 * fullTank);
+        trip.minFuel = upTo(0, 2);
+        trip.startFuel = upTo(int(trip.minFuel), int(trip.maxFuel));
+        trip.endFuel = upTo(0, 3);
+        trip.minPurchase = upTo(0, 3) * 2;
+        for (int station = upTo(1, 5); station > 0; --station)
+            trip.stations.push_back({upTo(0, trip.miles + 5), upTo(0, 20) * 0.25});
+        std::ranges::sort(trip.stations, {}, &PricedStation::mile);
+
+        const std::optional<double> expected = cheapestOfAll(trip);
+        const std::optional<Purchases> found = cheapestPurchases(trip);
+        ASSERT_EQ(found.has_value(), expected.has_value()) << count;
+        if (!expected)
+            continue;
+        ++possible;
+        EXPECT_TRUE(keepsEveryRule(trip, wholeGallons(*found))) << count;
+        EXPECT_NEAR(trip.cost(*found), *expected, 1e-9) << count;
+        EXPECT_TRUE(OptimizePurchases(trip).solved) << count;
+        shortByTheHeuristic += !trip.isSolvedBy(choosePurchases(trip));
+
+        // A stretch without stations that is longer than a full tank lasts.
+        const int gap = fullTank + 1;
+        const int split = upTo(0, trip.stationCount());
+        PurchaseProblem gapped = trip;
+        gapped.miles += gap;
+        for (int station = 0; station < trip.stationCount(); ++station) {
+            if (station >= split || trip.stations[station].mile > trip.miles)
+                gapped.stations[station].mile += gap;
+        }
+        EXPECT_FALSE(cheapestPurchases(gapped)) << count;
+        EXPECT_FALSE(OptimizePurchases(gapped).solved) << count;
+    }
+    // Enough of both kinds to mean something.
+    EXPECT_GT(possible, tripCount / 4);
+    EXPECT_GT(shortByTheHeuristic, 5);
 }
 
 } // namespace
