@@ -6,6 +6,7 @@
 #include "ordavo/ifta/tax_rates.h"
 #include "ordavo/store/store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -37,6 +38,7 @@ constexpr Fuel fuels[] = {
 };
 
 const QString usUnit = "U.S.";
+const QString canadianUnit = "Can.";
 const QString surchargeMark = "SURCHG";
 
 /// The progress that reading the file, dating its changes and summing its rates stand for.
@@ -52,57 +54,97 @@ QString readText(const QString& path) {
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+/// One line of the file, or more where a quoted value holds line ends.
+struct Line {
+    int number; ///< Where it begins, from 1.
+    QStringList values;
+};
+
+/// The file's rows in their order, the heading's number of columns, and where each row stands in the file.
+struct FileRows {
+    QString path;
+    qsizetype columns = 0;
+    Records rows;
+    std::vector<Line> lines;
+
+    [[noreturn]] void refuse(const QString& reason) const {
+        throw RateFileRefused(QString("The rate file %1 cannot be imported: %2. No rate has been changed.")
+                                  .arg(QDir::toNativeSeparators(path), reason));
+    }
+    [[noreturn]] void refuse(size_t row, const QString& reason) const {
+        refuse(QString("on line %1, %2").arg(lines[row].number).arg(reason));
+    }
+};
+
 /// A value that begins with a double quote may hold commas, line ends and doubled quotes.
-QList<QStringList> splitCsv(QString text) {
+std::vector<Line> splitCsv(QString text, const FileRows& file) {
     text.replace("\r\n", "\n").replace('\r', '\n');
-    QList<QStringList> lines{{QString()}};
+    std::vector<Line> lines{{1, {QString()}}};
+    int number = 1;
     bool quoted = false;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar symbol = text.at(at);
-        QString& value = lines.last().last();
+        QString& value = lines.back().values.last();
+        if (symbol == '\n')
+            ++number;
         if (symbol == '"' && quoted && QStringView(text).mid(at + 1).startsWith('"'))
             value += text.at(++at);
         else if (symbol == '"' && (quoted || value.trimmed().isEmpty()))
             quoted = !quoted;
         else if (symbol == ',' && !quoted)
-            lines.last() << QString();
+            lines.back().values << QString();
         else if (symbol == '\n' && !quoted)
-            lines << QStringList{QString()};
+            lines.push_back({number, {QString()}});
         else
             value += symbol;
     }
     if (quoted)
-        throw Error("The file ends inside a quoted text, so it is incomplete. No rate has been changed.");
-    if (lines.last() == QStringList{QString()})
-        lines.removeLast();
+        file.refuse(
+            QString("on line %1, a quoted text is never closed, so the file is incomplete").arg(lines.back().number));
+    if (lines.back().values == QStringList{QString()})
+        lines.pop_back();
     return lines;
 }
 
-Records readRows(const QString& path) {
-    Records rows;
-    for (const QStringList& values : splitCsv(readText(path)).mid(1)) {
-        Record& row = rows.emplace_back(
+FileRows readRows(const QString& path) {
+    FileRows file{path};
+    std::vector<Line> lines = splitCsv(readText(path), file);
+    if (!lines.empty())
+        file.columns = lines.front().values.size();
+    file.lines.assign(std::make_move_iterator(lines.begin() + std::min<qsizetype>(1, std::ssize(lines))),
+                      std::make_move_iterator(lines.end()));
+    for (const Line& line : file.lines) {
+        const QStringList& values = line.values;
+        Record& row = file.rows.emplace_back(
             Store::create("clearinghouse_rates", {{"jurname", values.value(0)}, {"c2", values.value(1).trimmed()}}));
         int column = 2;
-        for (const Fuel& fuel : fuels)
-            row.set(fuel.column, Decimal::parse(values.value(column++).remove('$').remove(' ')).value_or(0));
+        for (const Fuel& fuel : fuels) {
+            const QString cell = values.value(column++).remove('$').remove(' ');
+            try {
+                row.set(fuel.column, Decimal::parse(cell).value_or(0));
+            } catch (const Error& error) {
+                file.refuse(file.rows.size() - 1, QString("the rate %1 of %2 cannot be stored: %3")
+                                                      .arg(cell, values.value(0).trimmed(), error.message()));
+            }
+        }
     }
-    return rows;
+    return file;
 }
 
 QString nameOf(const Record& row) {
     return row.text("jurname").trimmed();
 }
 
-Error unreadableDate(const Record& row) {
-    return Error(QString("The date in \"%1\" cannot be read. No rate has been changed.").arg(nameOf(row)));
+[[noreturn]] void refuseDate(const FileRows& file, size_t row) {
+    file.refuse(row, QString("the date in \"%1\" cannot be read").arg(nameOf(file.rows[row])));
 }
 
 /// A rate that changes within the quarter is listed twice, and a row "Effective 08/01/2024" follows the later one. The
 /// earlier one, four rows up, gets its last day into its name: "OHIO [07/31/2024".
-void markSupersededRates(Records& rows) {
+void markSupersededRates(FileRows& file) {
     static const QRegularExpression effective(R"(EFFECTIVE(?: |$)\D*(\d+[/.-]\d+[/.-]\d+)?)");
     constexpr size_t distance = 4;
+    Records& rows = file.rows;
     for (size_t at = distance; at < rows.size(); ++at) {
         const QRegularExpressionMatch match = effective.match(rows[at].code("jurname"));
         const QString name = nameOf(rows[at - 1]);
@@ -112,7 +154,7 @@ void markSupersededRates(Records& rows) {
             continue;
         const QDate change = parseDate(match.captured(1));
         if (!change.isValid())
-            throw unreadableDate(rows[at]);
+            refuseDate(file, at);
         earlier.set("jurname", name + " [" + dateText(change.addDays(-1)));
     }
 }
@@ -124,11 +166,43 @@ bool isRateRow(const Record& row) {
            !name.contains("FOOT");
 }
 
+bool hasUnit(const Record& row, const QString& unit) {
+    return row.text("c2").startsWith(unit);
+}
+
+/// A file cut short ends inside a row, or after a jurisdiction's U.S. rates where every other has Canadian ones next.
+void refuseCutFile(const FileRows& file) {
+    const auto last = std::find_if(file.rows.rbegin(), file.rows.rend(),
+                                   [](const Record& row) { return isRateRow(row) || hasUnit(row, canadianUnit); });
+    if (last == file.rows.rend())
+        return;
+    const size_t lastRow = size_t(file.rows.rend() - last) - 1;
+    if (const qsizetype columns = file.lines[lastRow].values.size(); columns < file.columns)
+        file.refuse(lastRow, QString("there are %1 of the heading's %2 columns, so the file is cut short")
+                                 .arg(columns)
+                                 .arg(file.columns));
+    const auto followedByCanadian = [&](size_t row) {
+        return row + 1 < file.rows.size() && hasUnit(file.rows[row + 1], canadianUnit);
+    };
+    std::optional<size_t> lastUs;
+    for (size_t row = 0; row < file.rows.size(); ++row) {
+        if (!hasUnit(file.rows[row], usUnit))
+            continue;
+        if (lastUs && !followedByCanadian(*lastUs))
+            return; // Not every jurisdiction has Canadian rates.
+        lastUs = row;
+    }
+    if (lastUs && *lastUs > 0 && !followedByCanadian(*lastUs))
+        file.refuse(*lastUs, QString("the U.S. rates of %1 have no Canadian rates after them, so the file is cut short")
+                                 .arg(nameOf(file.rows[*lastUs])));
+}
+
 /// By jurisdiction name, the last day on which the rates apply, and fuel.
 using FileRates = std::map<std::tuple<QString, QDate, const Fuel*>, Rates>;
 
 /// A jurisdiction's plain row and its surcharge row come together here.
-void addRates(FileRates& rates, const Record& row, QDate quarterEnd) {
+void addRates(FileRates& rates, const FileRows& file, size_t at, QDate quarterEnd) {
+    const Record& row = file.rows[at];
     QString name = nameOf(row);
     const bool isSurcharge = name.contains(surchargeMark, Qt::CaseInsensitive);
     name.remove(surchargeMark, Qt::CaseInsensitive);
@@ -137,7 +211,7 @@ void addRates(FileRates& rates, const Record& row, QDate quarterEnd) {
     for (const Fuel& fuel : fuels) {
         const Decimal rate = row.number(fuel.column);
         if (!lastDay.isValid() && rate > 0)
-            throw unreadableDate(row);
+            refuseDate(file, at);
         Rates& both = rates[{name, lastDay, &fuel}];
         (isSurcharge ? both.surtax : both.tax) += rate;
     }
@@ -204,22 +278,23 @@ QString getstatecode(const QString& name, const Records& jurlist) {
 
 RateImport importRateFile(Store& store, const QString& path, QDate quarterEnd,
                           const std::function<void(int)>& advance) {
-    Records rows = readRows(path);
+    FileRows file = readRows(path);
+    refuseCutFile(file);
     advance(readingSteps);
-    markSupersededRates(rows);
+    markSupersededRates(file);
     advance(datingSteps);
 
     RateImport result;
     FileRates rates;
-    for (const Record& row : rows) {
-        if (!isRateRow(row))
+    for (size_t at = 0; at < file.rows.size(); ++at) {
+        if (!isRateRow(file.rows[at]))
             continue;
-        result.hasFootnotes |= nameOf(row).contains('#');
-        addRates(rates, row, quarterEnd);
+        result.hasFootnotes |= nameOf(file.rows[at]).contains('#');
+        addRates(rates, file, at, quarterEnd);
     }
     std::erase_if(rates, [](const auto& entry) { return entry.second.tax <= 0 && entry.second.surtax <= 0; });
     if (rates.empty())
-        throw Error("The file holds no tax rates in U.S. dollars per gallon. No rate has been changed.");
+        file.refuse("it holds no tax rates in U.S. dollars per gallon");
     advance(summingSteps);
 
     const Records jurlist = store.load(Query("jurlist"));
@@ -243,7 +318,7 @@ RateImport importRateFile(Store& store, const QString& path, QDate quarterEnd,
     }
     store.transaction([&] {
         store.remove(Query("clearinghouse_rates"));
-        store.save(rows);
+        store.save(file.rows);
         store.save(stored.rows);
     });
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ordavo/core/error.h"
 #include "ordavo/core/record.h"
 
 #include <QStringList>
@@ -28,7 +29,14 @@ struct RateImport {
 /// The steps of progress that a usual file takes.
 constexpr int rateImportSteps = 481;
 
-/// Brings the file's rates into `iftataxes`, all or none. Throws Error for a file that cannot be read or has no rates.
+/// A rate file that is not whole or cannot be understood, said with the file and the line.
+class RateFileRefused : public Error {
+public:
+    using Error::Error;
+};
+
+/// Brings the file's rates into `iftataxes`, all or none. Throws RateFileRefused, before anything is written, for a
+/// file that fails the checks, and Error for one that cannot be read or stored.
 RateImport importRateFile(
     Store& store, const QString& path, QDate quarterEnd, const std::function<void(int steps)>& advance = [](int) {});
 

@@ -1,5 +1,6 @@
 #include "ordavo/shell/start_up.h"
 
+#include "ordavo/exchange/backup/copy_tables.h"
 #include "ordavo/store/settings.h"
 
 namespace ordavo::shell {
@@ -7,6 +8,8 @@ namespace ordavo::shell {
 std::unique_ptr<Store> startUp(const Paths& paths, Context& context) {
     paths.create();
     auto store = std::make_unique<Store>(paths.database());
+    // The store's lock keeps out another copy that could be using them.
+    exchange::removeLeftovers(paths);
     loadSettings(*store, context);
     return store;
 }

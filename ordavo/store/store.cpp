@@ -7,6 +7,7 @@
 #include "ordavo/store/sqlite/file_format.h"
 #include "ordavo/store/sqlite/statements.h"
 
+#include <QFileInfo>
 #include <QScopedValueRollback>
 
 namespace ordavo {
@@ -30,14 +31,25 @@ const QString& insertStatement(const TablePtr& table) {
 } // namespace
 
 Store::Store(const QString& path) : connection_(std::make_unique<Connection>(path)) {
-    verifyFile(*connection_, path);
-    connection_->write("PRAGMA cache_size = -98304"); // KiB: room for the indexes of a large restore.
+    const auto enlargeCache = [&] {
+        connection_->write("PRAGMA cache_size = -98304"); // KiB: room for the indexes of a large restore.
+    };
+    if (!connection_->isNew())
+        verifyFile(*connection_, path);
+    enlargeCache();
     transaction([&] {
         for (const TablePtr& table : extendFile(*connection_)) {
             Records rows = readSeedRows(QString(":/data/seed/%1.tsv").arg(table->name().c_str()), table->name());
             save(rows);
         }
     });
+    if (connection_->isNew()) {
+        connection_->takeName();
+        enlargeCache();
+    }
+    // A write killed as it began can leave a journal with nothing in it, which SQLite removes at the next write.
+    if (QFileInfo::exists(path + "-journal"))
+        connection_->write(QString("PRAGMA user_version = %1").arg(schema::version));
 }
 
 Store::~Store() = default;

@@ -159,7 +159,7 @@ void readTable(Installation&, const QByteArray& bytes) {
 /// Each kind of row that the sample file has, once: a surcharge, a footnote, a rate that changes in the quarter. The
 /// whole file is some fifty times as long, and the fuzzer would spend its time in the stored rates.
 const QByteArray rateSeed =
-    R"(Jurisdiction,Unit,Gasoline,Special Diesel,Gasohol,Propane,LNG,CNG,Ethanol,Methanol,E-85,M-85,A55
+    R"(Jurisdiction,Unit,Gasoline,Special Diesel,Gasohol,Propane
 ALABAMA,U.S.,$ 0.2750,$ 0.3150,$ -,$ 0.2150
 ,Can.,$ 0.0990,$ 0.1134,$ -,$ 0.0774
 INDIANA SurChg,U.S.,$ 0.1100,$ 0.1100
@@ -168,10 +168,18 @@ OHIO,U.S.,$ 0.2850,$ 0.2800
 ,Can.,$ 0.1026,$ 0.1008
 ,,
 OHIO,U.S.,$ 0.3050,$ 0.3000
-Effective 08/01/2024,Can.,$ 0.1098,$ 0.1080
+Effective 08/01/2024,Can.,$ 0.1098,$ 0.1080,,
 FOOTNOTES,,
 "#1 A footnote, with a comma.",,
 )";
+
+/// The seed, the whole sample file, and the sample cut inside a rate and after a row of U.S. rates.
+QByteArrayList rateSeeds(Installation&) {
+    const QByteArray sample = contents(locations::source("samples/3Q2024.csv"));
+    const qsizetype kentucky = sample.indexOf("KENTUCKY #1");
+    return {rateSeed, sample, sample.left(sample.indexOf("$ 0.4150", kentucky) + 5),
+            sample.left(sample.indexOf("\n,Can.", kentucky) + 1)};
+}
 
 /// Several files travel as one input, with this between them.
 const QByteArray fileMark = "|FILE|";
@@ -225,6 +233,36 @@ void restoreTables(Installation& at, const QByteArray& bytes) {
         paths << written(folder + '/' + backupNames[index], files[index]);
     exchange::writeZip(at.home.filePath("tables.zip"), paths);
     restoreEach(at, at.home.filePath("tables.zip"));
+}
+
+/// Two archives that unpack to 512 MiB more than their tables, some 230 times their size: one with another file
+/// among its tables, and one whose table of trucks has the bytes after its rows.
+QByteArrayList swollenArchives(Installation& at, const QString& zipPath) {
+    const QString folder = at.home.filePath("swollen");
+    const QString swollen = at.home.filePath("swollen.zip");
+    QDir().mkpath(folder);
+    QStringList tables;
+    for (const QString& name : exchange::extractZip(zipPath, folder))
+        tables << folder + '/' + name;
+    const auto swell = [](const QString& path) {
+        const QByteArray zeros(64 << 20, '\0');
+        QFile file(path);
+        bool written = file.open(QFile::Append);
+        for (int part = 0; part < 8 && written; ++part)
+            written = file.write(zeros) == zeros.size();
+        if (!written)
+            qFatal("Cannot write %s", qPrintable(path));
+    };
+    QByteArrayList archives;
+    swell(folder + "/extra.bin");
+    exchange::writeZip(swollen, tables + QStringList{folder + "/extra.bin"});
+    archives << contents(swollen);
+    QFile::remove(folder + "/extra.bin");
+    swell(folder + "/trucksx.dbf");
+    exchange::writeZip(swollen, tables);
+    archives << contents(swollen);
+    QDir(folder).removeRecursively();
+    return archives;
 }
 
 /// The files that move an audit between installations, in the order of their names.
@@ -323,7 +361,7 @@ QByteArray position(cartavel::MapPoint point) {
 }
 
 const Reader readers[] = {
-    {"rates", texts({rateSeed}),
+    {"rates", rateSeeds,
      [](Installation& at, const QByteArray& bytes) {
          ifta::importRateFile(at.store, written("input", bytes), {2024, 9, 30});
      }},
@@ -348,7 +386,7 @@ const Reader readers[] = {
     {"zip",
      [](Installation& at) {
          exchange::backUpAllAudits(at.store, at.paths, at.home.filePath("seed.zip"));
-         return QByteArrayList{contents("seed.zip")};
+         return QByteArrayList{contents("seed.zip")} + swollenArchives(at, at.home.filePath("seed.zip"));
      },
      [](Installation& at, const QByteArray& bytes) { restoreEach(at, written(at.home.filePath("input.zip"), bytes)); }},
     {"audit_zip",

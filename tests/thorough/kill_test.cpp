@@ -12,6 +12,7 @@
 #include "tests/support/locations.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
@@ -25,23 +26,35 @@ namespace {
 
 constexpr int killsOfEachAction = 40;
 
-/// A digest of all that is stored, but for the keys and stamps that differ from run to run, as the next start finds
-/// it.
+/// Every file and folder beneath the folder, from it.
+QStringList filesIn(const QString& folder) {
+    QStringList files;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        files << QDir(folder).relativeFilePath(entries.next());
+    files.sort();
+    return files;
+}
+
+/// A digest of all that is stored, but for the keys and stamps that differ from run to run, and the names of the
+/// installation's files, as the next start finds them.
 QByteArray stateOf(const Paths& paths) {
     constexpr int keyWidth = 36;
     Context context;
-    const std::unique_ptr<Store> started = shell::startUp(paths, context);
-    Store& store = *started;
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const schema::StoredTable& stored : schema::tables()) {
-        store.forEach(Query(stored.table->name()), [&](const Record& row) {
-            for (const Field& field : stored.table->fields()) {
-                if (field.kind != Value::Kind::DateTime && field.width != keyWidth)
-                    digest.addData(row[field.name].toString().toUtf8() + '|');
-            }
-        });
+    {
+        const std::unique_ptr<Store> started = shell::startUp(paths, context);
+        for (const schema::StoredTable& stored : schema::tables()) {
+            started->forEach(Query(stored.table->name()), [&](const Record& row) {
+                for (const Field& field : stored.table->fields()) {
+                    if (field.kind != Value::Kind::DateTime && field.width != keyWidth)
+                        digest.addData(row[field.name].toString().toUtf8() + '|');
+                }
+            });
+        }
     }
-    return digest.result().toHex();
+    return digest.result().toHex() + '\n' + filesIn(paths.home()).join('\n').toUtf8();
 }
 
 /// The sample audit and a backup of it, in an installation whose program is killed in the middle of an action.
@@ -72,9 +85,14 @@ protected:
     }
 
     void expectAllOrNothing(const Work& action) {
-        const QString copy = home.filePath("before.sqlite");
+        const QTemporaryDir spare;
+        const QString copy = spare.filePath("before.sqlite");
         ASSERT_TRUE(QFile::copy(paths.database(), copy));
+        const QStringList files = filesIn(home.path());
         const auto startAfresh = [&] {
+            for (const QString& file : filesIn(home.path()))
+                if (!files.contains(file))
+                    QFile::remove(home.filePath(file));
             ASSERT_TRUE(QFile::remove(paths.database()) && QFile::copy(copy, paths.database()));
         };
         const QByteArray before = stateOf(paths);
@@ -87,7 +105,7 @@ protected:
             startAfresh();
             runUntilKilled(action, QRandomGenerator::global()->bounded(duration));
             const QByteArray state = stateOf(paths);
-            ASSERT_TRUE(state == before || state == after);
+            ASSERT_TRUE(state == before || state == after) << state.toStdString();
             interrupted += state == before;
         }
         EXPECT_GT(interrupted, 0);
@@ -143,6 +161,10 @@ TEST_F(Killing, DuringAnInload) {
             exchange::getifta(store, context, exchange::stageDownload(store, "qzifta", download));
         });
     });
+}
+
+TEST_F(Killing, DuringABackupOfAllAudits) {
+    expectAllOrNothing([&](Store& store) { exchange::backUpAllAudits(store, paths, home.filePath("again.zip")); });
 }
 
 TEST_F(Killing, DuringTheRestoreOfOneAudit) {

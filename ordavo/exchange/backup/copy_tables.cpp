@@ -1,17 +1,29 @@
 #include "ordavo/exchange/backup/copy_tables.h"
 
+#include "ordavo/core/file_failure.h"
 #include "ordavo/exchange/backup/zip.h"
+#include "ordavo/exchange/files.h"
 #include "ordavo/store/dbf/reader.h"
 #include "ordavo/store/dbf/writer.h"
 #include "ordavo/store/schema.h"
 
 #include <QDir>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace ordavo::exchange {
 namespace {
 
 constexpr int rowsBetweenReports = 5000;
+constexpr qint64 chunkSize = 1 << 20;
 const QString containerName = "exportaud";
+/// Each backup and restore works in a folder of its own, "work.Xy12Ab", which a start after a kill removes.
+const QString workFolderName = "work";
+const QString builtName = "archive.zip";
+/// In the work folder: the archive's temporary name on another file system.
+const QString deliveryNote = "delivery";
 
 const TablePtr& containerShape() {
     static const TablePtr shape = makeTable("exportaud", {field::text("table", 40), field::text("field", 40),
@@ -26,6 +38,61 @@ QString copyName(std::string_view table) {
 [[noreturn]] void refuse(const QString& reason) {
     throw Error(QString("This is not a sound backup: %1.").arg(reason));
 }
+
+/// The live table of a copy table's file, the container's shape for the container's; null for any other file.
+const Table* shapeOfFile(const QString& name, bool& isMemoFile) {
+    isMemoFile = name.endsWith(".fpt", Qt::CaseInsensitive);
+    if (!isMemoFile && !name.endsWith(".dbf", Qt::CaseInsensitive))
+        return nullptr;
+    const QString stem = name.chopped(4).toLower();
+    if (stem == containerName && !isMemoFile)
+        return containerShape().get();
+    for (const std::string_view table : backedUpTables)
+        if (stem == copyName(table))
+            return schema::table(table).get();
+    return nullptr;
+}
+
+/// Whether the sizes that an archive states could come from copy tables. The container has a row for each field.
+class EntrySizes {
+public:
+    QString operator()(const QString& name, quint64 size, QByteArrayView head) {
+        const auto quoted = [&](const char* what) { return QString("\"%1\" %2").arg(name, what); };
+        bool isMemoFile = false;
+        const Table* table = shapeOfFile(name, isMemoFile);
+        if (!table)
+            return quoted("is no file of a backup");
+        if (std::exchange(seen_[name.toLower()], true))
+            return QString("it holds \"%1\" twice").arg(name);
+        if (isMemoFile) {
+            const auto memos = dbf::memoFileSize(head);
+            return memos && size <= quint64(std::max<qint64>(*memos, dbf::layout::memoHeaderSize))
+                       ? QString()
+                       : quoted("is larger than its memos");
+        }
+        const auto header = dbf::readHeader(head);
+        if (!header)
+            return quoted("is not a DBF table of a known version");
+        if (header->rowSize > dbf::widestRow(*table) || header->firstRow > dbf::largestHeader(*table))
+            return quoted("has rows wider than its table's");
+        if (table == containerShape().get() && header->rowCount > fieldsOfAllTables())
+            return quoted("lists more fields than the tables have");
+        const quint64 endMark = 1;
+        return size <= quint64(header->firstRow) + quint64(header->rowCount) * quint64(header->rowSize) + endMark
+                   ? QString()
+                   : quoted("is larger than its rows");
+    }
+
+private:
+    static qint64 fieldsOfAllTables() {
+        qint64 fields = 0;
+        for (const std::string_view table : backedUpTables)
+            fields += qint64(schema::table(table)->fields().size());
+        return fields;
+    }
+
+    QHash<QString, bool> seen_;
+};
 
 bool hasField(const Table& table, FieldName name, Value::Kind kind) {
     return table.has(name) && table.field(name).kind == kind;
@@ -87,7 +154,7 @@ private:
 };
 
 CopyTables::CopyTables(const Paths& paths, StatusLine status)
-    : exports_(paths.exports()), folder_(exports_ + "/work"), status_(std::move(status)) {
+    : exports_(paths.exports()), folder_(exports_ + '/' + workFolderName), status_(std::move(status)) {
     if (!folder_.isValid())
         throw Error(QString("Ordavo cannot write in the folder %1: %2.").arg(exports_, folder_.errorString()));
 }
@@ -116,11 +183,48 @@ void CopyTables::pack(const QString& zipPath) const {
     QStringList files;
     for (const QFileInfo& file : QDir(folder_.path()).entryInfoList(QDir::Files))
         files << file.filePath();
-    writeZip(zipPath, files, {}, status_);
+    // Made among the tables, so that whatever a kill leaves of it goes with their folder.
+    const QString built = folder_.filePath(builtName);
+    writeZip(built, files, {}, status_);
+    deliver(built, zipPath);
+}
+
+void CopyTables::deliver(const QString& built, const QString& zipPath) const {
+    const auto fail = [&](const QString& reason) {
+        throw ZipError(ZipError::Code::CannotCreate,
+                       QString("The archive %1 cannot be written: %2.").arg(zipPath, reason));
+    };
+    // On one file system it takes the place of an older archive whole.
+    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(zipPath).constData()) == 0)
+        return;
+    if (errno != EXDEV)
+        fail(qt_error_string(errno));
+    // On another it is copied beside its place first, under a name that the folder keeps for a start after a kill.
+    const QString part = zipPath + '.' + QFileInfo(folder_.path()).suffix();
+    writeFile(folder_.filePath(deliveryNote), QFile::encodeName(part));
+    QFile from(built);
+    QFile to(part);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        fail(failureOf(from.isOpen() ? to : from));
+    const auto copied = [&] {
+        for (QByteArray chunk; !(chunk = from.read(chunkSize)).isEmpty();)
+            if (to.write(chunk) != chunk.size())
+                return false;
+        return from.error() == QFile::NoError && to.flush();
+    };
+    const bool isCopied = copied();
+    const QString reason = isCopied ? QString() : failureOf(from.error() != QFile::NoError ? from : to);
+    to.close();
+    if (isCopied && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(zipPath).constData()) == 0)
+        return;
+    const QString failure = isCopied ? qt_error_string(errno) : reason;
+    to.remove();
+    fail(failure);
 }
 
 void CopyTables::unpack(const QString& zipPath) {
-    if (!extractZip(zipPath, folder_.path(), status_).contains(containerName + ".dbf", Qt::CaseInsensitive))
+    if (!extractZip(zipPath, folder_.path(), status_, EntrySizes())
+             .contains(containerName + ".dbf", Qt::CaseInsensitive))
         refuse("it holds no audit tables");
     dbf::Reader container(pathOf(containerName));
     for (const Field& field : containerShape()->fields())
@@ -144,10 +248,28 @@ void CopyTables::keep() {
     std::ranges::transform(backedUpTables, std::back_inserter(names), copyName);
     for (const QString& name : names) {
         for (const QString& file : {name + ".dbf", name + ".fpt"}) {
-            const QString kept = QDir(exports_).filePath(file);
-            QFile::remove(kept);
-            QFile::rename(Paths(folder_.path()).resolve(file), kept);
+            const QString from = Paths(folder_.path()).resolve(file);
+            if (QFileInfo::exists(from)) // Renamed in place of the last one, so that a kill leaves one or the other.
+                std::rename(QFile::encodeName(from).constData(),
+                            QFile::encodeName(QDir(exports_).filePath(file)).constData());
+            else
+                QFile::remove(QDir(exports_).filePath(file));
         }
+    }
+}
+
+void removeLeftovers(const Paths& paths) {
+    static const QRegularExpression workFolder(QString(R"(^%1\.[A-Za-z0-9]{6}$)").arg(workFolderName));
+    for (const QFileInfo& folder : QDir(paths.exports()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!workFolder.match(folder.fileName()).hasMatch())
+            continue;
+        QFile note(QDir(folder.filePath()).filePath(deliveryNote));
+        if (note.open(QIODevice::ReadOnly)) {
+            const QString part = QFile::decodeName(note.readAll());
+            if (part.endsWith('.' + folder.suffix()))
+                QFile::remove(part);
+        }
+        QDir(folder.filePath()).removeRecursively();
     }
 }
 

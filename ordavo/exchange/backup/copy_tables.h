@@ -39,6 +39,8 @@ public:
 private:
     class Source;
 
+    /// Moves the archive where it is wanted, in place of an older one only once it is there whole.
+    void deliver(const QString& built, const QString& zipPath) const;
     QString pathOf(const QString& name) const;
     Source open(std::string_view table) const;
     void report(const char* verb, std::string_view table, qint64 rows) const;
@@ -48,5 +50,9 @@ private:
     StatusLine status_;
     Records container_;
 };
+
+/// Removes what a backup or restore that was killed has left: its work folder in DATA/EXPORT, and the part of an
+/// archive that it was copying to another file system. Only while no backup or restore runs.
+void removeLeftovers(const Paths& paths);
 
 } // namespace ordavo::exchange

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace ordavo::exchange {
 namespace {
@@ -106,9 +107,23 @@ void restoreMerge(Store& store, const Paths& paths, const QString& auditId, cons
 void restoreAll(Store& store, const Paths& paths, const QString& zipPath, const StatusLine& status) {
     restore(store, paths, zipPath, status, [&](const CopyTables& copies) {
         store.remove(Query(localTotals));
+        QSet<QString> audits;
         for (const std::string_view table : backedUpTables) {
             store.remove(Query(table));
-            copies.forEach(table, [&](Record&& row) { store.save(row); });
+            const bool isAudits = table == backedUpTables.front();
+            const FieldName auditField = schema::find(table)->auditField;
+            qint64 number = 0;
+            copies.forEach(table, [&](Record&& row) {
+                ++number;
+                if (isAudits)
+                    audits.insert(row.keyid());
+                else if (!audits.contains(row.text(auditField)))
+                    throw RestoreRefused(QString("This backup holds rows of an audit that it lacks: row %1 of %2x "
+                                                 "belongs to the audit %3. Quiting restore.")
+                                             .arg(number)
+                                             .arg(QString::fromStdString(std::string(table)), row.text(auditField)));
+                store.save(row);
+            });
         }
     });
 }

@@ -60,7 +60,25 @@ void reportPacking(zip_t*, double done, void* status) {
     (*static_cast<StatusLine*>(status))(QString("Writing the ZIP file: %1 %").arg(qRound(done * 100)));
 }
 
-std::vector<Entry> checkedEntries(zip_t* archive, quint64 packedSize) {
+using PackedFile = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+PackedFile openEntry(zip_t* archive, zip_int64_t index) {
+    PackedFile packed(zip_fopen_index(archive, zip_uint64_t(index), 0), zip_fclose);
+    if (!packed)
+        refuse(zip_strerror(archive));
+    return packed;
+}
+
+/// The entry's first bytes, unpacked into memory alone.
+QByteArray headOf(zip_t* archive, zip_int64_t index, const Entry& entry) {
+    QByteArray head(qsizetype(std::min<quint64>(headSize, entry.size)), Qt::Uninitialized);
+    const PackedFile packed = openEntry(archive, index);
+    if (zip_fread(packed.get(), head.data(), zip_uint64_t(head.size())) != head.size())
+        refuse(entry.name + " is damaged");
+    return head;
+}
+
+std::vector<Entry> checkedEntries(zip_t* archive, quint64 packedSize, const EntryCheck& check) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count == 0)
         throw ZipError(NothingToDo, "The archive is empty.");
@@ -79,14 +97,17 @@ std::vector<Entry> checkedEntries(zip_t* archive, quint64 packedSize) {
             refuse("its contents are implausibly large");
         allowance -= stat.size;
         entries.push_back({name, stat.size});
+        if (check) {
+            if (const QString reason = check(name, stat.size, headOf(archive, index, entries.back()));
+                !reason.isEmpty())
+                refuse(reason);
+        }
     }
     return entries;
 }
 
 void extractEntry(zip_t* archive, int index, const Entry& entry, const QDir& folder, const StatusLine& status) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> packed(zip_fopen_index(archive, index, 0), zip_fclose);
-    if (!packed)
-        refuse(zip_strerror(archive));
+    const PackedFile packed = openEntry(archive, index);
     QFile file(folder.filePath(entry.name));
     const auto check = [&](bool done) {
         if (!done)
@@ -103,6 +124,8 @@ void extractEntry(zip_t* archive, int index, const Entry& entry, const QDir& fol
         check(file.write(chunk.data(), size) == size);
         status(QString("Unpacking %1: %2 %").arg(entry.name).arg(written * 100 / entry.size));
     }
+    if (written < entry.size)
+        refuse(entry.name + " is damaged");
     check(file.flush());
 }
 
@@ -143,10 +166,11 @@ void writeZip(const QString& zipPath, const QStringList& files, const QString& c
     std::ignore = archive.release();
 }
 
-QStringList extractZip(const QString& zipPath, const QString& folder, const StatusLine& status) {
+QStringList extractZip(const QString& zipPath, const QString& folder, const StatusLine& status,
+                       const EntryCheck& check) {
     const Archive archive = openArchive(zipPath, ZIP_RDONLY, Failed);
     QStringList names;
-    for (const Entry& entry : checkedEntries(archive.get(), QFileInfo(zipPath).size())) {
+    for (const Entry& entry : checkedEntries(archive.get(), QFileInfo(zipPath).size(), check)) {
         extractEntry(archive.get(), int(names.size()), entry, folder, status);
         names << entry.name;
     }

@@ -31,6 +31,10 @@ void BackupForm::writeArchive(const QString& zipfilename, const QString& whenCan
             notice(error.notice(ZipError::Operation::Add));
             // The prescribed words guess at the name; the cause itself may be another, such as a full disk.
             warn(whenCanceled + "\n\n" + error.message(), "");
+        } catch (const Error& error) {
+            log().update_gui();
+            log().update_gui(error.message());
+            throw;
         }
     });
 }

@@ -1,9 +1,16 @@
 #include "ordavo/store/dbf/format.h"
 
 #include <QRegularExpression>
+#include <QtEndian>
+
+#include <array>
 
 namespace ordavo::dbf {
 namespace {
+
+using namespace layout;
+
+constexpr std::array<uchar, 4> knownVersions = {0x03, 0x30, 0x31, 0xF5};
 
 /// Code page 1252 is Latin-1 but for these bytes. A zero marks one that stands for nothing.
 constexpr int firstSpecial = 0x80;
@@ -59,6 +66,20 @@ QString decodeText(QByteArrayView bytes, Dialect dialect) {
         if (const int code = uchar(bytes[at]); isSpecial(code) && specials[code - firstSpecial] != 0)
             text[at] = specials[code - firstSpecial];
     return dialect == Dialect::Lossless && bytes.contains('&') ? unescaped(text) : text;
+}
+
+std::optional<Header> readHeader(QByteArrayView bytes) {
+    if (bytes.size() < headerSize || std::ranges::count(knownVersions, uchar(bytes[0])) == 0)
+        return std::nullopt;
+    return Header{qFromLittleEndian<quint32>(bytes.data() + rowCountAt),
+                  qFromLittleEndian<quint16>(bytes.data() + firstRowAt),
+                  qFromLittleEndian<quint16>(bytes.data() + rowSizeAt)};
+}
+
+std::optional<qint64> memoFileSize(QByteArrayView bytes) {
+    if (bytes.size() < memoBlockSizeAt + 2)
+        return std::nullopt;
+    return qint64(qFromBigEndian<quint32>(bytes.data())) * qFromBigEndian<quint16>(bytes.data() + memoBlockSizeAt);
 }
 
 } // namespace ordavo::dbf

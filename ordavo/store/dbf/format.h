@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 /// DBF tables with FPT memo files: the form in which rows leave and enter the program.
 namespace ordavo::dbf {
 
@@ -39,6 +41,18 @@ constexpr int memoBlockSizeAt = 6;
 constexpr int memoPrefixSize = 8;
 constexpr int memoLengthAt = 4;
 } // namespace layout
+
+/// What the first bytes of a table file say of it.
+struct Header {
+    qint64 rowCount = 0;
+    int firstRow = 0; ///< The size of the header and the list of fields.
+    int rowSize = 0;
+};
+
+/// Nothing unless the bytes begin a table of a known version.
+std::optional<Header> readHeader(QByteArrayView bytes);
+/// The size that the first bytes of a memo file give it; nothing unless they are a memo file's.
+std::optional<qint64> memoFileSize(QByteArrayView bytes);
 
 /// Where one field lies in a row, and how it is written there.
 struct Column {

@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout;
 
-constexpr std::array<uchar, 4> knownVersions = {0x03, 0x30, 0x31, 0xF5};
 constexpr int currencyDecimals = 4;
 constexpr int floatingDecimals = 8;
 constexpr double largestNumber = 1e18;
@@ -79,6 +78,13 @@ std::optional<Value> readDate(QByteArrayView cell) {
     return date.isValid() ? std::optional<Value>(date) : std::nullopt;
 }
 
+/// A blank or "?" is a value not yet given, which is false.
+std::optional<Value> readLogical(char mark) {
+    if (QByteArrayView("TtYy").contains(mark))
+        return true;
+    return QByteArrayView("FfNn ?").contains(mark) || mark == '\0' ? std::optional<Value>(false) : std::nullopt;
+}
+
 std::optional<Value> readMoment(QByteArrayView cell, Dialect dialect) {
     const qint64 day = qFromLittleEndian<quint32>(cell.data());
     if (day == 0 || unpadded(cell).isEmpty())
@@ -94,12 +100,12 @@ std::optional<Value> readMoment(QByteArrayView cell, Dialect dialect) {
 Reader::Reader(const QString& path, Dialect dialect) : file_(path), dialect_(dialect) {
     if (!file_.open(QIODevice::ReadOnly))
         fail(file_.errorString());
-    const QByteArray header = file_.read(headerSize);
-    if (header.size() < headerSize || std::ranges::count(knownVersions, uchar(header[0])) == 0)
+    const auto header = readHeader(file_.read(headerSize));
+    if (!header)
         fail("it is not a DBF table of a known version");
-    rowCount_ = qFromLittleEndian<quint32>(header.data() + rowCountAt);
-    firstRow_ = qFromLittleEndian<quint16>(header.data() + firstRowAt);
-    rowSize_ = qFromLittleEndian<quint16>(header.data() + rowSizeAt);
+    rowCount_ = header->rowCount;
+    firstRow_ = header->firstRow;
+    rowSize_ = header->rowSize;
     if (firstRow_ <= headerSize || file_.size() < firstRow_ + rowCount_ * rowSize_)
         fail("it is cut short");
     readColumns(file_.read(firstRow_ - headerSize));
@@ -182,7 +188,7 @@ std::optional<Value> Reader::readCell(const Column& column, QByteArrayView cell)
     case 'B': return fromFloating(qFromLittleEndian<double>(cell.data()));
     case 'D': return readDate(cell);
     case 'T': return readMoment(cell, dialect_);
-    case 'L': return QByteArrayView("TtYy").contains(cell[0]);
+    case 'L': return readLogical(cell[0]);
     default: return readNumber(cell);
     }
 }

@@ -20,6 +20,8 @@ constexpr int widestText = 254;
 constexpr int memoPointerSize = 4;
 constexpr int memoBlockSize = 64;
 constexpr quint32 textMemo = 1;
+/// A sign, 39 digits and a point: the longest that a Decimal is written.
+constexpr int widestNumber = 41;
 
 void check(bool done, const QFile& file) {
     if (!done)
@@ -123,6 +125,23 @@ bool hasMemos(const std::vector<Column>& columns) {
 }
 
 } // namespace
+
+int largestHeader(const Table& table) {
+    return headerSize + columnSize * int(table.fields().size()) + 1 + backlinkSize;
+}
+
+int widestRow(const Table& table) {
+    int width = 1;
+    for (const Field& field : table.fields()) {
+        switch (narrowestColumn(field).type) {
+        case 'C': width += widestText; break;
+        case 'M': width += memoPointerSize; break;
+        case 'N': width += widestNumber; break;
+        default: width += narrowestColumn(field).width;
+        }
+    }
+    return width;
+}
 
 std::vector<std::string> shortNames(const Table& table) {
     std::vector<std::string> names;

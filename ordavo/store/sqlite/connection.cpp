@@ -57,13 +57,34 @@ void ensureWritableFile(const QString& path) {
 
 } // namespace
 
-Connection::Connection(const QString& path) : lock_(path + ".lock"), name_(QUuid::createUuid().toString()) {
+Connection::Connection(const QString& path)
+    : lock_(path + ".lock"), name_(QUuid::createUuid().toString()), path_(path) {
     takeLock(lock_, path);
-    ensureWritableFile(path);
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
-    database.setDatabaseName(path);
+    if (!QFileInfo::exists(path)) {
+        making_ = path + ".new";
+        for (const QString& leftover : {making_, making_ + "-journal"}) // of a first start that was killed
+            QFile::remove(leftover);
+    }
+    QSqlDatabase::addDatabase("QSQLITE", name_);
+    open(isNew() ? making_ : path);
+}
+
+void Connection::open(const QString& file) {
+    ensureWritableFile(file);
+    QSqlDatabase database = QSqlDatabase::database(name_, false);
+    database.setDatabaseName(file);
     if (!database.open())
         fail(database.lastError(), {});
+}
+
+void Connection::takeName() {
+    statements_.clear();
+    QSqlDatabase::database(name_, false).close();
+    if (!QFile::rename(making_, path_))
+        throw Error(
+            QString("Ordavo cannot write in the folder %1. It may be read-only or full.").arg(QFileInfo(path_).path()));
+    making_.clear();
+    open(path_);
 }
 
 Connection::~Connection() {

@@ -13,8 +13,14 @@ namespace ordavo {
 /// The open database file with its lock, prepared statements and transactions. Failures throw StoreError.
 class Connection {
 public:
+    /// A file that does not exist yet is made under another name, so that an empty file is never one of ours.
     explicit Connection(const QString& path);
     ~Connection();
+
+    /// Whether the file is being made, and has not yet taken its name.
+    bool isNew() const { return !making_.isEmpty(); }
+    /// Gives the new file, now complete, its name.
+    void takeName();
 
     struct Written {
         int rows;
@@ -39,8 +45,12 @@ private:
     void run(QSqlQuery& statement, const QVariantList& values);
     void rollBack();
 
+    void open(const QString& file);
+
     QLockFile lock_;
     QString name_;
+    QString path_;
+    QString making_; ///< The name of a new file until it is complete.
     std::map<QString, QSqlQuery> statements_;
     std::vector<Level> levels_;
     qint64 transactions_ = 0;

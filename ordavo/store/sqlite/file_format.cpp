@@ -46,6 +46,8 @@ void createIndex(Connection& connection, const Table& table, const std::string& 
 void verifyFile(Connection& connection, const QString& path) {
     int version = 0;
     try {
+        if (QFileInfo(path).size() == 0) // As a failed disk can leave it; a new file has its name only when complete.
+            throw Error("It is empty.");
         const bool isEmpty = connection.scalar("SELECT count(*) FROM sqlite_master").toInt() == 0;
         if (!isEmpty && connection.scalar("PRAGMA application_id").toInt() != applicationId)
             throw Error("It was not written by Ordavo.");

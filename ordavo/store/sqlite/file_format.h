@@ -6,7 +6,8 @@ namespace ordavo {
 
 class Connection;
 
-/// Throws Error unless the file is empty, or a sound database of this or an older version. Writes nothing.
+/// Throws Error unless the file is a database without tables, or a sound one of this or an older version; a file of
+/// no bytes at all is refused. Writes nothing.
 void verifyFile(Connection& connection, const QString& path);
 
 /// Reads every page of the file. Throws Error when one is damaged.

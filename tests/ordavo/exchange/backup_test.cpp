@@ -8,7 +8,9 @@
 #include "ordavo/store/schema.h"
 #include "tests/ordavo/support/store_test.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QStorageInfo>
 
 #include <sys/resource.h>
 
@@ -179,6 +181,8 @@ TEST_F(BackupTest, TheWrongArchiveIsRefused) {
     EXPECT_THAT([&] { restoreMerge(store, paths, "ONE", zip); }, refusal("another audit"));
     backUpAllAudits(store, paths, zip);
     EXPECT_THAT(total, refusal("several audits"));
+    tamper("files['trucksx.dbf'] = b'SIX'.join(files['trucksx.dbf'].rsplit(b'TWO', 1))");
+    EXPECT_THAT([&] { restoreAll(store, paths, zip); }, refusal("row 2 of trucksx belongs to the audit SIX"));
     EXPECT_EQ(everythingStored(), before);
 
     store.remove(Query("taxpayer"));
@@ -200,14 +204,25 @@ TEST_F(BackupTest, ABadArchiveChangesNothingAndSaysWhy) {
     const std::pair<const char*, const char*> damages[] = {
         {"files['../x'] = b'x'", "not a plain file name"},
         {"files['zeros'] = bytes(64 << 20)", "implausibly large"},
-        {"files = {'letter.txt': b'x'}", "no audit tables"},
+        {"files = {'trucksx.dbf': files['trucksx.dbf']}", "no audit tables"},
         {"del files['trucksx.dbf']", "trucksx.dbf cannot be read"},
         {"del files['trucksx.fpt']", "memo file is missing"},
         {"files['trucksx.dbf'] = files['trucksx.dbf'][:-20]", "cut short"},
         {"files['trucksx.dbf'] = files['trucksx.dbf'].replace(b'202401', b'2024xx')", "is damaged"},
-        {"t = files['trucksx.dbf']; files['trucksx.dbf'] = t[:4] + bytes(4) + t[8:]",
+        {"t = files['trucksx.dbf']; end = int.from_bytes(t[8:10], 'little'); "
+         "files['trucksx.dbf'] = t[:4] + bytes(4) + t[8:end] + b'\\x1a'",
          "rows of the table trucksx are missing"},
         {"files['trucksx.dbf'] = files['if_mpgx.dbf']", "lacks the field"},
+        {"t = files['trucksx.dbf']; at = t.index(b'IRPTRUCK') // 32 * 32 + 12; at = int.from_bytes(t[8:10], 'little') "
+         "+ "
+         "int.from_bytes(t[at:at + 4], 'little'); files['trucksx.dbf'] = t[:at] + b'X' + t[at + 1:]",
+         "trucksx.dbf cannot be read: the field irptruck of row 1 is damaged"},
+        {"files['notes.txt'] = b'x'", "\"notes.txt\" is no file of a backup"},
+        {"files['TRUCKSX.DBF'] = files['trucksx.dbf']", "it holds \"TRUCKSX.DBF\" twice"},
+        {"files['trucksx.dbf'] += bytes(1 << 20)", "\"trucksx.dbf\" is larger than its rows"},
+        {"t = files['trucksx.dbf']; files['trucksx.dbf'] = t[:10] + b'\\xff\\xff' + t[12:]",
+         "\"trucksx.dbf\" has rows wider than its table's"},
+        {"files['trucksx.fpt'] += bytes(4096)", "\"trucksx.fpt\" is larger than its memos"},
     };
     for (const auto& [statement, reason] : damages) {
         SCOPED_TRACE(statement);
@@ -220,6 +235,52 @@ TEST_F(BackupTest, ABadArchiveChangesNothingAndSaysWhy) {
     expectRefused("damaged");
     failWrites("trucks");
     expectRefused("injected failure");
+}
+
+TEST_F(BackupTest, AnEntryStopsAtItsStatedSize) {
+    python("import sys, zipfile\n"
+           "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z: z.writestr('a.txt', bytes(100000))\n"
+           "b = bytearray(open(sys.argv[1], 'rb').read())\n"
+           "for signature, at in ((b'PK\\x03\\x04', 22), (b'PK\\x01\\x02', 24)):\n"
+           "    start = b.index(signature); b[start + at:start + at + 4] = (10).to_bytes(4, 'little')\n"
+           "open(sys.argv[1], 'wb').write(b)",
+           zip);
+    const QString folder = home.filePath("unpacked");
+    QDir().mkpath(folder);
+    EXPECT_THAT([&] { extractZip(zip, folder); }, ThrowsMessage<ZipError>(HasSubstr("a.txt is damaged")));
+    EXPECT_LE(QFileInfo(folder + "/a.txt").size(), 10);
+}
+
+TEST_F(BackupTest, WhatAKilledRunLeftIsRemovedAndNothingElse) {
+    // A run killed while it copied an archive to another file system leaves a part of it there.
+    const QString work = paths.exports() + "/work.AbC123";
+    QDir().mkpath(work + "/inner");
+    writeFile(home.filePath("out.zip.AbC123"), "part");
+    writeFile(work + "/delivery", home.filePath("out.zip.AbC123").toUtf8());
+    const QStringList others = {paths.exports() + "/work.notes", paths.exports() + "/workbook.AbC123",
+                                paths.exports() + "/work.AbC123.zip", home.filePath("out.zip.XyZ789")};
+    for (const QString& path : others)
+        writeFile(path, "x");
+
+    removeLeftovers(paths);
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("out.zip.AbC123")));
+    for (const QString& path : others)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+TEST_F(BackupTest, AnArchiveReachesAnotherFileSystemWhole) {
+    const QTemporaryDir elsewhere("/dev/shm/backup-test");
+    if (!elsewhere.isValid() || QStorageInfo(elsewhere.path()).device() == QStorageInfo(home.path()).device())
+        GTEST_SKIP() << "no other file system to write to";
+    const QString target = elsewhere.filePath("all.zip");
+    writeFile(target, "an older archive");
+    backUpAllAudits(store, paths, target);
+    EXPECT_THAT(QDir(elsewhere.path()).entryList(QDir::Files), testing::ElementsAre("all.zip"));
+    EXPECT_THAT(QDir(paths.exports()).entryList({"work.*"}, QDir::AllEntries), testing::IsEmpty());
+    removeAudit("ONE");
+    restoreAll(store, paths, target);
+    EXPECT_EQ(store.count(ofAudit("taxpayer", "ONE")), 1);
 }
 
 TEST_F(BackupTest, AFullDiskLeavesTheLastBackupAndTheAuditsAlone) {

@@ -115,6 +115,17 @@ TEST_F(ExchangeFormsTest, AFailedBackupNeverSaysFinished) {
     }
 }
 
+TEST_F(ExchangeFormsTest, AFailedBackupOfAllAuditsSaysWhyInTheLog) {
+    QDir(paths.exports()).removeRecursively();
+    writeFile(paths.exports(), "a file where the folder should be");
+    open("exportbk2", [&](Driver form) {
+        const QStringList messages = click(form, "Backup", {});
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_THAT(messages[0].toStdString(), HasSubstr("cannot write in the folder"));
+        EXPECT_THAT(logOf(form), testing::EndsWith("\n\n" + messages[0].toStdString()));
+    });
+}
+
 TEST_F(ExchangeFormsTest, RestoringAllForgetsAnAuditThatIsGone) {
     QSignalSpy quits(&workspace, &Workspace::quitRequested);
     open("backupall", [&](Driver form) {

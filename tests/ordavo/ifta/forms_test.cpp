@@ -9,6 +9,7 @@ namespace ordavo::ifta {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const QString linesButton = "Summary of Operations by Jurisdiction...";
@@ -259,15 +260,26 @@ TEST_F(IftaForms, TheInterestDateIsProposedAndStoredByOk) {
 }
 
 TEST_F(IftaForms, ImportedRatesCanBeLookedUp) {
+    const QString sample = locations::source("samples/3Q2024.csv");
+    QFile whole(sample), cut(home.filePath("3Q2024.csv"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(2000)); // inside a rate of GEORGIA
+    cut.close();
     open("iftaupnew", [&](Driver form) {
-        desktop.files = {"rates.csv", "3Q.csv", locations::source("samples/3Q2024.csv")};
+        desktop.files = {"rates.csv", "3Q.csv", cut.fileName(), sample};
         for (int file = 0; file < 3; ++file)
             form.click("Import CSV...");
+        form.screenshot("iftaupnew-refused");
+        EXPECT_EQ(store.count(Query("iftataxes")), 0);
+        form.click("Import CSV...");
         form.screenshot("iftaupnew-done");
         form.window().resize(700, 400);
         form.window().close();
     });
-    EXPECT_THAT(desktop.titles, ElementsAre(" ", "Bad Date", "Check footnotes"));
+    EXPECT_THAT(desktop.titles, ElementsAre(" ", "Bad Date", "Bad File", "Check footnotes"));
+    EXPECT_THAT(desktop.messages[2].toStdString(),
+                testing::AllOf(HasSubstr(cut.fileName().toStdString() + " cannot be imported: on line 18"),
+                               testing::Not(HasSubstr("Method"))));
     open("iftaupnew", [](Driver form) { EXPECT_EQ(form.window().size(), QSize(700, 400)); });
     open("iftataxrnew", [](Driver form) {
         form.choose("gstcd", "IN");

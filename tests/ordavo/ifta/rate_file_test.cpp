@@ -8,6 +8,8 @@ namespace ordavo::ifta {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class RateFile : public WithReturns<StoreTest> {
 protected:
@@ -59,16 +61,33 @@ TEST_F(RateFile, UnknownNamesKeepTheirOwnRates) {
     EXPECT_THAT(dieselRates("IA"), ElementsAre());
 }
 
-TEST_F(RateFile, AFileThatFailsChangesNothing) {
+TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
     importText("Ohio,U.S.,,.1\n");
     const QStringList before = everythingStored();
-    for (const char* rows : {"", "Ohio,U.S.,,.2\n\"Iowa,U.S.,,.3", "Ohio,U.S.,,.2\nIowa,U.S.,,12345678",
-                             "Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024\n"})
-        EXPECT_THROW(importText(rows), Error) << rows;
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "rates.csv cannot be imported: it holds no tax rates"},
+        {"Ohio,U.S.,,.2\n\"Iowa,U.S.,,.3", "rates.csv cannot be imported: on line 3, a quoted text is never closed"},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,12345678", "on line 3, the rate 12345678 of Iowa cannot be stored: "},
+        {"Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024,,,\n",
+         "on line 6, the date in \"Effective 13/45/2024\" cannot be read"},
+        // Cut short: inside a rate row or a row of Canadian rates, and after a rate row that lacks its Canadian one.
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3", "on line 4, there are 3 of the heading's 4 columns"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, there are 3 of the heading's 4"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\r\n",
+         "on line 4, the U.S. rates of Iowa have no Canadian rates after them"},
+    };
+    for (const auto& [rows, message] : cases)
+        EXPECT_THAT([&] { importText(rows); }, ThrowsMessage<RateFileRefused>(HasSubstr(message))) << rows;
     EXPECT_THROW(importRateFile(store, home.filePath("absent.csv"), q3), Error);
     failWrites("iftataxes", 1);
     EXPECT_THROW(importText("Iowa,U.S.,,.3\nOhio,U.S.,,.2\n"), Error);
     EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(RateFile, ShortRowsAndMissingCanadianRowsElsewhereAreNoCut) {
+    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3\nIowa,Can.,,.1\nFOOTNOTES\n");
+    importText("Ohio,U.S.,,.2\nIndiana SurChg,U.S.,,.1\nIowa,U.S.,,.3\nIowa,Can.,,.1\nKansas,U.S.,,.4\n");
+    EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.4 0"));
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 #include "ordavo/core/error.h"
 #include "ordavo/store/settings.h"
 
+#include <QDir>
+
 namespace ordavo {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -75,14 +79,28 @@ TEST_F(StoreTest, RefusesDamagedAndNewerFilesAndLeavesThemAlone) {
         {sound.left(sound.size() / 2), "damaged"},
         {QByteArray(sound).replace(sound.size() - 4096, 4096, QByteArray(4096, 'x')), "damaged"},
         {contents(paths.database()), "newer version"},
+        {"", "damaged and has been left as it is. It is empty."},
     };
     const QString path = home.filePath("other.sqlite");
     for (const auto& [bytes, reason] : cases) {
         QFile file(path);
-        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) > 0 && file.flush());
-        EXPECT_THAT([&] { Store other(path); }, ThrowsMessage<Error>(HasSubstr(reason)));
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size() && file.flush());
+        EXPECT_THAT([&] { Store other(path); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr(path.toStdString()), HasSubstr(reason))));
         EXPECT_TRUE(contents(path) == bytes);
     }
+}
+
+TEST_F(StoreTest, ANewFileTakesItsNameOnlyWhenComplete) {
+    const QString path = home.filePath("new/ordavo.sqlite");
+    QDir().mkpath(home.filePath("new"));
+    QFile(path + ".new").open(QFile::WriteOnly); // as a start that was killed while it made the file leaves it
+    {
+        Store created(path);
+        EXPECT_EQ(created.count(Query("taxtypes")), 3);
+    }
+    EXPECT_THAT(QDir(home.filePath("new")).entryList(QDir::Files | QDir::Hidden), ElementsAre("ordavo.sqlite"));
+    Store again(path);
 }
 
 TEST_F(StoreTest, ExtendsAnOlderFileAndKeepsItsRows) {

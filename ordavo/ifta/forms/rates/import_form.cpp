@@ -73,8 +73,17 @@ void RateImportForm::importFile(const QString& path, QDate quarterEnd) {
         progress_->setValue(std::min(progress_->value() + steps, rateImportSteps - 1));
     };
     RateImport result;
-    const bool stored = runAction([&] { result = importRateFile(store(), path, quarterEnd, advance); });
-    progress_->setValue(stored ? rateImportSteps : 0);
+    QString refusal;
+    const bool stored = runAction([&] {
+        try {
+            result = importRateFile(store(), path, quarterEnd, advance);
+        } catch (const RateFileRefused& refused) { // before anything has been written
+            refusal = refused.message();
+        }
+    });
+    progress_->setValue(stored && refusal.isEmpty() ? rateImportSteps : 0);
+    if (!refusal.isEmpty())
+        return warn(refusal, "Bad File");
     if (!stored)
         return;
     QString outcome = QString("%1 rates stored for the quarter ending %2.").arg(result.rates).arg(dateText(quarterEnd));
