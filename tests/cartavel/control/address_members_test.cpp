@@ -111,6 +111,14 @@ TEST_F(AddressTest, FindsOneHouseOrSaysWhyNot) {
         EXPECT_EQ(call(control, "NextGeocodeResult", {index, out, out, out})[0], next);
 }
 
+TEST_F(AddressTest, ALineThatIsNoStreetMakesNoIntersection) {
+    streets.street("RAIL", {town(400, 0), town(400, 400)}).roadClass = RoadLinkRecord::shapeClass;
+    start();
+    EXPECT_EQ(geocode("OAK AVE & RAIL")[7], "\"RAIL\" Not Found");
+    EXPECT_EQ(geocode("OAK AVE &")[0], 2);
+    EXPECT_EQ(results()[1], (QVariantList{"Oak Ave & La Brea Ave\tAlpha\tTX\t75001", "Oak Ave & N Main St\tAlpha\tTX\t75001"}));
+}
+
 TEST_F(AddressTest, TurnsAPointIntoAnAddressOrAPlace) {
     start();
     EXPECT_EQ(call(control, "ReverseGeoCode", positionOf(town(30, 200)) + QVariantList(4)),
