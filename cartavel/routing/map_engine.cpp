@@ -44,7 +44,8 @@ std::optional<StartFailure> CMapEngine::Initialize() {
     if (initialized_)
         return std::nullopt;
     if (dataPath_.isEmpty()) {
-        const QString folder = defaultDataFolder();
+        // The data that an earlier control loaded is this one's too.
+        const QString folder = data_->locations.IsOpen() ? data_->locations.folder() : defaultDataFolder();
         if (folder.isEmpty())
             return StartFailure{0x800A07D1, "Null DataPath"};
         SetDataPath(folder);

@@ -124,6 +124,27 @@ TEST_F(ControlTest, LoadingKeepsWhatIsMissingOrDamagedUnlessItHasADefault) {
     EXPECT_EQ(control.saveProperties().size(), 48 - 14);
 }
 
+TEST_F(InitializedControlTest, DataPathGivesTheFolderInUse) {
+    const QString inUse = control.DataPath();
+    ASSERT_FALSE(inUse.isEmpty());
+    CCartavel2 second;
+    EXPECT_TRUE(second.Initialize());
+    EXPECT_EQ(second.DataPath(), inUse);
+    EXPECT_EQ(second.saveProperties()["DataPath"], inUse);
+
+    CCartavel2 third;
+    third.SetDataPath("/nowhere");
+    EXPECT_TRUE(third.Initialize());
+    EXPECT_EQ(control.DataPath(), inUse);
+}
+
+TEST_F(ControlTest, AMemberWithoutADispIdIsReachedByName) {
+    const QTemporaryDir folder;
+    EXPECT_EQ(errorOf([&] { control.get("SquareMatrixITS", {folder.path()}); }), 0U);
+    QVariantList path{folder.path()};
+    EXPECT_EQ(errorOf([&] { control.invoke(343, path); }), quint32(AutomationError::memberNotFound));
+}
+
 TEST_F(ControlTest, PropertyPageAppliesThePickedFolderAndTheSwitches) {
     const QTemporaryDir folder;
     control.propertiesAction()->trigger();
