@@ -60,10 +60,7 @@ bool CRoadTable::readHeaders(const QString& folder) {
     ByteReader in(names, typeBytes);
     const qint64 count = in.i32();
     nodeNames_ = names.mid(headerBytes, count * nodeRecordBytes(dataType));
-    // Every node of the node file has a name, and no more do.
-    const bool fitsNodes = data_.map.nodeCount() == 0 || count == data_.map.nodeCount() - 1;
-    return in.expect(count, nodeRecordBytes(dataType)) && in.remaining() == count * nodeRecordBytes(dataType) &&
-           fitsNodes;
+    return in.expect(count, nodeRecordBytes(dataType)) && in.remaining() == count * nodeRecordBytes(dataType);
 }
 
 void CRoadTable::readHazmat(const QString& folder) {

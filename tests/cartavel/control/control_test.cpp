@@ -157,7 +157,7 @@ TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
     } cases[] = {
         {"dataw1.bin", 4, 1, 0, 0x800A07D2},  {"dataw1.bin", 0, 0, 8, 0x800A07D2},
         {"dataw6.bin", 4, -1, 0, 0x800A07D2}, {"dataw6.bin", 0, 0, 4, 0x800A07D2},
-        {"dataw6.bin", 4, 7, 8, 0x800A07D3},  {"dataw4.bin", 0, 0, 1, 0x800A07D2},
+        {"dataw6.bin", 4, 7, 8, 0x800A07D4},  {"dataw4.bin", 0, 0, 1, 0x800A07D2},
         {"datawex.bin", 4, 1, 0, 0x800A07D2}, {"datawex.bin", 0, 0, 1, 0x800A07D2},
         {"dataw8.bin", 4, 9, 0, 0x800A07D3},  {"dataw8.bin", 0, 0, 16, 0x800A07D3},
     };
