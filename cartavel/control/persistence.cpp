@@ -56,7 +56,7 @@ void loadRoutingMethod(CTrip& trip, short index) {
 }
 
 constexpr Persisted persisted[] = {
-    {"DataPath", field<&DataSet::DataPathSetting>},
+    {"DataPath", property<&CCartavel2::DataPath, &binding::Field<&DataSet::DataPathSetting, void>::put>},
     {"StreetPath", readOnly<stored<&DataSet::StreetPathSetting>>},
     {"SmallCities", field<&Display::SmallCities, short>},
     {"ShowLakes", field<&Display::ShowLakes, short>},

@@ -11,7 +11,8 @@ types and conventions. This page stands for the type library `CARTAVELLib` 8.0,
 {11E2D6D9-B7CA-4C0B-82A9-5807740F9959}.
 
 A *hidden* member is served like any other but is no part of the published interface. A put of an *unmarked* property
-does not mark the control modified.
+does not mark the control modified. A member *by name* has no DISPID of its own: a container looks its name up and
+calls it by the DISPID that the look-up gives.
 )";
 
 constexpr char eventsHeading[] = R"(
@@ -41,7 +42,8 @@ QString tableRow(const Declared& declared, int dispId, std::span<const TypeName>
     QStringList described = declared.parameterNames();
     for (qsizetype index = 0; index < described.size(); ++index)
         described[index] += " (" + parameters[std::size_t(index)].toString() + ')';
-    const QStringList cells{'`' + declared.name() + '`', QString::number(dispId), described.join(", ")};
+    const QString number = dispId == Member::byNameOnly ? QString("by name") : QString::number(dispId);
+    const QStringList cells{'`' + declared.name() + '`', number, described.join(", ")};
     return "| " + (cells + moreCells).join(" | ") + " |\n";
 }
 

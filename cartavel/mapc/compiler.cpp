@@ -2,6 +2,7 @@
 
 #include "cartavel/mapc/earth.h"
 #include "cartavel/mapc/input/geojson_roads.h"
+#include "cartavel/mapc/input/postal_codes.h"
 #include "cartavel/mapc/network/node_names.h"
 #include "cartavel/mapc/network/state_lines.h"
 #include "cartavel/mapc/output/data_folder.h"
@@ -34,6 +35,10 @@ QStringList CompileReport::lines() const {
         lines << describe(piece);
     if (truckStopCount > 0)
         lines << QString("Linked %1 truck stops to the roads near them.").arg(truckStopCount);
+    if (postalCodeCount > 0 || canadianPlacesWithCodes > 0)
+        lines << QString("Gave %1 Canadian places their postal codes, and wrote %2 postal codes.")
+                     .arg(canadianPlacesWithCodes)
+                     .arg(postalCodeCount);
     return lines << QString("Compiled %1 roads of %2 miles between %3 nodes, and %4 places. Pieces dropped: %5.")
                         .arg(roadCount)
                         .arg(miles, 0, 'f', 1)
@@ -43,9 +48,12 @@ QStringList CompileReport::lines() const {
 }
 
 CompileReport compileMap(const QString& sourcesFolder, const std::optional<QString>& roadsFile,
-                         const QString& outFolder, const std::optional<QString>& stationsFile) {
+                         const QString& outFolder, const std::optional<QString>& stationsFile,
+                         const std::optional<QString>& postalCodesFile) {
     CompileReport report;
-    const Files stationFiles = stationsFile ? encodeStationFiles(readStationList(*stationsFile)) : Files();
+    Files files = stationsFile ? encodeStationFiles(readStationList(*stationsFile)) : Files();
+    const std::optional<PostalCodeTable> postalCodes =
+        postalCodesFile ? std::optional(readPostalCodes(*postalCodesFile)) : std::nullopt;
     std::vector<SourceRoad> roads;
     if (roadsFile)
         roads = readGeoJsonRoads(*roadsFile);
@@ -61,9 +69,17 @@ CompileReport compileMap(const QString& sourcesFolder, const std::optional<QStri
 
     report.dropped = dropCutOffRoads(roads);
     MapContent content{buildNetwork(roads), gazetteer.places(), geography.scenery};
+    if (postalCodes) {
+        report.canadianPlacesWithCodes = givePostalCodes(content.places, *postalCodes);
+        report.postalCodeCount = int(postalCodes->codes.size());
+        files["dataw9.bin"] = encodePostalCodeFile(postalCodes->places, postalCodes->codes);
+    }
     nameNodes(content.network, content.places);
-    writeDataFolder(content, outFolder, stationFiles);
+    writeDataFolder(content, outFolder, files);
     report.truckStopCount = linkTruckStops(outFolder);
+    if (!postalCodes && QFileInfo::exists(QDir(outFolder).filePath("dataw9.bin")))
+        report.warnings << "dataw9.bin stays from before, but the places have no postal codes now: give the table "
+                           "with --postal-codes again.";
     // Road ids change with the input; these files name roads by their ids, so they no longer fit.
     for (const char* stale : {"datawcrt.bin", "dataw26.bin"}) {
         if (QFileInfo::exists(QDir(outFolder).filePath(stale)))

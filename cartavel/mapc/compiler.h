@@ -9,6 +9,8 @@ struct CompileReport {
     int roadCount = 0;
     int placeCount = 0;
     int truckStopCount = 0;
+    int canadianPlacesWithCodes = 0;
+    int postalCodeCount = 0;
     double miles = 0;
     std::vector<DroppedPiece> dropped;
     QStringList warnings;
@@ -18,8 +20,10 @@ struct CompileReport {
 
 /// Compiles a data folder. `sourcesFolder` holds the open data and, in `starter`, the highway table, which is used
 /// when no GeoJSON `roadsFile` is named. Without a `stationsFile` the folder's truck stops stay, and are linked to the
-/// new roads. Throws `CompileError`; faulty input has then not touched an existing folder.
+/// new roads. A `postalCodesFile` gives the Canadian places their postal codes. Throws `CompileError`; faulty input
+/// has then not touched an existing folder.
 CompileReport compileMap(const QString& sourcesFolder, const std::optional<QString>& roadsFile,
-                         const QString& outFolder, const std::optional<QString>& stationsFile = {});
+                         const QString& outFolder, const std::optional<QString>& stationsFile = {},
+                         const std::optional<QString>& postalCodesFile = {});
 
 } // namespace cartavel::mapc

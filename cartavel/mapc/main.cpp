@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addOption({"roads", "A GeoJSON file, plain or .gz, in place of the starter network.", "FILE"});
     parser.addOption({"stations", "A CSV file of truck stops and their fuel prices.", "FILE"});
+    parser.addOption({"postal-codes", "A table of Canadian postal codes, in the columns of GeoNames.", "FILE"});
     parser.addOption({"streets", "A GeoJSON file of streets. Without a network, only they are written.", "FILE"});
     parser.addOption({"exits", "A CSV file of highway exits. Without a network, only they are written.", "FILE"});
     parser.addPositionalArgument("OUT_FOLDER", "The data folder to write.");
@@ -32,7 +33,10 @@ int main(int argc, char* argv[]) {
         // Adding streets or exits to a folder must not put the starter network in the place of its own.
         const auto isAddition = [](const QString& name) { return name == u"streets" || name == u"exits"; };
         if (const QStringList given = parser.optionNames(); given.isEmpty() || !std::ranges::all_of(given, isAddition))
-            out << cartavel::mapc::compileMap(sources, option("roads"), folder, option("stations")).lines().join('\n')
+            out << cartavel::mapc::compileMap(sources, option("roads"), folder, option("stations"),
+                                              option("postal-codes"))
+                       .lines()
+                       .join('\n')
                 << '\n';
         if (parser.isSet("streets"))
             out << cartavel::mapc::compileStreets(parser.value("streets"), folder) << '\n';

@@ -44,7 +44,8 @@ std::optional<StartFailure> CMapEngine::Initialize() {
     if (initialized_)
         return std::nullopt;
     if (dataPath_.isEmpty()) {
-        const QString folder = defaultDataFolder();
+        // The data that an earlier control loaded is this one's too.
+        const QString folder = data_->locations.IsOpen() ? data_->locations.folder() : defaultDataFolder();
         if (folder.isEmpty())
             return StartFailure{0x800A07D1, "Null DataPath"};
         SetDataPath(folder);
@@ -52,7 +53,8 @@ std::optional<StartFailure> CMapEngine::Initialize() {
     if (!data_->locations.Load(dataPath_, data_->CanadianPostalCodeSetting))
         return StartFailure{0x800A07D2, "Failed to Initialize Cartavel"};
     takeStreetEvents();
-    data_->map.Initialize(dataPath_);
+    if (!data_->map.Initialize(dataPath_) && data_->map.hasDamagedFile())
+        return StartFailure{0x800A07D2, "Failed to Initialize Cartavel"};
     if (!data_->roads.Open(dataPath_))
         return StartFailure{0x800A07D3, "Failed to Initialize Roads"};
     if (!data_->router.Initialize(dataPath_))

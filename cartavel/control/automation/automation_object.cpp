@@ -35,7 +35,7 @@ int AutomationObject::dispIdOf(const QString& name) const {
     const Member* member = members().find(name);
     if (!member)
         throw AutomationError(AutomationError::unknownName, "Unknown name: " + name);
-    return member->dispId;
+    return members().dispIdOf(*member);
 }
 
 QVariant AutomationObject::invoke(int dispId, QVariantList& arguments) {

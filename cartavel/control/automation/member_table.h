@@ -53,6 +53,10 @@ struct Member : Declared {
         unmarked = 2, ///< A put does not mark the object modified.
     };
 
+    /// The DISPID of a member that containers reach by its name alone. The table gives it one at run time, which
+    /// only a look-up of the name tells.
+    static constexpr int byNameOnly = INT32_MIN;
+
     constexpr Member(const char* declaration, int dispId, const Binding& binding, int flags = 0)
         : Declared{declaration}, dispId(dispId), binding(binding), flags(flags) {}
 
@@ -76,12 +80,15 @@ public:
 
     const Member* find(const QString& name) const { return byName_.value(name.toLower()); }
     const Member* find(int dispId) const { return byDispId_.value(dispId); }
+    /// The member's own DISPID, or the one that the table gave it.
+    int dispIdOf(const Member& member) const { return given_.value(&member, member.dispId); }
     const std::vector<MemberFamily>& families() const { return families_; }
 
 private:
     std::vector<MemberFamily> families_;
     QHash<QString, const Member*> byName_;
     QHash<int, const Member*> byDispId_;
+    QHash<const Member*, int> given_;
 };
 
 } // namespace cartavel

@@ -10,7 +10,9 @@
 namespace cartavel {
 
 QString CCartavel2::DataPath() const {
-    return state_->engine.data().DataPathSetting;
+    // Once a folder is loaded, no other one given to a control of the process is used.
+    const DataSet& data = state_->engine.data();
+    return data.locations.IsOpen() ? data.locations.folder() : data.DataPathSetting;
 }
 
 void CCartavel2::SetDataPath(const QString& folder) {

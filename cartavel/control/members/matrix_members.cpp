@@ -45,7 +45,7 @@ constexpr Member rows[] = {
     {"SquareMatrix(Matrix)", 224, method<SquareMatrix>, Member::hidden},
     {"SquareMatrixDistTime(Matrix)", 283, method<SquareMatrixDistTime>, Member::hidden},
     {"SquareMatrixZips(OutPath)", 288, method<writeDistances<SquareMatrixZips>>, Member::hidden},
-    {"SquareMatrixITS(OutPath)", 343, method<writeDistances<SquareMatrixITS>>, Member::hidden},
+    {"SquareMatrixITS(OutPath)", Member::byNameOnly, method<writeDistances<SquareMatrixITS>>, Member::hidden},
     {"OptimizeTrip(DestinationFixed)", 225, method<OptimizeTrip>},
 };
 

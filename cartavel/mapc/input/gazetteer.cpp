@@ -18,7 +18,13 @@ constexpr int townRadiusMetres = 30'000;
 /// The list has districts, and a few errors, as large as cities. What gives them away is that they have no post office.
 constexpr int largestTownWithoutZip = 20'000;
 
-/// The name as an address has it.
+QString countyName(const QString& listed) {
+    static const QRegularExpression title(" (COUNTY|PARISH|CITY AND BOROUGH|BOROUGH|CENSUS AREA|MUNICIPALITY|CA)$");
+    return transliterated(listed).remove(title);
+}
+
+} // namespace
+
 QString placeName(const QString& listed) {
     static const QRegularExpression remark(R"(\s*[,(\[].*)");
     static const QHash<QString, QString> postalNames{{"NEW YORK CITY", "NEW YORK"}, {"THE BRONX", "BRONX"}};
@@ -27,13 +33,6 @@ QString placeName(const QString& listed) {
         name.remove(2, 1);
     return postalNames.value(name, name);
 }
-
-QString countyName(const QString& listed) {
-    static const QRegularExpression title(" (COUNTY|PARISH|CITY AND BOROUGH|BOROUGH|CENSUS AREA|MUNICIPALITY|CA)$");
-    return transliterated(listed).remove(title);
-}
-
-} // namespace
 
 TownKey townKey(const QString& name, int jurisdiction) {
     return {jurisdiction, placeName(name).remove(' ').remove('\'')};

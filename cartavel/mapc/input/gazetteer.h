@@ -7,6 +7,9 @@
 
 namespace cartavel::mapc {
 
+/// The name as an address has it, without the remarks that lists add.
+QString placeName(const QString& listed);
+
 /// A jurisdiction and a name, such that "St. Louis", "Saint Louis" and "ST LOUIS" are one.
 using TownKey = std::pair<int, QString>;
 TownKey townKey(const QString& name, int jurisdiction);

@@ -4,6 +4,7 @@
 #include "cartavel/mapc/output/junctions.h"
 #include "cartavel/mapc/output/tiles.h"
 #include "cartavel/mapdata/codec/data_file.h"
+#include "cartavel/mapdata/jurisdictions.h"
 #include "cartavel/mapdata/places/place_file.h"
 
 #include <QFile>
@@ -35,7 +36,9 @@ void addPlaceFiles(const std::vector<Place>& places, Files& files) {
     std::ranges::stable_sort(byName, std::greater(),
                              [&](int id) { return std::pair(places[id - 1].principal, places[id - 1].population); });
     std::vector<int> byZip = byName;
-    std::erase_if(byZip, [&](int id) { return places[id - 1].zip <= severalZips; });
+    // A Canadian place's code is found through the Canadian file; as a number it would pass for a zip.
+    std::erase_if(byZip,
+                  [&](int id) { return places[id - 1].zip <= severalZips || isCanadian(places[id - 1].jurisdiction); });
 
     files["dataw1.bin"] = encodePlaceFile(records, byName, byZip);
     files["dataw3.bin"] = encodeCountyFile(counties);

@@ -29,6 +29,8 @@ public:
     bool Load(const QString& folder, bool canadianPostalCodes);
     void Close() { places_.reset(); }
     bool IsOpen() const { return places_.has_value(); }
+    /// The folder of the first load that succeeded; empty while closed.
+    const QString& folder() const { return folder_; }
     /// Sets the Canadian option and, when it is on, opens the Canadian file. Gives the option, which turns off when
     /// the file does not open.
     bool OpenPostalCodeFile(bool canadianPostalCodes);

@@ -165,7 +165,7 @@ bool PlaceFile::readHeader() {
     zipIndex_ = {nameIndex_.end(), zipEntryBytes, in.i32()};
     return dataType_ > legacyDataType && dataType_ <= lastDataType && count_ <= maxPlaces &&
            std::min({count_, jurisdictionIndex_.count, nameIndex_.count, zipIndex_.count}) >= 0 &&
-           zipIndex_.end() <= file_.size();
+           zipIndex_.end() == file_.size();
 }
 
 bool PlaceFile::isLegacy() const {

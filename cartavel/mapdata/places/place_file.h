@@ -43,7 +43,7 @@ class PlaceFile {
 public:
     static constexpr int maxPlaces = 200'000;
 
-    /// Nothing when the file is missing, of an unknown data type, or shorter than its counts say.
+    /// Nothing when the file is missing, of an unknown data type, or of another length than its counts say.
     static std::optional<PlaceFile> open(const QString& folder);
 
     int dataType() const { return dataType_; }

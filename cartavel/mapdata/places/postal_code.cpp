@@ -79,6 +79,9 @@ QString formatPostalCode(int jurisdiction, int zip, int postalForm, bool canadia
     }
     if (zip == severalZips)
         return "###-###";
+    // 0 is the area A0A too, which only a place of the Canadian file can say it means.
+    if (zip == 0 && postalForm == automaticPostalForm)
+        return noZip;
     if (!canadianFileOpen)
         return QString(codeLength, u' ');
     const QString code = UnpackPostalCode(zip);

@@ -17,7 +17,8 @@ QString UnpackPostalCode(int code);
 /// Trims the text and drops the blank or hyphen in the middle of a code.
 QString NormalizePostalText(const QString& text);
 
-/// A zip or postal code as it is shown: "00501", "#####", "K1A-0B1", "K1A-###", or blanks.
+/// A zip or postal code as it is shown: "00501", "#####", "K1A-0B1", "K1A-###", or blanks. A Canadian zip of 0 is
+/// none, unless the form says that it is the area A0A.
 QString formatPostalCode(int jurisdiction, int zip, int postalForm, bool canadianFileOpen);
 
 } // namespace cartavel

@@ -60,7 +60,7 @@ bool CRoadTable::readHeaders(const QString& folder) {
     ByteReader in(names, typeBytes);
     const qint64 count = in.i32();
     nodeNames_ = names.mid(headerBytes, count * nodeRecordBytes(dataType));
-    return in.expect(count, nodeRecordBytes(dataType));
+    return in.expect(count, nodeRecordBytes(dataType)) && in.remaining() == count * nodeRecordBytes(dataType);
 }
 
 void CRoadTable::readHazmat(const QString& folder) {

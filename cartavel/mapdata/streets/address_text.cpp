@@ -8,11 +8,9 @@
 namespace cartavel {
 namespace {
 
-/// Every word is followed by a blank.
-QString streetWords(const StreetData& streets, int houseNumber, const RoadLinkRecord& link, WordForm form) {
-    QString text;
-    if (houseNumber > 0)
-        text += QString::number(houseNumber) + ' ';
+/// Every word is followed by a blank; `number` is empty or a word itself.
+QString streetWords(const StreetData& streets, const QString& number, const RoadLinkRecord& link, WordForm form) {
+    QString text = number.isEmpty() ? QString() : number + ' ';
     if (link.prefixDirection > 0)
         text += GetDirectionText(link.prefixDirection) + ' ';
     text += streets.GetStreetName(link.nameId, link.jurisdiction) + ' ';
@@ -21,6 +19,15 @@ QString streetWords(const StreetData& streets, int houseNumber, const RoadLinkRe
     if (link.suffixDirection > 0)
         text += GetDirectionText(link.suffixDirection) + ' ';
     return text;
+}
+
+QString houseNumberWord(int houseNumber) {
+    return houseNumber > 0 ? QString::number(houseNumber) : QString();
+}
+
+QString followedByPlace(const MapDataSet& data, const RoadLinkRecord& link, const QString& street) {
+    const PostalAddress place = placeOfLink(data, link);
+    return street + '\t' + place.city + '\t' + place.state + '\t' + place.zip;
 }
 
 } // namespace
@@ -35,14 +42,16 @@ PostalAddress placeOfLink(const MapDataSet& data, const RoadLinkRecord& link, in
 }
 
 QString FormatStreetAddress(const MapDataSet& data, int houseNumber, const RoadLinkRecord& link, WordForm form,
-                            WithPlace withPlace) {
+                            WithPlace place) {
     constexpr int longestText = 99;
-    QString text = streetWords(data.map.streets, houseNumber, link, form).trimmed();
-    if (withPlace == WithPlace::yes) {
-        const PostalAddress place = placeOfLink(data, link);
-        text += '\t' + place.city + '\t' + place.state + '\t' + place.zip;
-    }
-    return text.left(longestText);
+    const QString street = streetWords(data.map.streets, houseNumberWord(houseNumber), link, form).trimmed();
+    return (place == WithPlace::yes ? followedByPlace(data, link, street) : street).left(longestText);
+}
+
+QString FormatStreetLinkRange(const MapDataSet& data, const RoadLinkRecord& link, WordForm form) {
+    const auto [low, high] = std::minmax(link.addressFrom, link.addressTo);
+    const QString numbers = low == high ? houseNumberWord(low) : QString("%1 - %2").arg(low).arg(high);
+    return followedByPlace(data, link, streetWords(data.map.streets, numbers, link, form).trimmed());
 }
 
 QString formatIntersection(const MapDataSet& data, const RoadLinkRecord& first, const RoadLinkRecord& second) {
@@ -53,13 +62,15 @@ QString formatIntersection(const MapDataSet& data, const RoadLinkRecord& first, 
 QString FormatStreetLinkAddress(const MapDataSet& data, RoadLinkRecord link, WordForm form, MapPoint point) {
     if (JurisdictionRegion(link.jurisdiction) == canadaAndAlaskaRegion)
         link.zip = 0;
+    if (link.addressFrom == 0 && link.addressTo == 0)
+        return FormatStreetLinkRange(data, link, form);
     return FormatStreetAddress(data, HouseNumberAt(link, point), link, form, WithPlace::yes);
 }
 
 PostalAddress ReverseGeocodeLink(const MapDataSet& data, const RoadLinkRecord& link, WordForm form, MapPoint point) {
     const bool hasNumbers = link.addressFrom != 0 || link.addressTo != 0;
     PostalAddress found = placeOfLink(data, link, hasNumbers ? automaticPostalForm : districtPostalForm);
-    found.address = streetWords(data.map.streets, HouseNumberAt(link, point), link, form);
+    found.address = streetWords(data.map.streets, houseNumberWord(HouseNumberAt(link, point)), link, form);
     return found;
 }
 

@@ -22,7 +22,9 @@ enum class WithPlace { no, yes };
 
 /// "149 N Main St", of 99 characters at most. A house number of 0 is left out.
 QString FormatStreetAddress(const MapDataSet& data, int houseNumber, const RoadLinkRecord& link, WordForm form,
-                            WithPlace withPlace);
+                            WithPlace place);
+/// "100 - 198 N Main St", "7 N Main St" or "N Main St", with the place and of any length.
+QString FormatStreetLinkRange(const MapDataSet& data, const RoadLinkRecord& link, WordForm form);
 /// "Main St & Oak Ave", with the place of the second.
 QString formatIntersection(const MapDataSet& data, const RoadLinkRecord& first, const RoadLinkRecord& second);
 /// The address at a point of the link, with its place. Canada and Alaska go without the postal code.

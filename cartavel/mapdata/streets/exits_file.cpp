@@ -31,7 +31,7 @@ bool CExitsFile::Load(const QString& folder) {
     const int version = header.i32();
     const int count = header.i32();
     // A file that is missing, empty or cut short leaves the exits that were loaded before.
-    if (version != 0 || count < 1 || !header.expect(count, recordBytes))
+    if (version != 0 || count < 1 || header.remaining() != qint64(count) * recordBytes)
         return false;
     std::vector<ExitRecord> records;
     for (int index = 0; index < count; ++index) {

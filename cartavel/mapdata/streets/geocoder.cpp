@@ -162,8 +162,10 @@ private:
             return notFound((firstIds.empty() ? first : second).streetName);
         if (!loadCells())
             return cityNotFound;
-        const Links firstLinks = linksOf(firstIds);
-        const Links secondLinks = linksOf(secondIds);
+        // A railway or a shore may bear a street's name, but no one gives an address at it.
+        const auto isStreet = [](const RoadLinkRecord& link) { return !link.isShape(); };
+        const Links firstLinks = linksThat(linksOf(firstIds), isStreet);
+        const Links secondLinks = linksThat(linksOf(secondIds), isStreet);
         if (firstLinks.empty() || secondLinks.empty())
             return notFound((firstLinks.empty() ? first : second).streetName);
 

@@ -4,6 +4,8 @@
 #include "cartavel/mapdata/map_data_set.h"
 #include "cartavel/mapdata/streets/street_link.h"
 
+#include <QFile>
+
 #include <set>
 
 namespace cartavel {
@@ -25,17 +27,19 @@ bool CMapData::Initialize(const QString& folder) {
     streets.LoadStreetData();
     if (IsOpen())
         return true;
-    exits.Load(folder);
+    damaged_ = !exits.Load(folder) && QFile::exists(dataFilePath(folder, CExitsFile::fileName));
     const int dataType = data_.MapDataType;
     const auto nodeFile = readFileOfType(folder, "dataw6", dataType);
     auto nodes = nodeFile ? decodeNodeFile(bytesOf(*nodeFile), dataType) : std::nullopt;
+    damaged_ = damaged_ || (nodeFile && !nodes);
     if (!nodes)
         return false;
     nodes_ = std::move(*nodes);
-    if (const auto tiles = readFileOfType(folder, "dataw4", dataType);
-        tiles && tilesAreWhole(bytesOf(*tiles), dataType))
+    const auto tiles = readFileOfType(folder, "dataw4", dataType);
+    if (tiles && tilesAreWhole(bytesOf(*tiles), dataType))
         tileFile_ = *tiles;
-    return IsOpen();
+    damaged_ = damaged_ || (tiles && !IsOpen());
+    return IsOpen() && !damaged_;
 }
 
 Tile CMapData::SelectTile(int number) const {

@@ -46,6 +46,9 @@ public:
     /// every tile is empty.
     bool Initialize(const QString& folder);
     bool IsOpen() const { return !tileFile_.isEmpty(); }
+    /// Whether the last `Initialize` met a node, tile or exit file that disagrees with its own length or counts. A
+    /// missing file, or one of another data type, counts as absent.
+    bool hasDamagedFile() const { return damaged_; }
     /// The folder of the last `Initialize`.
     const QString& dataFolder() const { return dataFolder_; }
 
@@ -69,6 +72,7 @@ private:
     const MapDataSet& data_;
     QString dataFolder_;
     QByteArray tileFile_;
+    bool damaged_ = false;
     std::vector<MapPoint> nodes_;
 };
 

@@ -78,7 +78,8 @@ QByteArray encodeTileFile(const std::map<int, TileContent>& tiles);
 
 /// `dataw6.bin` of data type 2. Node k of the list, from 1, has the id k.
 QByteArray encodeNodeFile(std::span<const MapPoint> nodes);
-/// The positions of a whole `dataw6` or `dataw6.bin`, by node id; nothing when it is cut short.
+/// The positions of a whole `dataw6` or `dataw6.bin`, by node id; nothing when it is cut short, or when `dataw6.bin`
+/// is of another length than its count says.
 std::optional<std::vector<MapPoint>> decodeNodeFile(Bytes file, int dataType);
 
 } // namespace cartavel

@@ -25,7 +25,9 @@ bool CRouter::Initialize(const QString& folder) {
     if (loaded_)
         return true;
     auto graph = folder.isEmpty() ? std::nullopt : LoadRoadGraph(folder, data_.MapDataType);
-    if (!graph)
+    // The graph's nodes are those of the node file, which gives their positions.
+    const int positions = data_.map.nodeCount();
+    if (!graph || (data_.MapDataType != legacyDataType && positions > 0 && graph->nodeCount != positions - 1))
         return false;
     graph_ = std::move(*graph);
     settings_.setRoadIdBound(data_.roads.roadIdBound());

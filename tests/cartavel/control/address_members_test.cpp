@@ -1,6 +1,8 @@
 #include "cartavel/mapc/streets/street_compiler.h"
 #include "cartavel/mapdata/geometry/plane.h"
+#include "cartavel/mapdata/streets/address_text.h"
 #include "cartavel/mapdata/streets/geocoder.h"
+#include "cartavel/mapdata/streets/street_cell.h"
 #include "tests/cartavel/control/control_fixture.h"
 #include "tests/cartavel/support/test_streets.h"
 #include "tests/support/locations.h"
@@ -109,6 +111,31 @@ TEST_F(AddressTest, FindsOneHouseOrSaysWhyNot) {
               (QVariantList{"149 N Main Street\tAlpha\tTX\t75001", "149 S Main Street\tAlpha\tTX\t75001"}));
     for (const auto& [index, next] : {std::pair(0, 1), std::pair(1, -1), std::pair(2, -2)})
         EXPECT_EQ(call(control, "NextGeocodeResult", {index, out, out, out})[0], next);
+}
+
+TEST_F(AddressTest, ALineThatIsNoStreetMakesNoIntersection) {
+    streets.street("RAIL", {town(400, 0), town(400, 400)}).roadClass = RoadLinkRecord::shapeClass;
+    start();
+    EXPECT_EQ(geocode("OAK AVE & RAIL")[7], "\"RAIL\" Not Found");
+    EXPECT_EQ(geocode("OAK AVE &")[0], 2);
+    EXPECT_EQ(results()[1],
+              (QVariantList{"Oak Ave & La Brea Ave\tAlpha\tTX\t75001", "Oak Ave & N Main St\tAlpha\tTX\t75001"}));
+}
+
+TEST_F(AddressTest, ALinkIsWrittenWithItsRangeOfNumbers) {
+    start();
+    const DataSet& data = *DataSet::shared();
+    const auto cell = data.map.streets.LoadStreetCell(StreetCellOf(town(0, 0)));
+    ASSERT_TRUE(cell);
+    RoadLinkRecord link = cell->links().front();
+    const std::tuple<int, int, const char*> cases[] = {
+        {198, 100, "100 - 198 N Main St"}, {7, 7, "7 N Main St"}, {0, 0, "N Main St"}};
+    for (const auto& [from, to, text] : cases) {
+        link.addressFrom = from;
+        link.addressTo = to;
+        EXPECT_EQ(FormatStreetLinkRange(data, link, WordForm::abbreviated), QString(text) + "\tAlpha\tTX\t75001");
+    }
+    EXPECT_EQ(FormatStreetLinkAddress(data, link, WordForm::full, town(0, 0)), "N Main Street\tAlpha\tTX\t75001");
 }
 
 TEST_F(AddressTest, TurnsAPointIntoAnAddressOrAPlace) {

@@ -1,5 +1,6 @@
 #include "cartavel/control/automation/member_table.h"
 #include "cartavel/control/property_page.h"
+#include "cartavel/mapc/output/install_files.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "tests/cartavel/control/control_fixture.h"
 
@@ -122,6 +123,67 @@ TEST_F(ControlTest, LoadingKeepsWhatIsMissingOrDamagedUnlessItHasADefault) {
 
     control.put("CurrentTrip", 12);
     EXPECT_EQ(control.saveProperties().size(), 48 - 14);
+}
+
+TEST_F(InitializedControlTest, DataPathGivesTheFolderInUse) {
+    const QString inUse = control.DataPath();
+    ASSERT_FALSE(inUse.isEmpty());
+    CCartavel2 second;
+    EXPECT_TRUE(second.Initialize());
+    EXPECT_EQ(second.DataPath(), inUse);
+    EXPECT_EQ(second.saveProperties()["DataPath"], inUse);
+
+    CCartavel2 third;
+    third.SetDataPath("/nowhere");
+    EXPECT_TRUE(third.Initialize());
+    EXPECT_EQ(control.DataPath(), inUse);
+}
+
+TEST_F(ControlTest, AMemberWithoutADispIdIsReachedByName) {
+    const QTemporaryDir folder;
+    EXPECT_EQ(errorOf([&] { control.get("SquareMatrixITS", {folder.path()}); }), 0U);
+    QVariantList path{folder.path()};
+    EXPECT_EQ(errorOf([&] { control.invoke(343, path); }), quint32(AutomationError::memberNotFound));
+}
+
+TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
+    // Each file, with the byte offset and new value of a count, or the number of bytes to cut from its end.
+    const struct {
+        const char* file;
+        int offset;
+        int count;
+        int cut;
+        quint32 code;
+    } cases[] = {
+        {"dataw1.bin", 4, 1, 0, 0x800A07D2},  {"dataw1.bin", 0, 0, 8, 0x800A07D2},
+        {"dataw6.bin", 4, -1, 0, 0x800A07D2}, {"dataw6.bin", 0, 0, 4, 0x800A07D2},
+        {"dataw6.bin", 4, 7, 8, 0x800A07D4},  {"dataw4.bin", 0, 0, 1, 0x800A07D2},
+        {"datawex.bin", 4, 1, 0, 0x800A07D2}, {"datawex.bin", 0, 0, 1, 0x800A07D2},
+        {"dataw8.bin", 4, 9, 0, 0x800A07D3},  {"dataw8.bin", 0, 0, 16, 0x800A07D3},
+    };
+    for (const auto& [file, offset, count, cut, code] : cases) {
+        SCOPED_TRACE(testing::Message() << file << " " << count << " " << cut);
+        TwoStateMap map;
+        const QString folder = map.folder();
+        const int texas = GetStateNo(u"TX");
+        const std::vector<ExitRecord> exits{{texas, "I-35", "1", 33'000'000, -97'000'000},
+                                            {texas, "I-35", "2", 33'100'000, -97'000'000}};
+        mapc::installFiles({{CExitsFile::fileName, encodeExitsFile(exits)}}, folder);
+        QFile damaged(folder + file);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        QByteArray bytes = damaged.readAll().chopped(cut);
+        if (offset > 0)
+            bytes.replace(offset, 4, ByteWriter().i32(count).data());
+        damaged.resize(0);
+        damaged.seek(0);
+        damaged.write(bytes);
+        damaged.close();
+
+        DataSet::resetShared();
+        CCartavel2 control;
+        control.SetDataPath(folder);
+        EXPECT_EQ(errorOf([&] { control.Initialize(); }), code);
+    }
 }
 
 TEST_F(ControlTest, PropertyPageAppliesThePickedFolderAndTheSwitches) {

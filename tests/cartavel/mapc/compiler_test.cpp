@@ -146,6 +146,59 @@ TEST_F(Compiler, FeatureThatRunsOnIntoAnotherStateIsWarnedOf) {
     EXPECT_THAT(printed, testing::ContainsRegex("Feature 1 is drawn through about [0-9]+ miles of OK"));
 }
 
+TEST_F(Compiler, PostalCodesAreFoundOnlyWhenATableIsGiven) {
+    const auto canadianCodes = [](const MapDataSet& data) {
+        QStringList shown;
+        for (int id = 1; id <= data.locations.placeCount(); ++id) {
+            const LocationRecord place = data.locations.GetLocation(id, Attach::No).value();
+            if (isCanadian(place.jurisdiction))
+                shown << data.locations.FormatPostalCode(place.jurisdiction, place.zip, place.postalForm).trimmed();
+        }
+        shown.removeAll("");
+        return shown;
+    };
+    const auto found = [](MapDataSet& data, const char* text) {
+        data.search.SearchText(text);
+        const auto& hits = data.search.hits();
+        if (hits.empty())
+            return QString();
+        const LocationRecord first = *data.locations.GetLocation(hits[0], Attach::No);
+        return first.name + ' ' + data.locations.FormatPostalCode(first.jurisdiction, first.zip, first.postalForm);
+    };
+
+    ASSERT_EQ(run({out}), 0) << printed;
+    ASSERT_TRUE(data.load(out, true));
+    EXPECT_EQ(canadianCodes(data), QStringList());
+    EXPECT_EQ(found(data, "K1A 0B1"), "");
+
+    const QStringList rows{"CA\tK1A\tOttawa (Parliament Hill)\tOntario\tON\t\t\t\t\t45.4215\t-75.7081\t6",
+                           "CA\tK1A 0B1\tOttawa\tOntario\tON\t\t\t\t\t45.4236\t-75.7009\t6",
+                           "CA\tM5V 3L9\tToronto\tOntario\tON\t\t\t\t\t43.6426\t-79.3871\t6",
+                           "CA\tM5H 2N2\tToronto\tOntario\tON\t\t\t\t\t43.6511\t-79.3832\t6",
+                           "CA\tX0A 0H0\tIqaluit\tNunavut\tNU\t\t\t\t\t63.7467\t-68.517\t6",
+                           "US\t75201\tDallas\tTexas\tTX\t\t\t\t\t32.79\t-96.80\t4"};
+    QFile table(scratch.filePath("CA_full.txt"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(rows.join('\n').toUtf8());
+    table.close();
+    ASSERT_EQ(run({"--postal-codes", table.fileName(), out}), 0) << printed;
+    EXPECT_THAT(printed, HasSubstr("Gave 2 Canadian places their postal codes, and wrote 3 postal codes."));
+    MapDataSet compiled;
+    ASSERT_TRUE(compiled.load(out, true));
+    EXPECT_EQ(found(compiled, "K1A 0B1"), "OTTAWA K1A-0B1");
+    EXPECT_EQ(found(compiled, "TORONTO ON M5V 3L9"), "TORONTO M5V-3L9");
+    EXPECT_EQ(found(compiled, "K1A"), "OTTAWA K1A-###");
+    EXPECT_EQ(found(compiled, "Ottawa, ON"), "OTTAWA K1A-###");
+    EXPECT_EQ(found(compiled, "Toronto, ON"), "TORONTO ###-###");
+    EXPECT_THAT(canadianCodes(compiled), testing::UnorderedElementsAre("K1A-###", "###-###"));
+
+    table.open(QIODevice::WriteOnly);
+    table.write(rows[1].toUtf8().replace("K1A 0B1", "K1A 0B"));
+    table.close();
+    EXPECT_EQ(run({"--postal-codes", table.fileName(), out}), 1);
+    EXPECT_THAT(printed, HasSubstr("line 1: \"K1A 0B\" is no postal code."));
+}
+
 TEST_F(Compiler, SurveyedNetworkKeepsEveryJurisdictionsMiles) {
     const QString roads = locations::geodata("roads.geojson.gz");
     if (roads.isEmpty())

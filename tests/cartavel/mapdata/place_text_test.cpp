@@ -64,6 +64,8 @@ TEST(PlaceText, PostalCodes) {
         {texas, 0, 0, "     "},
         {mexico, 501, 0, ""},
         {ontario, 1, 0, "###-###"},
+        {ontario, 0, 0, "     "},
+        {ontario, 0, 2, "A0A-###"},
         {ontario, 100'000, 0, "     "},
         {ontario, 2'840'000, 0, "K1A-###"},
         {ontario, 2'840'000, 1, "K1A-0A0"},
