@@ -139,6 +139,10 @@ QDate Desktop::today() const {
     return QDate::currentDate();
 }
 
+void Desktop::beep() {
+    QApplication::beep();
+}
+
 bool Desktop::open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }

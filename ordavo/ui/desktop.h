@@ -42,6 +42,8 @@ public:
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
 
     virtual QDate today() const;
+    /// The bell: for a key that a box refuses, and before an error.
+    virtual void beep();
 
     /// Opens a document or a web address in the desktop's own program.
     virtual bool open(const QUrl& url);

@@ -161,7 +161,7 @@ bool WorkForm::attempt(const Action& action, std::source_location where) {
 }
 
 Answer WorkForm::report(const std::exception& error, const std::source_location& where) {
-    QApplication::beep();
+    desktop().beep();
     if (const QString text = triggerFailure(error); !text.isEmpty()) {
         warn(text);
         return Answer::Ignore;

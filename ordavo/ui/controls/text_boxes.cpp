@@ -19,7 +19,7 @@ TextBox::TextBox(WorkForm& form, Binding bound, const QString& mask)
       advances_(format_.kind() == Value::Kind::Date || mask == masks::currency || mask == masks::largeNumber ||
                 mask == masks::state) {
     setAlignment(format_.alignment());
-    setValidator(format_.makeValidator(this));
+    format_.guard(*this, [&form] { form.desktop().beep(); });
     const bool isFreeText = format_.kind() == Value::Kind::Text && format_.widestText().size() > 15;
     setSizePolicy(isFreeText ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (format_.kind() == Value::Kind::Date)

@@ -72,7 +72,8 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
       model_(new GridModel(cursor, std::move(columnList), this)) {
     setObjectName(cursor.objectName());
     setModel(model_);
-    setItemDelegate(new CellDelegate(*model_, std::bind_front(&Grid::takeTyped, this), this));
+    setItemDelegate(new CellDelegate(
+        *model_, std::bind_front(&Grid::takeTyped, this), [&form] { form.desktop().beep(); }, this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);

@@ -23,6 +23,7 @@ public:
     QDate date{2024, 12, 15};
 
     QStringList messages, titles, notices, windows, started;
+    int beeps = 0;
     QList<QUrl> opened;
 
     /// The messages since the last call.
@@ -35,6 +36,7 @@ public:
     QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return nextFile(); }
     QDate today() const override { return date; }
+    void beep() override { ++beeps; }
     bool open(const QUrl& url) override;
     bool start(const QString& program, const QStringList& arguments) override;
 

@@ -117,6 +117,27 @@ TEST_F(BaseFormTest, RecordBarAddsEditsUndoesAndDeletes) {
     });
 }
 
+TEST_F(BaseFormTest, ARestrictedBarLeavesAnEditedRowOnlyBySave) {
+    addReturn({2024, 3, 31}, 10);
+    open("returns", [&](Driver form) {
+        RecordBar& bar = *static_cast<WorkForm&>(form.window()).recordBar();
+        const auto usable = [&] {
+            QStringList enabled;
+            for (const Button* button : {bar.cmdAdd, bar.cmdEdit, bar.cmdDelete})
+                enabled << (button->isEnabled() ? QString(button->text()).remove('&') : "-");
+            return enabled.join(' ');
+        };
+        bar.disableaed(true);
+        EXPECT_EQ(usable(), "- - -");
+        bar.disableaed(false);
+        form.click("Edit");
+        bar.disableaed(true);
+        EXPECT_EQ(usable(), "Save - -");
+        bar.disableaed(false);
+        EXPECT_EQ(usable(), "Save Undo -");
+    });
+}
+
 TEST_F(BaseFormTest, AFailedSaveSaysSoAndKeepsWhatWasTyped) {
     open("returns", [&](Driver form) {
         form.click("New");
@@ -169,6 +190,24 @@ TEST_F(BaseFormTest, AFieldThatRefusesKeepsTheFocusAndWarnsOnceForEachTry) {
         EXPECT_THAT(desktop.takeMessages(), ElementsAre("Unlucky", "Unlucky"));
     });
     EXPECT_EQ(store.count(Query("if_qtr")), 0);
+}
+
+TEST_F(BaseFormTest, AKeyThatABoxOrACellRefusesBeeps) {
+    addReturn({2024, 3, 31}, 10);
+    open("returns", [&](Driver form) {
+        form.click("Edit");
+        form.enter("qtotmiles", "7.25");
+        EXPECT_EQ(desktop.beeps, 1);
+        EXPECT_EQ(form.text("qtotmiles"), "725");
+        form.enter("retperiod", "3/31/2024");
+        EXPECT_EQ(desktop.beeps, 1);
+    });
+    addAdjustments(1);
+    open("adjustments", [&](Driver form) {
+        form.enterCell(0, "adjamount", "1.5");
+        EXPECT_EQ(desktop.beeps, 2);
+        EXPECT_THAT(form.column("adjamount"), ElementsAre("15"));
+    });
 }
 
 TEST_F(BaseFormTest, GridEditsAreStoredOnMovingAndSummed) {
