@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -77,6 +78,18 @@ QString chosenFile(QFileDialog& dialog) {
 
 } // namespace
 
+QWidget* mainWindow() {
+    // Just after a message box has closed, no window is active.
+    QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::activeModalWidget();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!window && top->isVisible() && qobject_cast<QMainWindow*>(top))
+            window = top;
+    }
+    while (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
 Answer Desktop::show(QWidget* parent, const Message& message) {
     const std::vector<Choice> choices = choicesOf(message.buttons);
     QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton,
@@ -101,16 +114,13 @@ Answer Desktop::show(QWidget* parent, const Message& message) {
 void Desktop::notice(const QString& text) {
     static QPointer<QLabel> shown;
     delete shown;
-    QWidget* anchor = QApplication::activeWindow();
-    while (anchor && anchor->parentWidget())
-        anchor = anchor->parentWidget()->window();
-
-    shown = new QLabel(text, anchor, Qt::ToolTip);
+    QWidget* main = mainWindow();
+    shown = new QLabel(text, main, Qt::ToolTip);
     shown->setTextFormat(Qt::PlainText);
     shown->setStyleSheet("background: #23364d; color: white; padding: 10px 18px;");
     shown->adjustSize();
-    if (anchor)
-        shown->move(anchor->mapToGlobal(QPoint(anchor->width() - shown->width() - 16, 16)));
+    if (main)
+        shown->move(main->geometry().center() - shown->rect().center());
     shown->show();
     QTimer::singleShot(noticeMilliseconds, shown, &QObject::deleteLater);
 }

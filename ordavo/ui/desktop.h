@@ -22,6 +22,9 @@ struct Message {
     int defaultButton = 0;
 };
 
+/// The program's main window, beneath whichever of its forms is in front; null before it shows.
+QWidget* mainWindow();
+
 /// Everything that waits for the auditor or leaves the program. Tests put a scripted one in its place.
 class Desktop {
 public:

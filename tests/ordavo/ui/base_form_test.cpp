@@ -5,7 +5,10 @@
 #include "ordavo/ui/record_bar.h"
 #include "tests/ordavo/support/form_test.h"
 
+#include <QLabel>
+#include <QMainWindow>
 #include <QScrollBar>
+#include <QTest>
 
 namespace ordavo {
 namespace {
@@ -208,6 +211,30 @@ TEST_F(BaseFormTest, AKeyThatABoxOrACellRefusesBeeps) {
         EXPECT_EQ(desktop.beeps, 2);
         EXPECT_THAT(form.column("adjamount"), ElementsAre("15"));
     });
+}
+
+TEST_F(BaseFormTest, FormsAndNoticesShowOverTheMainWindowAndFormsStayUnminimised) {
+    QMainWindow main;
+    main.setGeometry(0, 50, 800, 700);
+    activate(main);
+    constexpr int nearEnough = 6; // Frames and halves of a pixel.
+    const auto offCentre = [&](const QWidget& window) {
+        return (window.frameGeometry().center() - main.frameGeometry().center()).manhattanLength();
+    };
+    desktop.visits.emplace_back([&](QDialog& form) {
+        EXPECT_LE(offCentre(form), nearEnough);
+        form.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMinimized(); }));
+    });
+    workspace.open("returns", &main);
+
+    QDialog closed(&main);
+    activate(closed);
+    closed.close();
+    Desktop().notice("Process Canceled");
+    const auto* notice = main.findChild<QLabel*>();
+    ASSERT_TRUE(notice && notice->isVisible());
+    EXPECT_LE(offCentre(*notice), nearEnough);
 }
 
 TEST_F(BaseFormTest, GridEditsAreStoredOnMovingAndSummed) {
