@@ -1,5 +1,6 @@
 #include "ordavo/ui/desktop.h"
 
+#include "ordavo/ui/desktop_programs.h"
 #include "ordavo/ui/file_dialog_labels.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -155,6 +157,29 @@ void Desktop::beep() {
 
 bool Desktop::open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+bool Desktop::openTogether(const QStringList& files) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // An office suite started for each of many documents at once starts several times over.
+    static OneAtATime programs(std::chrono::seconds(8));
+    std::vector<std::pair<QString, QStringList>> byCommand;
+    QHash<QString, QString> commands;
+    for (const QString& file : files) {
+        const QString type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
+        if (!commands.contains(type))
+            commands.insert(type, desktopCommandFor(type));
+        const QString command = commands[type].isEmpty() ? "xdg-open %f" : commands[type];
+        const auto same = std::ranges::find(byCommand, command, &std::pair<QString, QStringList>::first);
+        (same == byCommand.end() ? byCommand.emplace_back(command, QStringList()) : *same).second << file;
+    }
+    std::vector<Launch> launches;
+    for (const auto& [command, opened] : byCommand)
+        std::ranges::move(launchesOf(command, opened), std::back_inserter(launches));
+    return programs.start(std::move(launches));
+#else
+    return std::ranges::all_of(files, [this](const QString& file) { return open(QUrl::fromLocalFile(file)); });
+#endif
 }
 
 bool Desktop::start(const QString& program, const QStringList& arguments) {

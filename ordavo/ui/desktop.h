@@ -50,6 +50,9 @@ public:
 
     /// Opens a document or a web address in the desktop's own program.
     virtual bool open(const QUrl& url);
+    /// Opens documents in the desktop's own programs, never starting one while another is still opening: a program
+    /// that takes several files gets them all at once, another one after the other.
+    virtual bool openTogether(const QStringList& files);
     /// Starts a program and lets it run on its own.
     virtual bool start(const QString& program, const QStringList& arguments);
 };

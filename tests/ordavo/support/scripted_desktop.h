@@ -25,6 +25,8 @@ public:
     QStringList messages, titles, notices, windows, started;
     int beeps = 0;
     QList<QUrl> opened;
+    /// The files of each call that opened several together.
+    QList<QStringList> together;
 
     /// The messages since the last call.
     QStringList takeMessages() { return std::exchange(messages, {}); }
@@ -38,6 +40,7 @@ public:
     QDate today() const override { return date; }
     void beep() override { ++beeps; }
     bool open(const QUrl& url) override;
+    bool openTogether(const QStringList& files) override;
     bool start(const QString& program, const QStringList& arguments) override;
 
 private:
