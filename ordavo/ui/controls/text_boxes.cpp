@@ -32,6 +32,11 @@ TextBox* TextBox::advanceWhenFull(bool advances) {
     return this;
 }
 
+TextBox* TextBox::keepTextOnEntry() {
+    selectsOnEntry_ = false;
+    return this;
+}
+
 QSize TextBox::sizeHint() const {
     // Numbers and dates of one width line up in a column of fields.
     const bool figure = format_.kind() != Value::Kind::Text;
@@ -66,6 +71,11 @@ std::optional<Value> TextBox::typedValue() {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    if (!selectsOnEntry_) {
+        if (!isTyping())
+            end(false);
+        return;
+    }
     if (event->reason() == Qt::ActiveWindowFocusReason && isModified())
         return; // Back from another window, typing goes on where it stopped.
     if (event->reason() == Qt::MouseFocusReason)
@@ -86,6 +96,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         isPrintable(*event) && text() != before && !hasSelectedText() && cursorPosition() == text().size();
     if (advances_ && typedLast && format_.isFull(text()))
         focusNextPrevChild(true);
+}
+
+OlderTextBox::OlderTextBox(WorkForm& form, Binding binding, const QString& mask, QColor colour)
+    : TextBox(form, std::move(binding), mask) {
+    advanceWhenFull();
+    keepTextOnEntry();
+    restingColour(colour);
 }
 
 SearchBox::SearchBox(WorkForm& form, Binding binding, Cursor& searched, FieldName field)
