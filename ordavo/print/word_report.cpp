@@ -14,11 +14,8 @@ bool WordReport::printreport(WordState state, const QString& dotName, const Prin
     if (std::exchange(form_.context().gcloseworddocs, false))
         waiting_.clear();
     bool done = true;
-    if (state == WordState::Show) {
-        for (const QString& path : std::exchange(waiting_, {}))
-            done = done && openInOffice(form_, path);
-        return done;
-    }
+    if (state == WordState::Show)
+        return waiting_.isEmpty() || openInOffice(form_, std::exchange(waiting_, {}));
     const QString name = normalized(dotName);
     return produce(form_, name, [&] { done = process(state, name, data); }) && done;
 }
@@ -42,10 +39,19 @@ bool WordReport::process(WordState state, const QString& dotName, const PrintDat
 }
 
 bool openInOffice(WorkForm& form, const QString& path) {
-    const bool opened = form.desktop().open(QUrl::fromLocalFile(path));
-    if (!opened)
-        form.warn(QString("No program could be started for the file. It is saved as\n%1")
-                      .arg(QDir::toNativeSeparators(path)));
+    return openInOffice(form, QStringList{path});
+}
+
+bool openInOffice(WorkForm& form, const QStringList& paths) {
+    const bool opened = form.desktop().openTogether(paths);
+    if (!opened) {
+        QStringList shown;
+        for (const QString& path : paths)
+            shown << QDir::toNativeSeparators(path);
+        form.warn(paths.size() == 1
+                      ? "No program could be started for the file. It is saved as\n" + shown[0]
+                      : "No program could be started for the files. They are saved as\n" + shown.join('\n'));
+    }
     return opened;
 }
 

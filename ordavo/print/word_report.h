@@ -30,5 +30,7 @@ private:
 
 /// Opens a file in the desktop's own program; tells the auditor where it lies when there is none.
 bool openInOffice(WorkForm& form, const QString& path);
+/// Opens files together, one program for them all where the desktop's program takes several.
+bool openInOffice(WorkForm& form, const QStringList& paths);
 
 } // namespace ordavo::print

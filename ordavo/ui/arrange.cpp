@@ -1,5 +1,6 @@
 #include "ordavo/ui/arrange.h"
 
+#include "ordavo/ui/grid/grid.h"
 #include "ordavo/ui/work_form.h"
 
 #include <QGroupBox>
@@ -49,6 +50,8 @@ void collectTabStops(QWidget& widget, QWidgetList& stops) {
         collectTabStops(*widget.layout(), stops);
     } else if (widget.focusPolicy() != Qt::NoFocus) {
         stops << &widget;
+        if (const auto* grid = dynamic_cast<const Grid*>(&widget))
+            stops << grid->totalBoxes();
     }
 }
 

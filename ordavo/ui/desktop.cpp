@@ -1,5 +1,6 @@
 #include "ordavo/ui/desktop.h"
 
+#include "ordavo/ui/desktop_programs.h"
 #include "ordavo/ui/file_dialog_labels.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -77,6 +80,18 @@ QString chosenFile(QFileDialog& dialog) {
 
 } // namespace
 
+QWidget* mainWindow() {
+    // Just after a message box has closed, no window is active.
+    QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::activeModalWidget();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!window && top->isVisible() && qobject_cast<QMainWindow*>(top))
+            window = top;
+    }
+    while (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
 Answer Desktop::show(QWidget* parent, const Message& message) {
     const std::vector<Choice> choices = choicesOf(message.buttons);
     QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton,
@@ -101,16 +116,13 @@ Answer Desktop::show(QWidget* parent, const Message& message) {
 void Desktop::notice(const QString& text) {
     static QPointer<QLabel> shown;
     delete shown;
-    QWidget* anchor = QApplication::activeWindow();
-    while (anchor && anchor->parentWidget())
-        anchor = anchor->parentWidget()->window();
-
-    shown = new QLabel(text, anchor, Qt::ToolTip);
+    QWidget* main = mainWindow();
+    shown = new QLabel(text, main, Qt::ToolTip);
     shown->setTextFormat(Qt::PlainText);
     shown->setStyleSheet("background: #23364d; color: white; padding: 10px 18px;");
     shown->adjustSize();
-    if (anchor)
-        shown->move(anchor->mapToGlobal(QPoint(anchor->width() - shown->width() - 16, 16)));
+    if (main)
+        shown->move(main->geometry().center() - shown->rect().center());
     shown->show();
     QTimer::singleShot(noticeMilliseconds, shown, &QObject::deleteLater);
 }
@@ -139,8 +151,35 @@ QDate Desktop::today() const {
     return QDate::currentDate();
 }
 
+void Desktop::beep() {
+    QApplication::beep();
+}
+
 bool Desktop::open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+bool Desktop::openTogether(const QStringList& files) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // An office suite started for each of many documents at once starts several times over.
+    static OneAtATime programs(std::chrono::seconds(8));
+    std::vector<std::pair<QString, QStringList>> byCommand;
+    QHash<QString, QString> commands;
+    for (const QString& file : files) {
+        const QString type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
+        if (!commands.contains(type))
+            commands.insert(type, desktopCommandFor(type));
+        const QString command = commands[type].isEmpty() ? "xdg-open %f" : commands[type];
+        const auto same = std::ranges::find(byCommand, command, &std::pair<QString, QStringList>::first);
+        (same == byCommand.end() ? byCommand.emplace_back(command, QStringList()) : *same).second << file;
+    }
+    std::vector<Launch> launches;
+    for (const auto& [command, opened] : byCommand)
+        std::ranges::move(launchesOf(command, opened), std::back_inserter(launches));
+    return programs.start(std::move(launches));
+#else
+    return std::ranges::all_of(files, [this](const QString& file) { return open(QUrl::fromLocalFile(file)); });
+#endif
 }
 
 bool Desktop::start(const QString& program, const QStringList& arguments) {

@@ -22,6 +22,9 @@ struct Message {
     int defaultButton = 0;
 };
 
+/// The program's main window, beneath whichever of its forms is in front; null before it shows.
+QWidget* mainWindow();
+
 /// Everything that waits for the auditor or leaves the program. Tests put a scripted one in its place.
 class Desktop {
 public:
@@ -42,9 +45,14 @@ public:
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
 
     virtual QDate today() const;
+    /// The bell: for a key that a box refuses, and before an error.
+    virtual void beep();
 
     /// Opens a document or a web address in the desktop's own program.
     virtual bool open(const QUrl& url);
+    /// Opens documents in the desktop's own programs, never starting one while another is still opening: a program
+    /// that takes several files gets them all at once, another one after the other.
+    virtual bool openTogether(const QStringList& files);
     /// Starts a program and lets it run on its own.
     virtual bool start(const QString& program, const QStringList& arguments);
 };

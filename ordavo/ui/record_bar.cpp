@@ -69,7 +69,8 @@ RecordBar::RecordBar(WorkForm& form, Cursor& cursor) : QWidget(&form), FormContr
     for (Button* forward : {cmdNext, cmdEnd})
         forward->enabledWhen([=, this] { return mayMove() && cursor_.position() < cursor_.count() - 1; });
     cmdAdd->enabledWhen([this] { return editmode_ || !(restrictions_ & noNew); });
-    cmdEdit->enabledWhen([this] { return editmode_ || (cursor_.hasCurrent() && !(restrictions_ & noEdit)); });
+    // A restricted Edit is also a restricted Undo: the row is then left only by Save.
+    cmdEdit->enabledWhen([this] { return (editmode_ || cursor_.hasCurrent()) && !(restrictions_ & noEdit); });
     cmdEdit->skipsChecks();
     cmdDelete->enabledWhen([this] { return !editmode_ && cursor_.hasCurrent() && !(restrictions_ & noDelete); });
     cmdPrint->enabledWhen([this] { return !editmode_; });

@@ -63,7 +63,7 @@ public:
     bool updaterows();
 
     enum Restriction { noNew = 1, noEdit = 2, noDelete = 4 };
-    /// Keeps New, Edit or Delete disabled until it is called with false.
+    /// Keeps New (while browsing), Edit or Undo, or Delete disabled until it is called with false.
     void disableaed(bool restricted, int which = noNew | noEdit | noDelete);
 
     void refresh() override;

@@ -81,9 +81,30 @@ bool WorkForm::prepare() {
     // Left to itself, a window opens at no more than two thirds of the screen, which would cut wide lists off.
     if (!testAttribute(Qt::WA_Resized) && sizeHint().isValid())
         resize(sizeHint().boundedTo(screen()->availableSize().shrunkBy(roomForFrame)));
+    if (!testAttribute(Qt::WA_Moved))
+        centreOverMainWindow();
     if (!focusWidget())
         focusFirst([](QWidget* stop) { return !qobject_cast<QTabBar*>(stop); });
     return true;
+}
+
+void WorkForm::centreOverMainWindow() {
+    QWidget* main = parentWidget();
+    while (main && main->parentWidget())
+        main = main->parentWidget()->window();
+    if (!main || !main->isVisible())
+        return;
+    // Placed here, not left to the window manager, which may put it in a corner.
+    const QMargins frame(main->geometry().left() - main->frameGeometry().left(),
+                         main->geometry().top() - main->frameGeometry().top(),
+                         main->frameGeometry().right() - main->geometry().right(),
+                         main->frameGeometry().bottom() - main->geometry().bottom());
+    QRect placed = rect().marginsAdded(frame);
+    placed.moveCenter(main->frameGeometry().center());
+    const QRect room = main->screen()->availableGeometry();
+    placed.moveTopLeft({std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())),
+                        std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height()))});
+    move(placed.topLeft());
 }
 
 void WorkForm::focusFirst(const std::function<bool(QWidget*)>& suits) {
@@ -161,7 +182,7 @@ bool WorkForm::attempt(const Action& action, std::source_location where) {
 }
 
 Answer WorkForm::report(const std::exception& error, const std::source_location& where) {
-    QApplication::beep();
+    desktop().beep();
     if (const QString text = triggerFailure(error); !text.isEmpty()) {
         warn(text);
         return Answer::Ignore;
@@ -323,6 +344,22 @@ void WorkForm::done(int result) {
         control->discardTyping();
     emit workspace_.statusChanged({});
     QDialog::done(result);
+}
+
+void WorkForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A form has no minimise button, but a window manager may minimise it all the same, and with it the windows that
+    // it holds: they all come back at once.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            QWidgetList owners;
+            for (QWidget* window = this; window;
+                 window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+                owners.prepend(window);
+            for (QWidget* window : owners)
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        });
 }
 
 bool WorkForm::event(QEvent* event) {

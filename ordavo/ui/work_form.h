@@ -137,6 +137,7 @@ protected:
     virtual void refreshing() {}
 
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -151,6 +152,7 @@ private:
     friend class Workspace;
 
     bool prepare();
+    void centreOverMainWindow();
     void showBeside(std::unique_ptr<WorkForm> child);
     bool runChild(WorkForm& child);
     void focusFirst(const std::function<bool(QWidget*)>& suits);

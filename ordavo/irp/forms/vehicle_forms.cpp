@@ -9,6 +9,7 @@
 #include "ordavo/ui/controls/field_group.h"
 #include "ordavo/ui/controls/spin_box.h"
 #include "ordavo/ui/record_bar.h"
+#include "ordavo/ui/theme.h"
 
 namespace ordavo::irp {
 namespace {
@@ -168,14 +169,35 @@ void VehiclesForm::exportList() {
 }
 
 VehicleChartForm::VehicleChartForm(const Opening& opening, const QString& title, const QStringList& headings)
-    : WorkForm(opening, title) {
-    Cursor& vehicles = openVehicles(*this);
-    Grid* chart = periodGrid(*this, vehicles, {"Unit No", "unit_no"}, headings);
-    auto* refresh = new Button(*this, "&Refresh Totals", [&vehicles] {
-        vehicles.requery();
-        vehicles.top();
+    : WorkForm(opening, title), vehicles_(openVehicles(*this)) {
+    chart_ = periodGrid(*this, vehicles_, {"Unit No", "unit_no"}, headings);
+    // Form values, which follow the rows only when they are refreshed.
+    totals_.resize(chart_->columns().size());
+    const bool monthly = headings.size() > quartersInYear;
+    chart_->totalsIn([&, monthly](int column) {
+        const std::string name = chart_->columns()[column].field;
+        const QString mask = !monthly ? "9,999,999,999" : name == "ptotal" ? "999,999,999" : "999,999";
+        return new OlderTextBox(*this, bindVariable(field::number("total_" + name), totals_[column]), mask,
+                                colours::totals);
     });
-    arrange(this, {{chart->preferRows(16), 1}, row({refresh, stretch, okButton(*this)})});
+    auto* refresh = new Button(*this, "&Refresh Totals", [this] {
+        vehicles_.requery();
+        addUp();
+        vehicles_.top();
+    });
+    arrange(this, {{chart_->preferRows(16), 1}, row({refresh, stretch, okButton(*this)})});
+}
+
+bool VehicleChartForm::start() {
+    addUp();
+    return true;
+}
+
+void VehicleChartForm::addUp() {
+    for (int column = 0; column < int(totals_.size()); ++column) {
+        if (chart_->columns()[column].total)
+            totals_[column] = sum(vehicles_.rows(), chart_->columns()[column].field);
+    }
 }
 
 } // namespace ordavo::irp

@@ -39,6 +39,16 @@ private:
 class VehicleChartForm : public WorkForm {
 public:
     VehicleChartForm(const Opening& opening, const QString& title, const QStringList& headings);
+
+protected:
+    bool start() override;
+
+private:
+    void addUp();
+
+    Cursor& vehicles_;
+    Grid* chart_ = nullptr;
+    std::vector<Decimal> totals_;
 };
 
 } // namespace ordavo::irp

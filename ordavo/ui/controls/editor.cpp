@@ -54,6 +54,18 @@ Editor* Editor::tip(const QString& text) {
     return this;
 }
 
+Editor* Editor::restingColour(QColor colour) {
+    resting_ = colour;
+    paintBackground();
+    return this;
+}
+
+Editor* Editor::withoutFocusColour() {
+    marksFocus_ = false;
+    paintBackground();
+    return this;
+}
+
 void Editor::focus() {
     for (QWidget* inner = widget_; inner && !inner->isWindow(); inner = inner->parentWidget()) {
         // A tab widget keeps its pages in a stack of its own.
@@ -158,8 +170,8 @@ void Editor::paintBackground() {
     QPalette palette = widget_->palette();
     const bool usable = isUsable();
     // A memo box does not turn yellow: it would become a yellow page, and its caret shows where the focus is.
-    const bool marksFocus = widget_->hasFocus() && !qobject_cast<QPlainTextEdit*>(widget_);
-    const QColor background = !usable ? colours::shownOnly : marksFocus ? colours::focus : qRgb(255, 255, 255);
+    const bool marksFocus = marksFocus_ && widget_->hasFocus() && !qobject_cast<QPlainTextEdit*>(widget_);
+    const QColor background = !usable ? colours::shownOnly : marksFocus ? colours::focus : resting_;
     palette.setColor(QPalette::Base, background);
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         palette.setColor(QPalette::Disabled, role, colours::text);

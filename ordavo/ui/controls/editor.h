@@ -30,6 +30,10 @@ public:
     /// Only shows its value.
     Editor* readOnly();
     Editor* tip(const QString& text);
+    /// The background while it does not have the focus; white unless set. While it has the focus it is yellow.
+    Editor* restingColour(QColor colour);
+    /// Shows no focus colour.
+    Editor* withoutFocusColour();
 
     /// Brings its page to the front and gives it the focus.
     void focus();
@@ -69,6 +73,8 @@ private:
     Binding binding_;
     Action onEnter_, onChange_, onLeave_;
     Condition check_, enabled_;
+    QColor resting_ = Qt::white;
+    bool marksFocus_ = true;
     bool entered_ = false;
     bool everEntered_ = false;
     bool typing_ = false;

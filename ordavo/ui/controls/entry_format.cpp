@@ -1,5 +1,7 @@
 #include "ordavo/ui/controls/entry_format.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace ordavo {
@@ -8,15 +10,44 @@ namespace {
 constexpr int longestUsualText = 24;
 constexpr int usualWholeDigits = 9;
 
+/// Also watches the keys typed into its box, since the box drops a refused one without a sign.
 class FormatValidator : public QValidator {
 public:
-    FormatValidator(EntryFormat format, QObject* parent) : QValidator(parent), format_(std::move(format)) {}
+    FormatValidator(EntryFormat format, QLineEdit& box, std::function<void()> refused)
+        : QValidator(&box), format_(std::move(format)), refused_(std::move(refused)) {
+        box.installEventFilter(this);
+    }
     State validate(QString& text, int& caret) const override {
         return format_.admits(text, caret) ? Acceptable : Invalid;
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && refused_) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            const auto& box = static_cast<const QLineEdit&>(*watched);
+            if (isTyping(key) && box.validator() == this && !box.isReadOnly() && !admitsTyped(box, key.text()))
+                refused_();
+        }
+        return false;
+    }
+
 private:
+    static bool isTyping(const QKeyEvent& key) {
+        return !key.text().isEmpty() && key.text().front().isPrint() &&
+               !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+    /// What the box would hold with the key typed where its caret or selection is.
+    bool admitsTyped(const QLineEdit& box, const QString& typed) const {
+        QString text = box.text();
+        const int from = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+        text.replace(from, box.selectedText().size(), typed);
+        int caret = from + int(typed.size());
+        return validate(text, caret) != Invalid;
+    }
+
     EntryFormat format_;
+    std::function<void()> refused_;
 };
 
 bool isPlace(QChar maskSymbol) {
@@ -139,8 +170,8 @@ bool EntryFormat::isFull(const QString& text) const {
     }
 }
 
-QValidator* EntryFormat::makeValidator(QObject* parent) const {
-    return new FormatValidator(*this, parent);
+void EntryFormat::guard(QLineEdit& box, std::function<void()> refused) const {
+    box.setValidator(new FormatValidator(*this, box, std::move(refused)));
 }
 
 } // namespace ordavo

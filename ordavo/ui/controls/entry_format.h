@@ -4,6 +4,10 @@
 
 #include <QValidator>
 
+#include <functional>
+
+class QLineEdit;
+
 namespace ordavo {
 
 /// The input masks that many forms share.
@@ -36,7 +40,8 @@ public:
     /// Whether the last position has been typed.
     bool isFull(const QString& text) const;
 
-    QValidator* makeValidator(QObject* parent) const;
+    /// Lets the box take only what this format admits; `refused` hears of each typed key that it does not.
+    void guard(QLineEdit& box, std::function<void()> refused) const;
 
 private:
     bool admitsNumber(const QString& text) const;

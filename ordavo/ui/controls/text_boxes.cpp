@@ -19,7 +19,7 @@ TextBox::TextBox(WorkForm& form, Binding bound, const QString& mask)
       advances_(format_.kind() == Value::Kind::Date || mask == masks::currency || mask == masks::largeNumber ||
                 mask == masks::state) {
     setAlignment(format_.alignment());
-    setValidator(format_.makeValidator(this));
+    format_.guard(*this, [&form] { form.desktop().beep(); });
     const bool isFreeText = format_.kind() == Value::Kind::Text && format_.widestText().size() > 15;
     setSizePolicy(isFreeText ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (format_.kind() == Value::Kind::Date)
@@ -29,6 +29,11 @@ TextBox::TextBox(WorkForm& form, Binding bound, const QString& mask)
 
 TextBox* TextBox::advanceWhenFull(bool advances) {
     advances_ = advances;
+    return this;
+}
+
+TextBox* TextBox::keepTextOnEntry() {
+    selectsOnEntry_ = false;
     return this;
 }
 
@@ -66,6 +71,11 @@ std::optional<Value> TextBox::typedValue() {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    if (!selectsOnEntry_) {
+        if (!isTyping())
+            end(false);
+        return;
+    }
     if (event->reason() == Qt::ActiveWindowFocusReason && isModified())
         return; // Back from another window, typing goes on where it stopped.
     if (event->reason() == Qt::MouseFocusReason)
@@ -86,6 +96,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         isPrintable(*event) && text() != before && !hasSelectedText() && cursorPosition() == text().size();
     if (advances_ && typedLast && format_.isFull(text()) && !form().holdsFullFields())
         focusNextPrevChild(true);
+}
+
+OlderTextBox::OlderTextBox(WorkForm& form, Binding binding, const QString& mask, QColor colour)
+    : TextBox(form, std::move(binding), mask) {
+    advanceWhenFull();
+    keepTextOnEntry();
+    restingColour(colour);
 }
 
 SearchBox::SearchBox(WorkForm& form, Binding binding, Cursor& searched, FieldName field)

@@ -18,6 +18,8 @@ public:
     TextBox(WorkForm& form, Binding binding, const QString& mask = {});
 
     TextBox* advanceWhenFull(bool advances = true);
+    /// Entering it leaves its text unselected, the caret at the end.
+    TextBox* keepTextOnEntry();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -30,6 +32,14 @@ protected:
 private:
     EntryFormat format_;
     bool advances_;
+    bool selectsOnEntry_ = true;
+};
+
+/// The text box of the older control library, which the vehicle charts' totals use. It does not select its text on
+/// entry, it moves on when its last position has been typed, and on leaving it takes back its own colour.
+class OlderTextBox : public TextBox {
+public:
+    OlderTextBox(WorkForm& form, Binding binding, const QString& mask, QColor colour);
 };
 
 /// A text box that completes what is typed from the first row of `searched` whose field begins so, and moves there.

@@ -9,8 +9,8 @@
 
 namespace ordavo {
 
-CellDelegate::CellDelegate(const GridModel& model, Typed typed, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model), typed_(std::move(typed)) {}
+CellDelegate::CellDelegate(const GridModel& model, Typed typed, std::function<void()> refused, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), typed_(std::move(typed)), refused_(std::move(refused)) {}
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     // The current row stays readable, and marked, while the list is locked for editing or has no focus.
@@ -46,7 +46,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* box = new QLineEdit(parent);
     box->setFrame(false);
     box->setAlignment(model_.format(index.column()).alignment());
-    box->setValidator(model_.format(index.column()).makeValidator(box));
+    model_.format(index.column()).guard(*box, refused_);
     // A validator that completes the text, with a capital or a slash, makes the box forget that it was typed in.
     connect(box, &QLineEdit::textEdited, box, [box] { box->setModified(true); });
     QPalette palette = box->palette();

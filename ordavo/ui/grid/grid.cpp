@@ -42,6 +42,18 @@ class Grid::TotalsRow : public QWidget {
 public:
     explicit TotalsRow(Grid& grid) : QWidget(&grid), grid_(grid) {}
 
+    /// Boxes in place of painted sums, by column; null where a column has none.
+    std::vector<QWidget*> boxes;
+
+    void placeBoxes() {
+        for (int column = 0; column < int(boxes.size()); ++column) {
+            if (QWidget* box = boxes[column]) {
+                box->setGeometry(grid_.columnViewportPosition(column), 1, grid_.columnWidth(column), height() - 1);
+                box->setVisible(grid_.columnWidth(column) > 0);
+            }
+        }
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -51,7 +63,7 @@ protected:
         painter.setFont(bold);
         for (int column = 0; column < grid_.model_->columnCount(); ++column) {
             const QRect cell(grid_.columnViewportPosition(column), 0, grid_.columnWidth(column), height());
-            if (cell.isEmpty())
+            if (cell.isEmpty() || (column < int(boxes.size()) && boxes[column]))
                 continue;
             painter.setPen(palette().mid().color());
             painter.drawLine(cell.topRight(), cell.bottomRight());
@@ -72,7 +84,8 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
       model_(new GridModel(cursor, std::move(columnList), this)) {
     setObjectName(cursor.objectName());
     setModel(model_);
-    setItemDelegate(new CellDelegate(*model_, std::bind_front(&Grid::takeTyped, this), this));
+    setItemDelegate(new CellDelegate(
+        *model_, std::bind_front(&Grid::takeTyped, this), [&form] { form.desktop().beep(); }, this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
@@ -96,7 +109,10 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
 
     if (std::ranges::any_of(columns(), &Column::total)) {
         totals_ = new TotalsRow(*this);
-        connect(&headings, &QHeaderView::sectionResized, totals_, qOverload<>(&QWidget::update));
+        connect(&headings, &QHeaderView::sectionResized, totals_, [this] {
+            totals_->placeBoxes();
+            totals_->update();
+        });
         connect(&cursor, &Cursor::changed, totals_, qOverload<>(&QWidget::update));
     }
     connect(&cursor, &Cursor::moved, this, &Grid::followCursor);
@@ -132,6 +148,28 @@ Grid* Grid::editableWhen(Condition condition) {
 Grid* Grid::totalsCaption(const QString& text) {
     totalsCaption_ = text;
     return this;
+}
+
+Grid* Grid::totalsIn(const std::function<QWidget*(int column)>& makeBox) {
+    if (!totals_)
+        return this;
+    totals_->boxes.assign(columns().size(), nullptr);
+    for (int column = 0; column < int(columns().size()); ++column) {
+        if (columns()[column].total) {
+            QWidget* box = totals_->boxes[column] = makeBox(column);
+            box->setParent(totals_);
+        }
+    }
+    updateGeometries();
+    return this;
+}
+
+QWidgetList Grid::totalBoxes() const {
+    QWidgetList boxes;
+    for (QWidget* box : totals_ ? totals_->boxes : std::vector<QWidget*>())
+        if (box)
+            boxes << box;
+    return boxes;
 }
 
 Grid* Grid::preferRows(int rows) {
@@ -377,10 +415,12 @@ void Grid::updateGeometries() {
         return;
     // The view resets its margins, and counts its rows without ours.
     QMargins margins = viewportMargins();
-    margins.setBottom(rowHeightInPixels + 2);
+    const QWidgetList boxes = totalBoxes();
+    margins.setBottom(std::max(rowHeightInPixels, boxes.isEmpty() ? 0 : boxes[0]->sizeHint().height()) + 2);
     setViewportMargins(margins);
     const QRect rows = viewport()->geometry();
     totals_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), margins.bottom());
+    totals_->placeBoxes();
     verticalScrollBar()->setRange(0, std::max(0, verticalHeader()->length() - rows.height()));
     verticalScrollBar()->setPageStep(rows.height());
     verticalScrollBar()->setValue(scrolled);
@@ -388,8 +428,10 @@ void Grid::updateGeometries() {
 
 void Grid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
-    if (totals_ && dx != 0)
+    if (totals_ && dx != 0) {
+        totals_->placeBoxes();
         totals_->update();
+    }
 }
 
 QSize Grid::sizeHint() const {

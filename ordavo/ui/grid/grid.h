@@ -28,6 +28,10 @@ public:
     Grid* editableWhen(Condition condition);
     /// Stands in the first cell of the totals row.
     Grid* totalsCaption(const QString& text);
+    /// Shows the totals row's sums in boxes that `makeBox` gives for each summed column, in place of painted ones.
+    Grid* totalsIn(const std::function<QWidget*(int column)>& makeBox);
+    /// Those boxes, from left to right.
+    QWidgetList totalBoxes() const;
     /// How many rows high it would like to be.
     Grid* preferRows(int rows);
 

@@ -1,6 +1,10 @@
 #include "ordavo/irp/forms/register.h"
 #include "ordavo/ui/grid/grid.h"
+#include "ordavo/ui/theme.h"
 #include "tests/ordavo/irp/registration.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace ordavo::irp {
 namespace {
@@ -203,6 +207,30 @@ TEST_F(IrpForms, AVehicleIsAssessedChartedAndExported) {
         EXPECT_GT(QFileInfo(home.filePath("fleet.xls")).size(), 0);
         form.click("Export Trucks Info. to Excel...");
         EXPECT_THAT(desktop.messages, ElementsAre("fleet.xls already exists. Replace it?"));
+    });
+}
+
+TEST_F(IrpForms, TheChartsTotalsAreBoxesOfTheOlderKindThatFollowOnRefresh) {
+    add("trucks", {{"unit_no", "1"}, {"p1", 10}, {"ptotal", 10}});
+    add("trucks", {{"unit_no", "2"}, {"p1", 5}, {"p2", 7}, {"ptotal", 12}});
+    open("vehchart", [&](Driver form) {
+        EXPECT_EQ(form.text("total_p1") + " " + form.text("total_p2") + " " + form.text("total_ptotal"), "15 7 22");
+        form.enterCell(0, "p1", "100");
+        EXPECT_EQ(form.text("total_p1"), "15");
+        form.click("Refresh Totals");
+        EXPECT_EQ(form.text("total_p1") + " " + form.text("total_ptotal"), "105 112");
+
+        auto& box = *form.window().findChild<QLineEdit*>("total_p1");
+        const auto colour = [](const QWidget& widget) { return widget.palette().color(QPalette::Base).rgb(); };
+        box.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(colour(box), colours::focus);
+        EXPECT_FALSE(box.hasSelectedText());
+        form.type("1234");
+        EXPECT_TRUE(box.hasFocus()) << "It moves on only when full.";
+        form.type("567");
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "total_p2");
+        EXPECT_EQ(box.text(), "1,051,234,567") << "Typing goes on after the text that it had.";
+        EXPECT_EQ(colour(box), colours::totals);
     });
 }
 

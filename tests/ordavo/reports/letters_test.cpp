@@ -23,6 +23,7 @@ protected:
     /// Gives the paths of the documents that were opened.
     QStringList makeEveryIftaDocument() {
         desktop.opened.clear();
+        desktop.together.clear();
         open("auditreportqz", [](Driver form) {
             form.showPage("Norvania");
             for (QCheckBox* box : form.window().findChildren<QCheckBox*>()) {
@@ -37,6 +38,7 @@ protected:
         for (const QUrl& url : desktop.opened)
             documents << url.toLocalFile();
         EXPECT_EQ(documents.size(), iftaTemplates);
+        EXPECT_EQ(desktop.together.size(), 1) << "The documents of one run open together.";
         return documents;
     }
 

@@ -51,6 +51,13 @@ bool ScriptedDesktop::open(const QUrl& url) {
     return true;
 }
 
+bool ScriptedDesktop::openTogether(const QStringList& files) {
+    together << files;
+    for (const QString& file : files)
+        opened << QUrl::fromLocalFile(file);
+    return true;
+}
+
 bool ScriptedDesktop::start(const QString& program, const QStringList& arguments) {
     started << (QStringList(program) + arguments).join(' ');
     return true;

@@ -23,7 +23,10 @@ public:
     QDate date{2024, 12, 15};
 
     QStringList messages, titles, notices, windows, started;
+    int beeps = 0;
     QList<QUrl> opened;
+    /// The files of each call that opened several together.
+    QList<QStringList> together;
 
     /// The messages since the last call.
     QStringList takeMessages() { return std::exchange(messages, {}); }
@@ -35,7 +38,9 @@ public:
     QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return nextFile(); }
     QDate today() const override { return date; }
+    void beep() override { ++beeps; }
     bool open(const QUrl& url) override;
+    bool openTogether(const QStringList& files) override;
     bool start(const QString& program, const QStringList& arguments) override;
 
 private:

@@ -5,7 +5,10 @@
 #include "ordavo/ui/record_bar.h"
 #include "tests/ordavo/support/form_test.h"
 
+#include <QLabel>
+#include <QMainWindow>
 #include <QScrollBar>
+#include <QTest>
 
 namespace ordavo {
 namespace {
@@ -117,6 +120,27 @@ TEST_F(BaseFormTest, RecordBarAddsEditsUndoesAndDeletes) {
     });
 }
 
+TEST_F(BaseFormTest, ARestrictedBarLeavesAnEditedRowOnlyBySave) {
+    addReturn({2024, 3, 31}, 10);
+    open("returns", [&](Driver form) {
+        RecordBar& bar = *static_cast<WorkForm&>(form.window()).recordBar();
+        const auto usable = [&] {
+            QStringList enabled;
+            for (const Button* button : {bar.cmdAdd, bar.cmdEdit, bar.cmdDelete})
+                enabled << (button->isEnabled() ? QString(button->text()).remove('&') : "-");
+            return enabled.join(' ');
+        };
+        bar.disableaed(true);
+        EXPECT_EQ(usable(), "- - -");
+        bar.disableaed(false);
+        form.click("Edit");
+        bar.disableaed(true);
+        EXPECT_EQ(usable(), "Save - -");
+        bar.disableaed(false);
+        EXPECT_EQ(usable(), "Save Undo -");
+    });
+}
+
 TEST_F(BaseFormTest, AFailedSaveSaysSoAndKeepsWhatWasTyped) {
     open("returns", [&](Driver form) {
         form.click("New");
@@ -169,6 +193,48 @@ TEST_F(BaseFormTest, AFieldThatRefusesKeepsTheFocusAndWarnsOnceForEachTry) {
         EXPECT_THAT(desktop.takeMessages(), ElementsAre("Unlucky", "Unlucky"));
     });
     EXPECT_EQ(store.count(Query("if_qtr")), 0);
+}
+
+TEST_F(BaseFormTest, AKeyThatABoxOrACellRefusesBeeps) {
+    addReturn({2024, 3, 31}, 10);
+    open("returns", [&](Driver form) {
+        form.click("Edit");
+        form.enter("qtotmiles", "7.25");
+        EXPECT_EQ(desktop.beeps, 1);
+        EXPECT_EQ(form.text("qtotmiles"), "725");
+        form.enter("retperiod", "3/31/2024");
+        EXPECT_EQ(desktop.beeps, 1);
+    });
+    addAdjustments(1);
+    open("adjustments", [&](Driver form) {
+        form.enterCell(0, "adjamount", "1.5");
+        EXPECT_EQ(desktop.beeps, 2);
+        EXPECT_THAT(form.column("adjamount"), ElementsAre("15"));
+    });
+}
+
+TEST_F(BaseFormTest, FormsAndNoticesShowOverTheMainWindowAndFormsStayUnminimised) {
+    QMainWindow main;
+    main.setGeometry(0, 50, 800, 700);
+    activate(main);
+    constexpr int nearEnough = 6; // Frames and halves of a pixel.
+    const auto offCentre = [&](const QWidget& window) {
+        return (window.frameGeometry().center() - main.frameGeometry().center()).manhattanLength();
+    };
+    desktop.visits.emplace_back([&](QDialog& form) {
+        EXPECT_LE(offCentre(form), nearEnough);
+        form.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMinimized(); }));
+    });
+    workspace.open("returns", &main);
+
+    QDialog closed(&main);
+    activate(closed);
+    closed.close();
+    Desktop().notice("Process Canceled");
+    const auto* notice = main.findChild<QLabel*>();
+    ASSERT_TRUE(notice && notice->isVisible());
+    EXPECT_LE(offCentre(*notice), nearEnough);
 }
 
 TEST_F(BaseFormTest, GridEditsAreStoredOnMovingAndSummed) {

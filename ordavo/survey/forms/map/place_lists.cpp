@@ -27,6 +27,9 @@ PlaceLookupForm::PlaceLookupForm(const Opening& opening)
       searchBox_(new SearchBox(*this, bindVariable(field::text("search", 60), searched_), candidates_, "cityx")),
       list_(candidateList(*this, candidates_, [this] { select(); })) {
     searchBox_->installEventFilter(this);
+    // The trip map's own search box, of the older kind: typing goes on after the first letter, and it is never yellow.
+    searchBox_->keepTextOnEntry();
+    searchBox_->withoutFocusColour();
     arrange(this, {row({caption("City"), {searchBox_, 1}}),
                    {list_, 1},
                    row({stretch, new Button(*this, "&Select", [this] { select(); }), closeButton(*this)})});
