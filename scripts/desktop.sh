@@ -15,8 +15,9 @@ export DISPLAY=:$number
 if ! xdpyinfo >/dev/null 2>&1; then
     Xvfb "$DISPLAY" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    # A window manager, so that windows are maximised, titled and given the keyboard as on a desktop.
-    openbox >/dev/null 2>&1 &
+    # A window manager, so that windows are maximised, titled and given the keyboard as on a desktop. This one draws
+    # only the title bar buttons that a window asks for, as the common desktops do.
+    dbus-launch --exit-with-session metacity >/dev/null 2>&1 &
 fi
 export ORDAVO_HOME=${ORDAVO_HOME:-$(mktemp -d)}
 mkdir -p "$ORDAVO_HOME"
