@@ -19,6 +19,15 @@ constexpr int mostUsefulBands = 8;
 
 std::atomic<int> mostBands{std::min(mostUsefulBands, QThread::idealThreadCount())};
 
+/// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container.
+QThreadPool& bandThreads() {
+    static QThreadPool pool;
+    // Threads that live on keep the fonts and the letters that they have drawn.
+    static const bool sized = (pool.setMaxThreadCount(mostUsefulBands - 1), pool.setExpiryTimeout(-1), true);
+    (void)sized;
+    return pool;
+}
+
 /// The image that the painter paints directly into, if it may be cut into bands.
 QImage* bandableImage(const QPainter& painter) {
     QPaintDevice* device = painter.device();
@@ -68,7 +77,7 @@ bool forEachBand(const QPainter& painter, const std::function<void(const Pixels&
     };
     std::latch done(bands - 1);
     for (int band = 1; band < bands; ++band) {
-        QThreadPool::globalInstance()->start([&, band] {
+        bandThreads().start([&, band] {
             paintBand(pixels, bandOf(band));
             done.count_down();
         });
