@@ -68,6 +68,10 @@ std::vector<PlacedLabel> RenderFrame::paintLabels() {
 }
 
 void RenderFrame::fillDisc(QPoint centre, int diameter, const QBrush& brush) const {
+    cartavel::fillDisc(painter, centre, diameter, brush);
+}
+
+void fillDisc(QPainter& painter, QPoint centre, int diameter, const QBrush& brush) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
     painter.drawEllipse(centre + pixelMiddle, diameter / 2.0, diameter / 2.0);
