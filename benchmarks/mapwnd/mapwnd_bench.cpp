@@ -27,7 +27,7 @@ void timeRenders(CMapWnd& window) {
             window.Refresh();
             QApplication::processEvents();
         });
-        bench::report("mapwnd.render_level_" + std::to_string(window.DisplayLevel()), time, 100, "ms");
+        bench::report("mapwnd.render_level_" + std::to_string(window.DisplayLevel()), time, 50, "ms");
     }
 }
 

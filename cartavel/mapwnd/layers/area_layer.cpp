@@ -1,5 +1,7 @@
 #include "cartavel/mapwnd/layers/layers.h"
 
+#include "cartavel/mapwnd/render/banded_painting.h"
+
 namespace cartavel {
 namespace {
 
@@ -48,24 +50,24 @@ AreasByKind collectAreas(const RenderFrame& frame) {
 } // namespace
 
 void drawAreas(const RenderFrame& frame, const QBrush& land) {
-    QPainter& painter = frame.painter;
     const AreasByKind byKind = collectAreas(frame);
+    paintInBands(frame.painter, [&](QPainter& painter) {
+        // Smoothed fills would leave seams between the tiles, so it is the shore line that smooths the edges.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        for (const int kind : {AreaRecord::Water, AreaRecord::Land, AreaRecord::Lake, AreaRecord::LandInLake}) {
+            painter.setBrush(kind == AreaRecord::Water || kind == AreaRecord::Lake ? frame.resources.water : land);
+            for (const QPolygonF& polygon : byKind[kind].polygons)
+                painter.drawPolygon(polygon, Qt::WindingFill);
+        }
 
-    // Smoothed fills would leave seams between the tiles, so it is the shore line that smooths the edges.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    for (const int kind : {AreaRecord::Water, AreaRecord::Land, AreaRecord::Lake, AreaRecord::LandInLake}) {
-        painter.setBrush(kind == AreaRecord::Water || kind == AreaRecord::Lake ? frame.resources.water : land);
-        for (const QPolygonF& polygon : byKind[kind].polygons)
-            painter.drawPolygon(polygon, Qt::WindingFill);
-    }
-
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(frame.resources.shore);
-    for (const Areas& areas : byKind) {
-        for (const QPolygonF& shore : areas.shores)
-            painter.drawPolyline(shore);
-    }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(ownPen(frame.resources.shore));
+        for (const Areas& areas : byKind) {
+            for (const QPolygonF& shore : areas.shores)
+                painter.drawPolyline(shore);
+        }
+    });
 }
 
 } // namespace cartavel

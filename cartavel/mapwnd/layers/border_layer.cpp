@@ -1,5 +1,7 @@
 #include "cartavel/mapwnd/layers/layers.h"
 
+#include "cartavel/mapwnd/render/banded_painting.h"
+
 namespace cartavel {
 
 void BorderLayer::render(RenderFrame& frame) const {
@@ -14,14 +16,16 @@ void BorderLayer::render(RenderFrame& frame) const {
         }
     }
 
-    const auto drawAll = [&](const QPen& pen, bool smooth) {
-        frame.painter.setRenderHint(QPainter::Antialiasing, smooth);
-        frame.painter.setPen(pen);
-        for (const QPolygonF& line : borders)
-            frame.painter.drawPolyline(line);
-    };
-    drawAll(penFor(halo), false);
-    drawAll(frame.resources.border, true);
+    paintInBands(frame.painter, [&](QPainter& painter) {
+        const auto drawAll = [&](const QPen& pen, bool smooth) {
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
+            painter.setPen(ownPen(pen));
+            for (const QPolygonF& line : borders)
+                painter.drawPolyline(line);
+        };
+        drawAll(penFor(halo), false);
+        drawAll(frame.resources.border, true);
+    });
 }
 
 } // namespace cartavel

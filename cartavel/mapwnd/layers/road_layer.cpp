@@ -4,8 +4,6 @@
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
 
-#include <set>
-
 namespace cartavel {
 namespace {
 
@@ -23,6 +21,58 @@ QPoint PolylineMidpoint(const QPolygonF& line) {
     }
     return line.last().toPoint();
 }
+
+/// The pieces of road met so far: a road's id and its ends. Open addressing, for a render meets thousands.
+class SeenPieces {
+public:
+    /// False when the piece was met before.
+    bool insert(int roadId, MapPoint first, MapPoint last) {
+        if (2 * (count_ + 1) > slots_.size())
+            grow();
+        const Piece piece{roadId, first, last};
+        for (std::size_t slot = hashOf(piece);; ++slot) {
+            Piece& held = slots_[slot & (slots_.size() - 1)];
+            if (held.roadId == empty) {
+                held = piece;
+                ++count_;
+                return true;
+            }
+            if (held == piece)
+                return false;
+        }
+    }
+
+private:
+    static constexpr int empty = std::numeric_limits<int>::min();
+
+    struct Piece {
+        int roadId = empty;
+        MapPoint first;
+        MapPoint last;
+        bool operator==(const Piece&) const = default;
+    };
+
+    static std::size_t hashOf(const Piece& piece) {
+        constexpr std::uint64_t mix = 0x9E3779B97F4A7C15;
+        std::uint64_t hash = std::uint32_t(piece.roadId);
+        for (const std::int32_t value : {piece.first.x, piece.first.y, piece.last.x, piece.last.y})
+            hash = (hash ^ std::uint32_t(value)) * mix;
+        return std::size_t(hash ^ (hash >> 32));
+    }
+
+    void grow() {
+        constexpr std::size_t firstSize = 4096;
+        std::vector<Piece> held = std::exchange(slots_, std::vector<Piece>(std::max(firstSize, 2 * slots_.size())));
+        count_ = 0;
+        for (const Piece& piece : held) {
+            if (piece.roadId != empty)
+                insert(piece.roadId, piece.first, piece.last);
+        }
+    }
+
+    std::vector<Piece> slots_;
+    std::size_t count_ = 0;
+};
 
 class RoadPass {
 public:
@@ -42,15 +92,16 @@ public:
 
     /// The more important a class, the higher it lies.
     void draw() const {
-        for (int style = DisplaySettings::roadStyleCount; style >= 1; --style)
-            batches_[style].draw(frame_.painter, frame_.resources.roadPens[style]);
+        paintInUnclippedBands(frame_.painter, [this](QPainter& painter, PaintingBand band) {
+            for (int style = DisplaySettings::roadStyleCount; style >= 1; --style)
+                batches_[style].draw(painter, frame_.resources.roadPens[style], band);
+        });
     }
 
 private:
     /// A road is stored in every tile that it crosses.
     bool isNew() {
-        return frame_.tiles.size() == 1 ||
-               seen_.emplace(road_.roadId, road_.points.front(), road_.points.back()).second;
+        return frame_.tiles.size() == 1 || seen_.insert(road_.roadId, road_.points.front(), road_.points.back());
     }
 
     void addRoad() {
@@ -94,7 +145,7 @@ private:
     const bool isLocal_;
     RoadShapeRecord road_;
     QPolygonF pixels_;
-    std::set<std::tuple<int, MapPoint, MapPoint>> seen_;
+    SeenPieces seen_;
     std::array<RoadBatch, DisplaySettings::roadStyleCount + 1> batches_;
 };
 

@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/layers/layers.h"
 
+#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/trip/trip.h"
 
@@ -8,8 +9,20 @@
 namespace cartavel {
 namespace {
 
+/// What the routes draw, in order, worked out first and then painted in bands.
+using Drawing = std::vector<std::function<void(QPainter&)>>;
+
+void addLine(const RenderFrame& frame, Drawing& drawing, Polyline line, const QPen& pen) {
+    if (QPolygonF pixels; frame.project(line, pixels)) {
+        drawing.emplace_back([pixels = std::move(pixels), pen](QPainter& painter) {
+            painter.setPen(ownPen(pen));
+            painter.drawPolyline(pixels);
+        });
+    }
+}
+
 /// A broad outlined arrow along one step of the directions.
-void drawHighlightedStep(const RenderFrame& frame, Polyline step, QPen pen) {
+void drawHighlightedStep(const RenderFrame& frame, Drawing& drawing, Polyline step, QPen pen) {
     constexpr double extraWidth = 8;
     constexpr double outlineWidth = 3;
     QPolygonF pixels;
@@ -28,17 +41,20 @@ void drawHighlightedStep(const RenderFrame& frame, Polyline step, QPen pen) {
     pixels.append(head.p2());
     const QPointF barb = QPointF(-head.dy(), head.dx()) * pen.widthF() / headLength;
 
-    QPainterPath shaft;
-    shaft.addPolygon(pixels);
-    QPainterPath point;
-    point.addPolygon(QPolygonF({tip, head.p2() + barb, head.p2() - barb, tip}));
-    frame.painter.setPen(QPen(Qt::black, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    frame.painter.setBrush(pen.brush());
-    frame.painter.drawPath(QPainterPathStroker(pen).createStroke(shaft).united(point));
+    // Each band strokes its own, for a path works out its outline in place, where every copy of it would see.
+    drawing.emplace_back([pixels = std::move(pixels), pen, tip, head, barb](QPainter& painter) {
+        QPainterPath shaft;
+        shaft.addPolygon(pixels);
+        QPainterPath point;
+        point.addPolygon(QPolygonF({tip, head.p2() + barb, head.p2() - barb, tip}));
+        painter.setPen(QPen(Qt::black, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(pen.brush());
+        painter.drawPath(QPainterPathStroker(ownPen(pen)).createStroke(shaft).united(point));
+    });
 }
 
 /// Close up, a road that several trips use shows only the trip that it is marked with.
-void drawOwnRoads(const RenderFrame& frame, const CLeg& leg, const RouteLine& line, int tripIndex) {
+void drawOwnRoads(const RenderFrame& frame, Drawing& drawing, const CLeg& leg, const RouteLine& line, int tripIndex) {
     const auto isOwn = [&](int segment) {
         const RoadKey road = leg.segments[segment].road;
         const int mark = road.isStreet() ? 0 : frame.model.routes.GetRouteRoadMark(road.id);
@@ -48,7 +64,7 @@ void drawOwnRoads(const RenderFrame& frame, const CLeg& leg, const RouteLine& li
     for (int segment = 0; segment <= leg.segmentCount(); ++segment) {
         if (segment < leg.segmentCount() && isOwn(segment))
             continue;
-        frame.drawLine(line.between(first, segment - 1), frame.resources.tripPen(tripIndex));
+        addLine(frame, drawing, line.between(first, segment - 1), frame.resources.tripPen(tripIndex));
         first = segment + 1;
     }
 }
@@ -69,7 +85,7 @@ void keepLabelsOff(RenderFrame& frame, Polyline route) {
     }
 }
 
-void DrawTripRoute(RenderFrame& frame, int tripIndex) {
+void DrawTripRoute(RenderFrame& frame, Drawing& drawing, int tripIndex) {
     constexpr int legStartDiameter = 10;
     const CTrip* trip = frame.model.routes.shownTrip(tripIndex);
     if (!trip)
@@ -82,14 +98,16 @@ void DrawTripRoute(RenderFrame& frame, int tripIndex) {
         const Polyline whole = line.between(0, leg.segmentCount() - 1);
         keepLabelsOff(frame, whole);
         if (frame.level >= firstRegionalLevel) {
-            frame.drawLine(whole, pen);
-            frame.fillDisc(frame.transform.MapToClient(leg.from->position), legStartDiameter, Qt::red);
+            addLine(frame, drawing, whole, pen);
+            drawing.emplace_back([centre = frame.transform.MapToClient(leg.from->position)](QPainter& painter) {
+                fillDisc(painter, centre, legStartDiameter, Qt::red);
+            });
         } else {
-            drawOwnRoads(frame, leg, line, tripIndex);
+            drawOwnRoads(frame, drawing, leg, line, tripIndex);
         }
         for (const DirectionStep& step : leg.steps) {
             if (step.Highlight)
-                drawHighlightedStep(frame, line.between(step.FirstSegment, step.LastSegment), pen);
+                drawHighlightedStep(frame, drawing, line.between(step.FirstSegment, step.LastSegment), pen);
         }
     }
 }
@@ -98,11 +116,16 @@ void DrawTripRoute(RenderFrame& frame, int tripIndex) {
 
 void RouteLayer::render(RenderFrame& frame) const {
     const int front = frame.model.CurrentTripIndex;
+    Drawing drawing;
     for (int index = 0; index < DisplaySettings::tripStyleCount; ++index) {
         if (index != front)
-            DrawTripRoute(frame, index);
+            DrawTripRoute(frame, drawing, index);
     }
-    DrawTripRoute(frame, front);
+    DrawTripRoute(frame, drawing, front);
+    paintInBands(frame.painter, [&](QPainter& painter) {
+        for (const auto& step : drawing)
+            step(painter);
+    });
 }
 
 } // namespace cartavel

@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/render/render_frame.h"
 
+#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
 
@@ -59,12 +60,18 @@ void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
 
 std::vector<PlacedLabel> RenderFrame::paintLabels() {
     std::vector<PlacedLabel> placed = labels.Place();
-    for (const PlacedLabel& label : placed)
-        label.drawable->Paint(painter, label.text, label.position.centre, label.position.angle);
+    paintInBands(painter, [&](QPainter& band) {
+        for (const PlacedLabel& label : placed)
+            label.drawable->Paint(band, label.text, label.position.centre, label.position.angle);
+    });
     return placed;
 }
 
 void RenderFrame::fillDisc(QPoint centre, int diameter, const QBrush& brush) const {
+    cartavel::fillDisc(painter, centre, diameter, brush);
+}
+
+void fillDisc(QPainter& painter, QPoint centre, int diameter, const QBrush& brush) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
     painter.drawEllipse(centre + pixelMiddle, diameter / 2.0, diameter / 2.0);

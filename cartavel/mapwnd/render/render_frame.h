@@ -51,6 +51,8 @@ struct RenderFrame {
     std::map<int, std::vector<QPoint>> routePoints;
 };
 
+void fillDisc(QPainter& painter, QPoint centre, int diameter, const QBrush& brush);
+
 /// One sheet of the map.
 class MapLayer {
 public:

@@ -1,0 +1,142 @@
+#include "cartavel/mapwnd/render/banded_painting.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <latch>
+
+namespace cartavel {
+namespace {
+
+/// Fewer rows than this are not worth a thread.
+constexpr int leastBandHeight = 64;
+constexpr int mostUsefulBands = 8;
+
+std::atomic<int> mostBands{std::min(mostUsefulBands, QThread::idealThreadCount())};
+
+/// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container.
+QThreadPool& bandThreads() {
+    static QThreadPool pool;
+    // Threads that live on keep the fonts and the letters that they have drawn.
+    static const bool sized = (pool.setMaxThreadCount(mostUsefulBands - 1), pool.setExpiryTimeout(-1), true);
+    (void)sized;
+    return pool;
+}
+
+/// The image that the painter paints directly into, if it may be cut into bands.
+QImage* bandableImage(const QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image ||
+        painter.paintEngine()->type() != QPaintEngine::Raster)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool isPlain = image->devicePixelRatio() == 1 && !painter.hasClipping() &&
+                         painter.combinedTransform().type() <= QTransform::TxTranslate &&
+                         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    return isPlain ? image : nullptr;
+}
+
+/// A painter on `image` in the state of `painter`.
+void takeState(QPainter& band, const QPainter& painter) {
+    band.setRenderHints(painter.renderHints());
+    band.setTransform(painter.combinedTransform());
+    band.setPen(ownPen(painter.pen()));
+    band.setBrush(painter.brush());
+    band.setOpacity(painter.opacity());
+    band.setBrushOrigin(painter.brushOrigin());
+}
+
+/// The pixels of an image, which every band's painter shares. Taken once, on the caller's thread, for asking a shared
+/// image for them detaches it.
+struct Pixels {
+    uchar* bits;
+    QSize size;
+    qsizetype bytesPerLine;
+    QImage::Format format;
+
+    QImage image() const { return {bits, size.width(), size.height(), bytesPerLine, format}; }
+    uchar* row(int row) const { return bits + row * bytesPerLine; }
+};
+
+/// Runs `paintBand` for every band, the first on this thread, and waits for all of them. False where the painter is
+/// to paint in one go.
+bool forEachBand(const QPainter& painter, const std::function<void(const Pixels&, PaintingBand)>& paintBand) {
+    QImage* image = bandableImage(painter);
+    const int bands = image ? std::min(mostBands.load(), image->height() / leastBandHeight) : 1;
+    if (bands <= 1)
+        return false;
+
+    const Pixels pixels{image->bits(), image->size(), image->bytesPerLine(), image->format()};
+    const auto bandOf = [&](int band) {
+        return PaintingBand{band * pixels.size.height() / bands, (band + 1) * pixels.size.height() / bands};
+    };
+    std::latch done(bands - 1);
+    for (int band = 1; band < bands; ++band) {
+        bandThreads().start([&, band] {
+            paintBand(pixels, bandOf(band));
+            done.count_down();
+        });
+    }
+    paintBand(pixels, bandOf(0));
+    done.wait();
+    return true;
+}
+
+void copyRows(const uchar* from, uchar* to, const Pixels& pixels, PaintingBand band) {
+    std::memcpy(to, from, size_t(pixels.bytesPerLine) * (band.bottom - band.top));
+}
+
+} // namespace
+
+QPen ownPen(const QPen& pen) {
+    QPen own(pen.brush(), pen.widthF(), pen.style(), pen.capStyle(), pen.joinStyle());
+    own.setCosmetic(pen.isCosmetic());
+    own.setMiterLimit(pen.miterLimit());
+    own.setDashOffset(pen.dashOffset());
+    if (pen.style() == Qt::CustomDashLine)
+        own.setDashPattern(pen.dashPattern());
+    return own;
+}
+
+void setMostPaintingBands(int bands) {
+    mostBands = std::clamp(bands, 1, mostUsefulBands);
+}
+
+void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw) {
+    // A painter on a smaller image, or with other rows, would stroke and dash the lines that cross its edges a little
+    // otherwise: each band's painter has the whole image.
+    const bool inBands = forEachBand(painter, [&](const Pixels& pixels, PaintingBand band) {
+        QImage whole = pixels.image();
+        QPainter bandPainter(&whole);
+        bandPainter.setClipRect(QRect(0, band.top, pixels.size.width(), band.bottom - band.top));
+        takeState(bandPainter, painter);
+        draw(bandPainter);
+    });
+    if (!inBands)
+        draw(painter);
+}
+
+void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw) {
+    const bool inBands = forEachBand(painter, [&](const Pixels& pixels, PaintingBand band) {
+        thread_local QImage copy;
+        if (copy.size() != pixels.size || copy.format() != pixels.format || copy.bytesPerLine() != pixels.bytesPerLine)
+            copy = QImage(pixels.size, pixels.format);
+        uchar* copied = copy.bits() + band.top * pixels.bytesPerLine;
+        copyRows(pixels.row(band.top), copied, pixels, band);
+        {
+            QPainter bandPainter(&copy);
+            takeState(bandPainter, painter);
+            draw(bandPainter, band);
+        }
+        copyRows(copied, pixels.row(band.top), pixels, band);
+    });
+    if (!inBands)
+        draw(painter, {});
+}
+
+} // namespace cartavel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPainter>
+
+#include <functional>
+#include <limits>
+
+namespace cartavel {
+
+/// Painting a picture in horizontal bands of its image at once, a band a thread, for every pixel comes out as one
+/// painter would have made it. Where the painter is on no image in memory (paper, a widget), or on a transformed,
+/// clipped or scaled one, the drawing is done with it in one go. The drawing runs on several threads at once: it may
+/// only read what it shares.
+
+/// Each band's painter works on the image itself, clipped to the band's rows.
+void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
+
+/// The rows of one band, and what lies within `reach` pixels of a shape that spans `top` to `bottom` of them.
+struct PaintingBand {
+    int top = std::numeric_limits<int>::min() / 2;
+    int bottom = std::numeric_limits<int>::max() / 2;
+    bool touches(double shapeTop, double shapeBottom, double reach) const {
+        return shapeTop - reach < bottom && shapeBottom + reach >= top;
+    }
+};
+
+/// Each band's painter works unclipped on a copy of the image, whose band rows go back into it. `draw` paints every
+/// shape that touches its band, and may leave out the others. For the lines that a clip would cut a little otherwise.
+void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw);
+
+/// A pen of the calling thread's own. Copies of a pen share their data, and a dashed one works out its dashes there on
+/// first use: a band's drawing sets this rather than a pen that other bands use too.
+QPen ownPen(const QPen& pen);
+
+/// How many bands a picture is painted in at the most; 1 paints everything on the caller's thread. For tests that
+/// compare the two.
+void setMostPaintingBands(int bands);
+
+} // namespace cartavel
