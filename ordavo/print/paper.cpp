@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <map>
 #include <numeric>
 
 namespace ordavo::print {
@@ -33,6 +34,25 @@ QString textOf(const Band& band, const Typefaces& faces) {
     return text.replace(QChar::Nbsp, ' ');
 }
 
+/// The words of the bands, one band for each baseline, from the top.
+Bands linesOf(const Page& placed) {
+    std::map<qint64, Band> lines; // By the baseline in hundredths of a point, which rounding cannot part.
+    for (const PlacedBand& band : placed) {
+        for (Band::Words words : band.band->words) {
+            words.baseline += float(band.y);
+            lines[qRound64(words.baseline * 100)].words.push_back(words);
+        }
+    }
+    Bands bands;
+    for (auto& [baseline, line] : lines) {
+        std::ranges::sort(line.words, {}, &Band::Words::x);
+        for (Band::Words& words : line.words)
+            words.baseline = line.words.front().baseline;
+        bands.push_back(std::make_shared<Band>(std::move(line)));
+    }
+    return bands;
+}
+
 } // namespace
 
 struct Paper::Contents {
@@ -41,6 +61,7 @@ struct Paper::Contents {
     double margin = 0;
     Typefaces faces;
     std::vector<Page> pages;
+    std::vector<Page> margins; ///< Each page's header and footer.
     std::vector<PrintedTable> tables;
 };
 
@@ -62,11 +83,13 @@ Paper::Paper(const Markup& layout, PrintData data) {
     data.set("pages", contents->pages.size());
     for (Page& page : contents->pages) {
         data.set("page", ++number);
-        Page header;
+        Page& margins = contents->margins.emplace_back();
         if (number > 1 || layout.headerOnFirstPage)
-            stack(header, bandsOf(layout.header), look::topMargin);
-        page.insert(page.begin(), header.begin(), header.end());
-        stack(page, bandsOf(layout.footer), footerTop);
+            stack(margins, bandsOf(layout.header), look::topMargin);
+        page.insert(page.begin(), margins.begin(), margins.end());
+        const auto headerSize = qsizetype(margins.size());
+        stack(margins, bandsOf(layout.footer), footerTop);
+        page.insert(page.end(), margins.begin() + headerSize, margins.end());
     }
     contents_ = std::move(contents);
 }
@@ -139,6 +162,13 @@ QString Paper::text(int page) const {
 
 const std::vector<PrintedTable>& Paper::tables() const {
     return contents_->tables;
+}
+
+QStringList Paper::marginLines(int page) const {
+    QStringList lines;
+    for (const BandPtr& line : linesOf(contents_->margins.at(page)))
+        lines.append(textOf(*line, contents_->faces));
+    return lines;
 }
 
 QString Paper::text() const {

@@ -40,6 +40,9 @@ public:
     QString text() const;
     /// The tables of the body, in their order, with the texts of their cells.
     const std::vector<PrintedTable>& tables() const;
+    /// The lines of type of a page's header and footer, top to bottom, each the words on one baseline, set apart by
+    /// " | " where they do not adjoin.
+    QStringList marginLines(int page) const;
 
 private:
     struct Contents;

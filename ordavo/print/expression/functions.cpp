@@ -3,6 +3,7 @@
 #include "ordavo/core/error.h"
 #include "ordavo/core/text.h"
 #include "ordavo/print/expression/format.h"
+#include "ordavo/print/layout/typesetter.h"
 
 #include <QLocale>
 
@@ -76,6 +77,14 @@ Value periodText(Values v) {
     return v[0].isBlank() && v[1].isBlank() ? QString() : v[0].toString() + " to " + v[1].toString();
 }
 
+/// `fit(text, points, "8.5 serif bold")`: the text cut short to fit that width on one line in that type.
+Value fittedText(Values v) {
+    const Typefaces faces;
+    const Runs runs =
+        Typesetter(faces).elided({{v[0].toString(), typeNamed(v[2].toString())}}, numberOf(v[1]).toDouble());
+    return runs.front().text;
+}
+
 struct Function {
     std::size_t fewest, most;
     Value (*apply)(Values);
@@ -116,6 +125,7 @@ const QHash<QString, Function>& functions() {
         {"right", {2, 2, [](Values v) -> Value { return v[0].toString().right(wholeOf(v[1])); }}},
         {"substr", {3, 3, [](Values v) -> Value { return v[0].toString().mid(wholeOf(v[1]) - 1, wholeOf(v[2])); }}},
         {"chr", {1, 1, [](Values v) -> Value { return QString(QChar(char16_t(wholeOf(v[0])))); }}},
+        {"fit", {3, 3, fittedText}},
         {"join", {2, many, [](Values v) -> Value { return filledTexts(v.subspan(1)).join(v[0].text()); }}},
         {"lines", {1, many, [](Values v) -> Value { return filledTexts(v).join('\n'); }}},
         {"period", {2, 2, periodText}},

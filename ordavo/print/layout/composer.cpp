@@ -95,7 +95,10 @@ private:
         band.height = top + Typesetter::lineHeight(look::font(Role::Small, letter_));
         for (const Grid::Cell& cell : cells) {
             const Font font = look::font(cell.role, letter_);
-            const double bottom = setter_.place(band, runsOf(cell.text, font, scope), frameOf(cell, grid.boxed, top));
+            const Runs runs = runsOf(cell.text, font, scope);
+            const Frame frame = frameOf(cell, grid.boxed, top);
+            const double bottom =
+                cell.fits ? setter_.placeOnOneLine(band, runs, frame) : setter_.place(band, runs, frame);
             band.height = std::max({band.height, bottom, top + Typesetter::lineHeight(font)});
         }
         band.height += padding;

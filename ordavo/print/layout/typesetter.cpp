@@ -112,6 +112,20 @@ bool isBlank(const Runs& runs) {
     return std::ranges::all_of(runs, [](const Run& run) { return QStringView(run.text).trimmed().isEmpty(); });
 }
 
+QString typeName(const Font& font) {
+    QStringList words = {QString::number(font.size)};
+    for (const auto& [word, has] : {std::pair{"serif", font.serif}, {"bold", font.bold}, {"italic", font.italic}}) {
+        if (has)
+            words.append(word);
+    }
+    return words.join(' ');
+}
+
+Font typeNamed(const QString& name) {
+    const QStringList words = name.toLower().split(' ', Qt::SkipEmptyParts);
+    return {words.value(0).toFloat(), words.contains("serif"), words.contains("bold"), words.contains("italic")};
+}
+
 Bands Typesetter::lines(const Runs& runs, const Frame& frame) const {
     return LineFiller(faces_, frame).fill(runs);
 }
@@ -135,6 +149,69 @@ double Typesetter::place(Band& band, const QString& text, const Font& font, cons
     if (!text.isEmpty())
         band.words.push_back({text, font, float(startOf(frame, needed)), float(frame.top + baselineOf(font))});
     return frame.top + lineHeight(font);
+}
+
+double Typesetter::placeOnOneLine(Band& band, const Runs& runs, const Frame& frame) const {
+    if (runs.empty())
+        return frame.top;
+    const Runs set = fitted(runs, frame.right - frame.left);
+    // Smaller type stands on the baseline of the line's own, beside the cells next to it.
+    Frame lowered = frame;
+    lowered.top += baselineOf(runs.back().font) - baselineOf(set.back().font);
+    return std::max(place(band, set, lowered), frame.top + lineHeight(runs.back().font));
+}
+
+double Typesetter::width(const Runs& runs) const {
+    double width = 0;
+    for (const Run& run : runs)
+        width += faces_.width(run.text, run.font);
+    return width;
+}
+
+Runs Typesetter::fitted(Runs runs, double room) const {
+    if (const double needed = width(runs); needed > room) {
+        const float smallest = std::ranges::min(runs, {}, [](const Run& run) { return run.font.size; }).font.size;
+        const double scale = std::min(1.0, std::max(room / needed, double(look::leastFittedSize / smallest)));
+        for (Run& run : runs)
+            run.font.size = float(run.font.size * scale);
+    }
+    return elided(std::move(runs), room);
+}
+
+Runs Typesetter::elided(Runs runs, double room) const {
+    for (Run& run : runs)
+        run.text.replace('\n', ' ');
+    if (width(runs) <= room + slack)
+        return runs;
+    const auto beginning = [&](qsizetype kept) {
+        Runs part;
+        for (const Run& run : runs) {
+            if (kept > 0)
+                part.push_back({run.text.left(kept), run.font});
+            kept -= run.text.size();
+        }
+        while (!part.empty()) {
+            QString& text = part.back().text;
+            while (!text.isEmpty() && (text.back().isSpace() || text.back().isHighSurrogate()))
+                text.chop(1);
+            if (!text.isEmpty())
+                break;
+            part.pop_back();
+        }
+        if (part.empty())
+            part.push_back({{}, runs.front().font});
+        part.back().text += u'…';
+        return part;
+    };
+    // A longer beginning never takes less room, so the longest that fits is found by halving.
+    qsizetype fits = 0, tooLong = 0;
+    for (const Run& run : runs)
+        tooLong += run.text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        (width(beginning(middle)) <= room + slack ? fits : tooLong) = middle;
+    }
+    return beginning(fits);
 }
 
 } // namespace ordavo::print

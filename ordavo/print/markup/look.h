@@ -23,6 +23,8 @@ constexpr double roomToSign = 26;
 constexpr double answerLine = 19;
 constexpr double answerIndent = 23.5;
 constexpr double tableSize = 8.5;
+/// The smallest type to which a text that is kept on one line shrinks before it is cut short.
+constexpr float leastFittedSize = 6;
 
 struct Font {
     float size = 0;

@@ -30,6 +30,7 @@ struct Grid {
         double from = 0, to = 1; ///< Its edges, as shares of the width.
         bool underlined = false;
         bool signature = false; ///< Room to sign and a line above the text.
+        bool fits = false; ///< Kept on one line: its type shrinks down to a floor, then its end gives way to "…".
     };
     struct Row {
         enum class Kind { Plain, Heading, Total };

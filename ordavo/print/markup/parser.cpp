@@ -16,7 +16,7 @@ struct Shape {
     QString letters;
 
     explicit Shape(const QString& source) {
-        static const QRegularExpression form(R"(^([\d.]*)([lcrbku*]*)$)");
+        static const QRegularExpression form(R"(^([\d.]*)([lcrbkuf*]*)$)");
         const auto match = form.match(source);
         if (!match.hasMatch())
             throw Error(QString("\"%1\" is no column width.").arg(source));
@@ -69,6 +69,7 @@ Grid::Cell cellOf(const QString& source, const Shape& shape) {
     cell.align = shape.align().value_or(Align::Left);
     cell.signature = source.startsWith("___ ");
     cell.underlined = source == "___" || (shape.letters.contains('u') && !cell.signature);
+    cell.fits = shape.letters.contains('f');
     cell.role = shape.letters.contains('k') ? Role::Label : cell.signature ? Role::Small : Role::Body;
     readStyled(cell, source == "___" || cell.signature ? source.mid(3).trimmed() : source);
     for (Span& span : cell.text)

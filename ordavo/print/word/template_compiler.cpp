@@ -2,6 +2,7 @@
 
 #include "ordavo/core/error.h"
 #include "ordavo/print/layout/schedule_lines.h"
+#include "ordavo/print/layout/typesetter.h"
 #include "ordavo/print/markup/look.h"
 #include "ordavo/print/word/bookmarks.h"
 #include "ordavo/print/word/rtf.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::array colors = {look::ink, look::accent, look::muted, look::tint};
 constexpr double listHang = 16;
 constexpr double captionGap = 2; ///< Between a line to write on and its text.
+constexpr double fittingSlack = 2;
 
 /// A control word with a length, which RTF gives in twentieths of a point.
 QByteArray length(const char* word, double points) {
@@ -162,17 +164,48 @@ private:
         return grid.row.kind == Grid::Row::Kind::Heading ? rtf + color("\\clcbpat", look::tint) : rtf;
     }
 
+    /// The values of a cell that is kept on one line are cut short when the document is filled, for only then are they
+    /// known, and a word processor would wrap them. They share the room that the cell's words leave, less a little for
+    /// a word processor that rounds the cell's edges or pads it.
+    Text fittedText(const Grid::Cell& cell, double room) const {
+        const look::Font own = font(cell.role);
+        room -= fittingSlack;
+        const Typesetter setter(faces_);
+        Text text = cell.text;
+        for (const Span& span : text)
+            room -= span.value ? 0 : setter.width(span.words, look::styled(own, span));
+        room /=
+            double(std::max<qsizetype>(1, std::ranges::count_if(text, [](const Span& s) { return bool(s.value); })));
+        for (Span& span : text) {
+            if (!span.value)
+                continue;
+            const QString value =
+                span.format.source().isEmpty()
+                    ? span.value.source()
+                    : QString("transform(%1, %2)").arg(span.value.source(), quotedText(span.format.source()));
+            span.value = Expression(QString("fit(%1, %2, %3)")
+                                        .arg(value, QString::number(std::floor(room * 10) / 10),
+                                             quotedText(typeName(look::styled(own, span)))));
+            span.format = Format();
+        }
+        return text;
+    }
+
     QByteArray cellContents(const Grid::Cell& cell, const Grid& grid) {
         const bool signs = std::ranges::any_of(grid.row.cells, &Grid::Cell::signature);
         const double padding = grid.boxed || cell.underlined ? 3 : 1;
-        QByteArray rtf =
-            "\\pard\\plain\\intbl" + alignWord(cell.align) + length("\\li", cell.indent * look::indentStep) +
-            length("\\ri", grid.boxed || cell.to == 1 ? 0 : 2 * look::cellPadding) +
-            length("\\sb", signs ? look::roomToSign : padding) + length("\\sa", padding) + (keeping_ ? "\\keepn" : "");
+        const double indent = cell.indent * look::indentStep;
+        const double rightIndent = grid.boxed || cell.to == 1 ? 0 : 2 * look::cellPadding;
+        const double room =
+            (cell.to - cell.from) * width_ - indent - rightIndent - (grid.boxed ? 2 * look::cellPadding : 0);
+        QByteArray rtf = "\\pard\\plain\\intbl" + alignWord(cell.align) + length("\\li", indent) +
+                         length("\\ri", rightIndent) + length("\\sb", signs ? look::roomToSign : padding) +
+                         length("\\sa", padding) + (keeping_ ? "\\keepn" : "");
         if (cell.signature || cell.underlined)
             rtf += border(cell.signature ? "\\brdrt" : "\\brdrb", look::hairline, look::muted) +
                    length("\\brsp", captionGap);
-        return rtf + fontWords({font(cell.role).size, markup_.letter}) + runs(cell.text, font(cell.role)) + "\\cell\n";
+        return rtf + fontWords({font(cell.role).size, markup_.letter}) +
+               runs(cell.fits ? fittedText(cell, room) : cell.text, font(cell.role)) + "\\cell\n";
     }
 
     void add(const Grid& grid) {
@@ -283,6 +316,7 @@ private:
     const Schedule* appendix_ = appendixOf(markup_.body);
     double width_;
     Bookmarks bookmarks_;
+    Typefaces faces_;
     QByteArray rtf_;
     QString place_;
     bool inGrid_ = false, keeping_ = false, newPage_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ordavo/print/print_data.h"
+#include "ordavo/store/schema.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -21,6 +22,21 @@ inline PrintData threeTrips() {
     data.select("trips", {trip("T1", 1200.5_d, {2024, 3, 31}), trip("t1", 100), trip("T9", -0.25_d)});
     return data.add("none", {}).set("rate", 0.215_d);
 }
+
+/// The carrier of a paper, and what a letter to it reads.
+inline PrintData carrierData(const QString& name) {
+    PrintData data = threeTrips();
+    data.add("v_taxpayer", {Record(schema::table("taxpayer"), {{"name", name}, {"audrname", "Pat Auditor"}})});
+    return data.add("v_contact_main", {Record(schema::table("contacts"))});
+}
+
+/// The frames of a workpaper's and a letter's pages around enough text for a few pages.
+inline const QStringList framedPages = [] {
+    const QString text =
+        QString("A paragraph of the letter, which goes on for a line or so, and then ends.\n\n").repeated(60);
+    return QStringList{"@use schedule | Gap Miles Survey | By unit | ifta\n" + text,
+                       "@use letter | Your audit\n" + text};
+}();
 
 /// What another program prints.
 inline QString outputOf(const QString& program, const QStringList& arguments) {

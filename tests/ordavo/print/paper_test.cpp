@@ -73,6 +73,34 @@ TEST(Paper, ATotalsCaptionStandsOnTheLineOfItsFigures) {
         EXPECT_TRUE(read.contains(QRegularExpression(line))) << line << '\n' << read.toStdString();
 }
 
+TEST(Paper, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
+    const QString widest(100, 'W'), shrinks = "Consolidated Interstate Freight and Logistics Carriers, Inc.";
+    const QString cutShort = widest.left(30) + "…";
+    const std::vector<std::pair<QString, QString>> cases = {
+        {widest, cutShort},
+        {QString("WWWWWWWWW ").repeated(10).trimmed(), "WWWWWWWWW WWWWWWWWW"},
+        {shrinks, shrinks},
+        {"Able Movers", "Able Movers"}};
+    for (const QString& source : framedPages) {
+        const bool letter = source.startsWith("@use letter");
+        for (const auto& [name, shown] : cases) {
+            const Paper paper = paperOf(source, carrierData(name));
+            ASSERT_GT(paper.pageCount(), 1);
+            for (const int page : paper.allPages()) {
+                const QStringList lines = paper.marginLines(page).filter(name.left(8));
+                SCOPED_TRACE(QString("%1, page %2:\n%3").arg(name).arg(page + 1).arg(lines.join('\n')).toStdString());
+                // A letter's first page has the letterhead, its others the carrier and the page; a workpaper's pages
+                // have the carrier above and, with the auditor, below.
+                EXPECT_EQ(lines.size(), letter ? page > 0 : 2);
+                for (const QString& line : lines) {
+                    EXPECT_TRUE(line.contains(shown));
+                    EXPECT_EQ(line.contains("…"), shown.size() < name.size());
+                }
+            }
+        }
+    }
+}
+
 TEST(Paper, LosesNothingThatIsTooTallOrTooWide) {
     const QString remark = QString("word ").repeated(6000) + QString(400, 'Z');
     const QString source = "@table\n| Remark | remark\n" + QString("| M | miles | amount\n").repeated(12);

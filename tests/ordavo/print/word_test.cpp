@@ -8,6 +8,8 @@
 #include "tests/ordavo/print/fixtures.h"
 #include "tests/ordavo/support/store_test.h"
 
+#include <QRegularExpression>
+
 namespace ordavo::print {
 namespace {
 
@@ -51,6 +53,35 @@ TEST(Template, ATableOnPagesOfItsOwnIsHeadedOnEachOfThem) {
     for (const QString& page : text.split('\f', Qt::SkipEmptyParts))
         tops.append(page.section('\n', 0, 0));
     EXPECT_EQ(tops, (QStringList{"Summary", "Truck", "Truck"}));
+}
+
+TEST(Template, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
+    // The name is known only when the document is filled, so it is cut short then, to what its cell holds.
+    const QString widest(100, 'W');
+    const PrintData data = carrierData(widest);
+    const QTemporaryDir folder;
+    QStringList documents;
+    for (const QString& source : framedPages) {
+        const CompiledTemplate compiled = compileTemplate("test", source);
+        QMap<QString, QString> values;
+        for (const auto& [name, tablefield] : compiled.definitions.asKeyValueRange())
+            values.insert(name.toUpper(), bookmarkValue(tablefield, data));
+        documents.append(folder.filePath(QString("%1.doc").arg(documents.size())));
+        writeFile(documents.back(), fillBookmarks(compiled.rtf, values));
+    }
+    const QStringList pdfs = converted(documents, "pdf", folder);
+    for (qsizetype document = 0; document < pdfs.size(); ++document) {
+        const QStringList pages = outputOf("pdftotext", {pdfs[document], "-"}).split('\f', Qt::SkipEmptyParts);
+        ASSERT_GT(pages.size(), 1);
+        // The letter's first page has the carrier's address, which may wrap.
+        for (qsizetype page = 1; page < pages.size(); ++page) {
+            const QStringList lines = pages[page].split('\n').filter("WW");
+            SCOPED_TRACE(QString("%1, page %2:\n%3").arg(document).arg(page + 1).arg(lines.join('\n')).toStdString());
+            EXPECT_EQ(lines.size(), document == 0 ? 2 : 1);
+            for (const QString& line : lines)
+                EXPECT_TRUE(line.contains(QRegularExpression("^W{20,}…")));
+        }
+    }
 }
 
 TEST(Template, TicksFormFieldsAndRefusesOtherFormats) {

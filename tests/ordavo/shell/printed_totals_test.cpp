@@ -1,7 +1,5 @@
-#include "ordavo/sample/sample.h"
 #include "ordavo/ui/grid/grid.h"
-#include "tests/ordavo/shell/shell_test.h"
-#include "tests/ordavo/support/paper_tray.h"
+#include "tests/ordavo/shell/sample_papers.h"
 
 // A paper goes to the carrier as it is printed, so each of its totals must be the sum of the figures printed above
 // it, and agree with what the taxes-due form shows.
@@ -55,59 +53,8 @@ void expectTotalsAddUp(const print::PrintedTable& table, const std::string& name
     }
 }
 
-class PrintedTotals : public ShellTest {
+class PrintedTotals : public SamplePapers {
 protected:
-    PrintedTotals() { sample::addSampleAudit(store, context); }
-
-    void printEveryIftaPaper() {
-        inNextWindow([](Driver range) {
-            range.enter("gspbegin", "1");
-            range.enter("gspend", "2");
-            range.click("OK");
-        });
-        open("auditreportqz", [](Driver form) {
-            for (const char* caption : {"Select All", "MPG Analysis", "Change in Miles or Gallons"})
-                form.click(caption);
-            form.showPage("End of Audit");
-            form.click("Select All");
-            form.showPage("Norvania");
-            for (const char* caption : {"Penalty Summary", "Audit Summary - Exhibit A", "Preview"})
-                form.click(caption);
-        });
-        desktop.takeMessages();
-    }
-
-    void printEveryIrpPaper() {
-        inNextWindow([](Driver range) {
-            range.enter("gspend", "2");
-            range.click("OK");
-        });
-        for (int paper = 0; paper < 5; ++paper) {
-            inNextWindow([](Driver range) {
-                range.enter("gperiodbeg", "01012020");
-                range.enter("gperiodend", "12312026");
-                range.click("OK");
-            });
-        }
-        open("irpreportqz", [](Driver form) {
-            for (const char* page : {"Pre-Audit", "Workpapers", "End of Audit"}) {
-                form.showPage(page);
-                form.click("Select All");
-            }
-            form.click("Preview");
-        });
-        desktop.takeMessages();
-    }
-
-    const print::Paper& paper(const QString& name) const {
-        const auto found = std::ranges::find_if(tray.papers, [&](const print::Paper& paper) {
-            return paper.name().compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (found == tray.papers.end())
-            throw std::runtime_error("Nothing printed " + name.toStdString());
-        return *found;
-    }
-
     /// The figure in a table's last line, under that heading.
     Decimal total(const QString& name, const QString& heading, std::size_t table = 0) const {
         const print::PrintedTable& printed = paper(name).tables().at(table);
@@ -120,8 +67,6 @@ protected:
         }
         throw std::runtime_error(name.toStdString() + " has no column " + heading.toStdString());
     }
-
-    PaperTray tray{workspace};
 };
 
 TEST_F(PrintedTotals, EveryPrintedTotalIsTheSumOfThePrintedFiguresAndTheTaxesDueFormAgrees) {
