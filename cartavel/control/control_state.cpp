@@ -38,6 +38,12 @@ ControlState::ControlState(CCartavel2& control)
 
     passOnEvents(map.get(), &control);
     QObject::connect(map.get(), &CMapWnd::statusChanged, statusBar, &StatusBar::setPaneText);
+    // A loaded switch is followed once the map has been drawn, since it changes the map's size.
+    QObject::connect(map.get(), &CMapWnd::MapRedraw, &control, [this] {
+        if (statusBar->isHidden() == (this->engine.IsInitialized() && ShowStatusBar))
+            QMetaObject::invokeMethod(
+                &this->control, [this] { arrangeWindows(); }, Qt::QueuedConnection);
+    });
 }
 
 ControlState::~ControlState() {

@@ -68,8 +68,8 @@ constexpr Persisted persisted[] = {
     {"MapLatitude", property<viewCentre<&ViewState::centreLat>, &CMapWnd::SetMapLatitude>},
     {"MapLongitude", property<viewCentre<&ViewState::centreLon>, &CMapWnd::SetMapLongitude>},
     {"LevelOfDetail", field<&Display::LevelOfDetail>},
-    {"ScaleFactor", property<&CMapWnd::ScaleFactor, &CMapWnd::SetScaleFactor>},
-    {"ScaleUnits", property<&CMapWnd::ScaleUnits, &CMapWnd::SetScaleUnits>},
+    {"ScaleFactor", property<&CMapWnd::ScaleFactor, &CMapWnd::storeScaleFactor>},
+    {"ScaleUnits", property<&CMapWnd::ScaleUnits, &CMapWnd::storeScaleUnits>},
     {"Kilometers", field<&CMapEngine::Kilometers>},
     {"ShowTripToolTip", field<&Display::ShowTripToolTip>},
     {"ShowStreets", field<&Display::ShowStreets>},
@@ -92,7 +92,7 @@ constexpr Persisted persisted[] = {
     {"ShowTripLocCity", field<&Display::ShowTripLocCity>, Persisted::defaultOn},
     {"ShowTripLocState", field<&Display::ShowTripLocState>, Persisted::defaultOff},
     {"ShowTripLocZipCode", field<&Display::ShowTripLocZipCode>, Persisted::defaultOff},
-    {"ShowScrollBars", property<stored<&Display::ShowScrollBars>, &CMapWnd::ShowScrollBars>},
+    {"ShowScrollBars", field<&Display::ShowScrollBars>},
     {"NumOfFuelMapColors", field<&Display::NumOfFuelMapColors>},
     {"ShowLegendBox", field<&Display::ShowLegendBox, short>},
     {"ShowFuelMapOnMenu", field<&Display::ShowFuelMapOnMenu>},
@@ -139,7 +139,6 @@ void CCartavel2::loadProperties(const QVariantMap& bag) {
     // Backwards, so that the scale's unit is known before the scale.
     for (auto row = std::rbegin(persisted); row != std::rend(persisted); ++row)
         load(*this, *row, bag);
-    state_->arrangeWindows();
     state_->modified = false;
 }
 

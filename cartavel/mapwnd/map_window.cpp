@@ -74,6 +74,14 @@ bool CMapWnd::SetScaleUnits(short units) {
     return true;
 }
 
+void CMapWnd::storeScaleFactor(int factor) {
+    parts_->model.view.storeScaleFactor(factor);
+}
+
+void CMapWnd::storeScaleUnits(short units) {
+    parts_->model.view.SetScaleUnits(ScaleUnit(units));
+}
+
 short CMapWnd::DisplayLevel() const {
     return parts_->model.view.DisplayLevel();
 }
@@ -108,6 +116,10 @@ void CMapWnd::ShowScrollBars(bool shown) {
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
     parts_->scrollBars.UpdateScrollBars();
+}
+
+bool CMapWnd::scrollBarsFollowTheSwitch() const {
+    return (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) == settings().ShowScrollBars;
 }
 
 int CMapWnd::CurrentTripIndex() const {
@@ -152,6 +164,12 @@ void CMapWnd::resizeEvent(QResizeEvent* /*event*/) {
     parts_->scrollBars.UpdateScrollBars();
 }
 
+void CMapWnd::showEvent(QShowEvent* event) {
+    if (!scrollBarsFollowTheSwitch())
+        ShowScrollBars(settings().ShowScrollBars);
+    QAbstractScrollArea::showEvent(event);
+}
+
 /// The bars move the view themselves; their values change in a render too, which must not ask for another.
 void CMapWnd::scrollContentsBy(int /*dx*/, int /*dy*/) {}
 
@@ -176,6 +194,11 @@ void CMapWnd::paintEvent(QPaintEvent* event) {
     const bool isWhole = event->region() == viewport()->rect();
     const bool needsRender = isWhole || parts_->cacheIsStale || parts_->cachedView != view();
     QElapsedTimer drawTimer;
+    if (needsRender && !scrollBarsFollowTheSwitch()) {
+        // Not inside a paint, since the bars change the size of what is painted.
+        QMetaObject::invokeMethod(
+            this, [this] { ShowScrollBars(settings().ShowScrollBars); }, Qt::QueuedConnection);
+    }
     if (needsRender) {
         emit statusChanged(StatusPane::activity, "Generating...");
         drawTimer.start();

@@ -55,6 +55,11 @@ public:
     short ScaleUnits() const;
     /// False, and nothing changes, for a number that is no ScaleUnit.
     bool SetScaleUnits(short units);
+    /// Loaded values, kept as they are without a put's checks. They take effect at the next render, where a value that
+    /// no put takes is read as safely as it can be: a unit that is none of the three as miles, a factor through the
+    /// view's limits.
+    void storeScaleFactor(int factor);
+    void storeScaleUnits(short units);
     /// That of the last render or ZoomToRect: 0 (streets) to 9 (the continent).
     short DisplayLevel() const;
     /// Multiplies the view's width. Like SetScaleFactor it does not repaint.
@@ -63,6 +68,7 @@ public:
     bool ZoomToRect(ViewRect rect, RectUnits units);
     /// Moves by a fraction of the view and repaints.
     void Pan(Compass direction, float fraction);
+    /// A switch stored in the settings alone is followed when the window is next shown or drawn.
     void ShowScrollBars(bool shown);
     /// Zooms to the placed point objects and icons, if there are any. It does not repaint.
     void FrameUserObjects();
@@ -111,12 +117,14 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     struct Parts;
 
     void renderIntoCache();
+    bool scrollBarsFollowTheSwitch() const;
     /// Lays the view's ground width out on `viewSize` pixels and scales that onto the target, within a black frame.
     void RenderToDC(QPainter& painter, QRect target, QSize viewSize, bool blackWhite);
 

@@ -37,7 +37,8 @@ bool MapView::showsStreets() const {
 }
 
 int MapView::metresPerUnit() const {
-    return std::array{metresPerMile, metresPerKilometre, 1}[units_];
+    constexpr std::array perUnit{metresPerMile, metresPerKilometre, 1};
+    return units_ >= 0 && units_ < int(perUnit.size()) ? perUnit[units_] : metresPerMile;
 }
 
 PlanePoint MapView::planeCentre() const {
@@ -46,6 +47,7 @@ PlanePoint MapView::planeCentre() const {
 }
 
 void MapView::setWidth(double metres) {
+    storedFactor_.reset();
     state_.width = wholeMetres(metres);
     state_.height = wholeMetres(double(state_.width) * state_.heightPx / state_.widthPx);
     state_.metersPerPixel = std::max(float(double(state_.width) / state_.widthPx), 1.0F);
@@ -144,6 +146,7 @@ void MapView::RefreshView() {
     reprojection_ =
         settings_->Reproject ? projectionAround(MicroDegrees{state_.centreLat, state_.centreLon}.degrees()) : nullptr;
     computeDisplayLevel();
+    storedFactor_.reset();
 }
 
 PlaneBox MapView::visibleBox() const {
@@ -168,6 +171,8 @@ std::vector<int> MapView::visibleTiles() const {
 }
 
 int MapView::ScaleFactor() const {
+    if (storedFactor_)
+        return *storedFactor_;
     const int factor = state_.width / metresPerUnit();
     return factor == 0 ? 1 : factor;
 }
@@ -178,6 +183,16 @@ void MapView::SetScaleFactor(int factor) {
     setWidth(std::max<double>(double(factor == 0 ? 1 : factor) * metresPerUnit(), state_.widthPx));
     placeAround(planeCentre());
     keepInsideNorthWest();
+}
+
+void MapView::storeScaleFactor(int factor) {
+    setWidth(double(factor == 0 ? 1 : factor) * metresPerUnit());
+    storedFactor_ = factor;
+}
+
+void MapView::SetScaleUnits(ScaleUnit units) {
+    units_ = units;
+    storedFactor_.reset();
 }
 
 void MapView::Zoom(float factor) {

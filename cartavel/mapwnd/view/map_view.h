@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace cartavel {
@@ -40,8 +41,12 @@ public:
 
     int ScaleFactor() const;
     void SetScaleFactor(int factor);
+    /// Lays the width out from the factor with no check, and reports the factor as given until the view next changes
+    /// its width or refreshes. A stored width that no view allows is mended by RefreshView.
+    void storeScaleFactor(int factor);
     ScaleUnit ScaleUnits() const { return units_; }
-    void SetScaleUnits(ScaleUnit units) { units_ = units; }
+    /// Takes any number; one that is none of the three units counts as miles.
+    void SetScaleUnits(ScaleUnit units);
 
     void Zoom(float factor);
     void ZoomInAt(QPoint pixel);
@@ -67,6 +72,7 @@ private:
     const DisplaySettings* settings_;
     ViewState state_;
     ScaleUnit units_ = scaleMiles;
+    std::optional<int> storedFactor_;
     short level_;
     std::function<bool()> streetsLoaded_;
     std::shared_ptr<const CCoordinateSystem> reprojection_;

@@ -5,6 +5,8 @@
 #include "tests/cartavel/control/control_fixture.h"
 
 #include <QAction>
+#include <QCborMap>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -123,6 +125,67 @@ TEST_F(ControlTest, LoadingKeepsWhatIsMissingOrDamagedUnlessItHasADefault) {
 
     control.put("CurrentTrip", 12);
     EXPECT_EQ(control.saveProperties().size(), 48 - 14);
+}
+
+TEST_F(InitializedControlTest, LoadedValuesThatNoPutTakesAreKeptAndTheMapStaysSound) {
+    const struct {
+        const char* name;
+        QVariant loaded;
+        int scaleFactorDrawn; ///< 0 for any.
+    } cases[] = {
+        {"ScaleUnits", 7, 3000}, // read as miles
+        {"ScaleUnits", -1, 3000},
+        {"ScaleFactor", 0, 0},
+        {"ScaleFactor", -50, 0},
+        {"ScaleFactor", 2'000'000'000, 0},
+        {"MapLatitude", 95'000'000, 0},
+        {"MapLatitude", -2'000'000'000, 0},
+        {"MapLongitude", 2'000'000'000, 0},
+        {"ShowScrollBars", false, 3000},
+        {"ShowStatusBar", false, 3000},
+    };
+    control.resize(800, 600);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    const auto* window = control.findChild<CMapWnd*>();
+    const auto drawn = [&] {
+        control.Refresh();
+        QApplication::processEvents();
+        QApplication::processEvents(); // the bars that a draw switches lay the map out again
+    };
+    const auto barsFollowTheirSwitches = [&] {
+        return window->horizontalScrollBar()->isVisible() == control.get("ShowScrollBars").toBool() &&
+               (window->height() < control.height()) == control.get("ShowStatusBar").toBool();
+    };
+    for (const auto& [name, loaded, scaleFactorDrawn] : cases) {
+        control.put("ShowStatusBar", true);
+        control.put("ShowScrollBars", true);
+        control.put("ScaleUnits", 0);
+        control.put("ScaleFactor", 3000);
+        drawn();
+        QCborMap block = QCborValue::fromCbor(control.saveState()).toMap();
+        QCborMap properties = block[QLatin1String("properties")].toMap();
+        properties[QString(name)] = QCborValue::fromVariant(loaded);
+        block[QLatin1String("properties")] = properties;
+
+        ASSERT_TRUE(control.loadState(block.toCborValue().toCbor())) << name;
+        EXPECT_EQ(control.get(name), loaded) << name;
+        EXPECT_EQ(control.saveProperties()[name], loaded) << name;
+        EXPECT_TRUE(window->horizontalScrollBar()->isVisible() && window->height() < control.height()) << name;
+
+        drawn();
+        EXPECT_TRUE(barsFollowTheirSwitches()) << name;
+        EXPECT_EQ(QSize(window->view().widthPx, window->view().heightPx), window->viewport()->size()) << name;
+        const int factor = control.get("ScaleFactor").toInt();
+        EXPECT_GE(factor, 1) << name;
+        if (scaleFactorDrawn != 0) {
+            EXPECT_EQ(factor, scaleFactorDrawn) << name;
+        }
+        EXPECT_LE(window->view().width, 8'000'001) << name;
+        const int level = control.get("DisplayLevel").toInt();
+        EXPECT_TRUE(level >= 0 && level <= 9) << name << " " << level;
+        EXPECT_EQ(call(control, "GetBMP", {out, 120, 90})[1].value<QImage>().size(), QSize(120, 90)) << name;
+    }
 }
 
 TEST_F(InitializedControlTest, DataPathGivesTheFolderInUse) {
