@@ -38,7 +38,10 @@ bool CMapData::Initialize(const QString& folder) {
     if (tiles && tilesAreWhole(bytesOf(*tiles), dataType))
         tileFile_ = *tiles;
     damaged_ = damaged_ || (tiles && !IsOpen());
-    return IsOpen() && !damaged_;
+    // A damaged folder is read again, and refused again, when the engine is started once more.
+    if (damaged_)
+        tileFile_.clear();
+    return IsOpen();
 }
 
 Tile CMapData::SelectTile(int number) const {

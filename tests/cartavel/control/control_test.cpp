@@ -183,6 +183,8 @@ TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
         CCartavel2 control;
         control.SetDataPath(folder);
         EXPECT_EQ(errorOf([&] { control.Initialize(); }), code);
+        // Trying again reads the same damaged folder.
+        EXPECT_EQ(errorOf([&] { control.Initialize(); }), code);
     }
 }
 
