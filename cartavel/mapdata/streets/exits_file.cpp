@@ -30,8 +30,11 @@ bool CExitsFile::Load(const QString& folder) {
     ByteReader header(file);
     const int version = header.i32();
     const int count = header.i32();
-    // A file that is missing, empty or cut short leaves the exits that were loaded before.
-    if (version != 0 || count < 1 || header.remaining() != qint64(count) * recordBytes)
+    const bool fitsCount = header.remaining() == qint64(count) * recordBytes;
+    // A file of another kind, or one that lists no exits, is not there; one that its count does not fit is damaged.
+    damaged_ = !file.isEmpty() && (!header.ok() || (version == 0 && !fitsCount));
+    // A file that is missing, empty, of another kind or damaged leaves the exits that were loaded before.
+    if (version != 0 || count < 1 || !fitsCount)
         return false;
     std::vector<ExitRecord> records;
     for (int index = 0; index < count; ++index) {

@@ -46,8 +46,10 @@ public:
     /// What stands between the road and the number.
     static constexpr auto keyword = " EXIT ";
 
-    /// False when the file is missing, empty or cut short. The exits loaded before then stay.
+    /// False when the file is missing, empty, of another kind or damaged. The exits loaded before then stay.
     bool Load(const QString& folder);
+    /// Whether the last `Load` met a file whose length its count does not fit.
+    bool wasDamaged() const { return damaged_; }
     /// "I-80 EXIT 57", or "I-80, I-94 EXIT 57" on either road. Only the digits of the number count.
     ExitSearch FindExit(const QString& text, int jurisdiction) const;
 
@@ -56,6 +58,7 @@ private:
 
     /// By road, jurisdiction and number text.
     std::vector<ExitRecord> records_;
+    bool damaged_ = false;
 };
 
 QByteArray encodeExitsFile(std::span<const ExitRecord> exits);

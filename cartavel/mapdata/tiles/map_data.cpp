@@ -4,8 +4,6 @@
 #include "cartavel/mapdata/map_data_set.h"
 #include "cartavel/mapdata/streets/street_link.h"
 
-#include <QFile>
-
 #include <set>
 
 namespace cartavel {
@@ -27,7 +25,8 @@ bool CMapData::Initialize(const QString& folder) {
     streets.LoadStreetData();
     if (IsOpen())
         return true;
-    damaged_ = !exits.Load(folder) && QFile::exists(dataFilePath(folder, CExitsFile::fileName));
+    exits.Load(folder);
+    damaged_ = exits.wasDamaged();
     const int dataType = data_.MapDataType;
     const auto nodeFile = readFileOfType(folder, "dataw6", dataType);
     auto nodes = nodeFile ? decodeNodeFile(bytesOf(*nodeFile), dataType) : std::nullopt;
@@ -39,7 +38,10 @@ bool CMapData::Initialize(const QString& folder) {
     if (tiles && tilesAreWhole(bytesOf(*tiles), dataType))
         tileFile_ = *tiles;
     damaged_ = damaged_ || (tiles && !IsOpen());
-    return IsOpen() && !damaged_;
+    // A damaged folder is read again, and refused again, when the engine is started once more.
+    if (damaged_)
+        tileFile_.clear();
+    return IsOpen();
 }
 
 Tile CMapData::SelectTile(int number) const {

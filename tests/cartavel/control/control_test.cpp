@@ -246,6 +246,23 @@ TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
         CCartavel2 control;
         control.SetDataPath(folder);
         EXPECT_EQ(errorOf([&] { control.Initialize(); }), code);
+        // Trying again reads the same damaged folder.
+        EXPECT_EQ(errorOf([&] { control.Initialize(); }), code);
+    }
+}
+
+TEST(DamagedFolder, LoadsWithAnEmptyExitFileOrOneOfAnotherKind) {
+    const int texas = GetStateNo(u"TX");
+    const QByteArray someExits =
+        encodeExitsFile(std::vector<ExitRecord>{{texas, "I-35", "1", 33'000'000, -97'000'000}});
+    for (const QByteArray& exitFile :
+         {encodeExitsFile({}), QByteArray(someExits).replace(0, 4, ByteWriter().i32(1).data())}) {
+        TwoStateMap map;
+        mapc::installFiles({{CExitsFile::fileName, exitFile}}, map.folder());
+        DataSet::resetShared();
+        CCartavel2 control;
+        control.SetDataPath(map.folder());
+        EXPECT_EQ(errorOf([&] { control.Initialize(); }), 0U) << exitFile.size();
     }
 }
 
