@@ -1,6 +1,10 @@
 #include "benchmarks/measure.h"
 #include "ordavo/exchange/backup/backup.h"
 #include "ordavo/exchange/backup/restore.h"
+#include "ordavo/exchange/files.h"
+#include "ordavo/exchange/registration/inloads.h"
+#include "ordavo/exchange/utilities/data_utilities.h"
+#include "tests/ordavo/support/large_inputs.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -51,6 +55,31 @@ void measure(const std::string& name, const std::function<void()>& work) {
     bench::report("exchange." + name, bench::milliseconds(work) / 1000, 20, "s");
 }
 
+/// Files of 10 MB that work growing with the square of their size would take hours on: read, or refused, at once.
+void measureLargeFiles(const QTemporaryDir& home) {
+    const auto measureFile = [](const std::string& name, const std::function<void()>& work) {
+        bench::report("exchange." + name + "_10mb", bench::medianMilliseconds(3, work) / 1000, 2, "s");
+    };
+    const auto refused = [](const QByteArray& xml) {
+        return [xml] {
+            try {
+                rowsFromXml(xml);
+            } catch (const Error&) {
+            }
+        };
+    };
+    const QString download = home.filePath("download.xml");
+    writeFile(download, large::xmlDownloadWithEntities(2'000'000));
+    Store store(home.filePath("inload.sqlite"));
+    Context context;
+    addNewTaxpayer(store, context);
+    measureFile("xml_inload", [&] { getxmlirp(store, context, readLines(download)); });
+    const QByteArray rows = large::xmlTableOfSparseRows(430'000, 1);
+    measureFile("xml_table_rows", [&] { rowsFromXml(rows); });
+    measureFile("xml_table_columns", refused(large::xmlTableOfSparseRows(420'000, 420'000)));
+    measureFile("xml_table_attributes", refused(large::xmlRowWithAttributes(870'000)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +87,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir home;
     const Paths paths(home.path());
     paths.create();
+    measureLargeFiles(home);
     const QString zip = home.filePath("backup.zip");
     std::optional<Store> source(paths.database());
     const QString audit = addLargeAudit(*source);

@@ -1,10 +1,12 @@
 #include "benchmarks/large_survey.h"
 #include "benchmarks/measure.h"
 #include "ordavo/survey/forms/register.h"
+#include "ordavo/survey/mileage_reports.h"
 #include "ordavo/survey/mpg.h"
 #include "ordavo/survey/rollups.h"
 #include "ordavo/ui/theme.h"
 #include "ordavo/ui/work_form.h"
+#include "tests/ordavo/support/large_inputs.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -50,6 +52,11 @@ int main(int argc, char** argv) {
     Context& context = large.context;
     Workspace& workspace = large.workspace;
     registerForms(workspace);
+
+    const QString pasted = large::mileMakerReportFromAFarPlace(1'700'000); // 10 MB
+    const Records states = store.load(Query("states"));
+    bench::report("survey.milemaker_report_10mb",
+                  bench::medianMilliseconds(3, [&] { parseMileMaker(pasted, states); }) / 1000, 2, "s");
 
     report("mpg_transfer", bench::medianMilliseconds(3, [&] { transferSample(store, context, {5, 7}); }));
     for (const char* name :

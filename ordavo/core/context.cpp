@@ -46,6 +46,8 @@ const QHash<QString, Member>& members() {
         {"girppenaltyrate", &Context::girppenaltyrate},
         {"gspbegin", &Context::gspbegin},
         {"gspend", &Context::gspend},
+        {"gbegdt", &Context::gbegdt},
+        {"genddt", &Context::genddt},
         {"gcodetype", &Context::gcodetype},
         {"gaudcode", &Context::gaudcode},
         {"ggretperiod", &Context::ggretperiod},
@@ -99,17 +101,25 @@ void Context::clearAudit() {
 
 std::optional<Value> Context::value(const QString& name) const {
     const QString key = name.toLower();
-    if (members().contains(key))
-        return std::visit([&](auto member) { return Value(this->*member); }, members().value(key));
+    if (members().contains(key)) {
+        const Value held = std::visit([&](auto member) { return Value(this->*member); }, members().value(key));
+        // Unless the member has been given another value since.
+        return typedNumbers.contains(key) && typedNumbers.value(key) == held ? typedNumbers.value(key) : held;
+    }
     return others.contains(key) ? std::optional(others.value(key)) : std::nullopt;
 }
 
 void Context::set(const QString& name, const Value& value) {
     const QString key = name.toLower();
-    if (!members().contains(key))
+    if (!members().contains(key)) {
         others.insert(key, value);
-    else if (const auto converted = Value::parse(value.toString(), this->value(key)->kind()))
+    } else if (const auto converted = Value::parse(value.toString(), this->value(key)->kind())) {
         std::visit([&](auto member) { take(this->*member, *converted); }, members().value(key));
+        if (value.decimals() && converted->kind() == Value::Kind::Number)
+            typedNumbers.insert(key, Value(converted->number(), *value.decimals()));
+        else
+            typedNumbers.remove(key);
+    }
 }
 
 } // namespace ordavo

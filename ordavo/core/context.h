@@ -45,6 +45,9 @@ struct Context {
     Decimal girppenaltyrate;
     Decimal gspbegin, gspend;
 
+    // The first and last quarter end that the rate viewer shows, kept from one opening to the next.
+    QDate gbegdt, genddt;
+
     // What a new adjustment starts with: jurisdiction, type, return period and comment.
     QString gcodetype, gaudcode;
     QDate ggretperiod;
@@ -63,6 +66,9 @@ struct Context {
 
     /// The variables that only layouts and templates read, the `grep…` texts among them, by lower-case name.
     QMap<QString, Value> others;
+    /// Typed members' numbers as they were set with their decimals, 12.500, by lower-case name. They count only while
+    /// the member holds the same number.
+    QMap<QString, Value> typedNumbers;
 
     bool hasAudit() const { return !gauditid.trimmed().isEmpty(); }
     bool isIftaAudit() const { return hasAudit() && gtaxtypecode.contains('F', Qt::CaseInsensitive); }

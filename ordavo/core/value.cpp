@@ -50,9 +50,14 @@ QDate Value::date() const {
     return kind() == Kind::DateTime ? dateTime().toLocalTime().date() : get<QDate>();
 }
 
+std::optional<int> Value::decimals() const {
+    const qint8 written = get<Number>().decimals;
+    return kind() == Kind::Number && written >= 0 ? std::optional<int>(written) : std::nullopt;
+}
+
 QString Value::toString() const {
     switch (kind()) {
-    case Kind::Number: return number().toString();
+    case Kind::Number: return decimals() ? number().toString(*decimals()) : number().toString();
     case Kind::Date: return dateText(date());
     case Kind::DateTime: return dateTime().toLocalTime().toString(momentFormat);
     case Kind::Logical: return flag() ? "Yes" : "No";

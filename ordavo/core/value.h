@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
+#include <optional>
 #include <variant>
 
 namespace ordavo {
@@ -18,9 +20,11 @@ public:
     Value() = default;
     Value(QString text) : held_(std::move(text)) {}
     Value(const char* text) : held_(QString::fromUtf8(text)) {}
-    Value(Decimal number) : held_(number) {}
+    Value(Decimal number) : held_(Number{number}) {}
+    /// A number that is written with that many decimals, as it was typed: 12.500.
+    Value(Decimal number, int decimals) : held_(Number{number, qint8(std::clamp(decimals, 0, Decimal::maxDecimals))}) {}
     template <std::integral Whole>
-    Value(Whole whole) : held_(Decimal(whole)) {}
+    Value(Whole whole) : held_(Number{Decimal(whole)}) {}
     Value(QDate date) : held_(date) {}
     Value(QDateTime moment) : held_(std::move(moment)) {}
     Value(bool flag) : held_(flag) {}
@@ -34,12 +38,15 @@ public:
     bool isBlank() const;
 
     QString text() const { return get<QString>(); }
-    Decimal number() const { return get<Decimal>(); }
+    Decimal number() const { return get<Number>().value; }
+    /// Of a number written as typed; otherwise nothing.
+    std::optional<int> decimals() const;
     QDate date() const;
     QDateTime dateTime() const { return get<QDateTime>(); }
     bool flag() const { return get<bool>(); }
 
-    /// As the auditor would write it: "12.5", "03/31/2024", "Yes"; nothing for the empty date.
+    /// As the auditor would write it: "12.5", "03/31/2024", "Yes"; nothing for the empty date. A number written as
+    /// typed keeps its decimals: "12.500".
     QString toString() const;
 
     friend bool operator==(const Value& left, const Value& right);
@@ -54,7 +61,13 @@ private:
         return held ? *held : Held();
     }
 
-    std::variant<QString, Decimal, QDate, QDateTime, bool> held_;
+    struct Number {
+        Decimal value;
+        qint8 decimals = -1; ///< -1: as few as are exact.
+        friend bool operator==(const Number& left, const Number& right) { return left.value == right.value; }
+    };
+
+    std::variant<QString, Number, QDate, QDateTime, bool> held_;
 };
 
 } // namespace ordavo

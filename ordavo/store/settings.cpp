@@ -8,11 +8,15 @@ namespace {
 
 constexpr int currencyDecimals = 4;
 
+/// A number keeps as many decimals as its text has characters after the first point.
 Value optionValue(const QString& text, const QString& type) {
+    const qsizetype point = text.indexOf('.');
     if (type == "L")
         return text.contains('T', Qt::CaseInsensitive) || text.contains('Y', Qt::CaseInsensitive);
     if (type == "N")
-        return Decimal::leading(text);
+        return Value(Decimal::leading(text), point < 0 ? 0 : int(text.size() - point - 1));
+    if (type == "Y" && point >= 0)
+        return Value(Decimal::leading(text).rounded(currencyDecimals), currencyDecimals);
     if (type == "Y")
         return Decimal::leading(text).rounded(currencyDecimals);
     return text;

@@ -97,7 +97,13 @@ QHash<QString, QString> codesByName(const Records& states) {
 /// "KANSAS CITY, KANSAS" becomes "KANSAS CITY, KS".
 QString withStateCode(const QString& place, const QHash<QString, QString>& codes) {
     static const QRegularExpression separator("[, ]+");
+    qsizetype longestName = 0;
+    for (auto name = codes.keyBegin(); name != codes.keyEnd(); ++name)
+        longestName = std::max(longestName, name->size());
     for (const QRegularExpressionMatch& match : separator.globalMatch(place)) {
+        // Only the last words of a long place can be a state's name.
+        if (QStringView(place).sliced(match.capturedEnd()).trimmed().size() > longestName)
+            continue;
         if (const QString code = codes.value(normalized(place.mid(match.capturedEnd()))); !code.isEmpty())
             return place.left(match.capturedEnd()) + code;
     }

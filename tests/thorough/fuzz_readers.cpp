@@ -23,6 +23,7 @@
 #include "tests/cartavel/support/made_up_stations.h"
 #include "tests/cartavel/support/test_streets.h"
 #include "tests/cartavel/support/two_state_map.h"
+#include "tests/ordavo/support/large_inputs.h"
 #include "tests/ordavo/survey/reports.h"
 #include "tests/support/locations.h"
 
@@ -114,7 +115,17 @@ struct Reader {
     const char* name;
     std::function<QByteArrayList(Installation&)> seeds;
     std::function<void(Installation&, const QByteArray&)> read;
+    /// The longest input to try, for a reader whose time might grow faster than its input. Left to itself libFuzzer
+    /// tries no more than a megabyte.
+    int longestInput = 0;
 };
+
+/// Inputs of a few megabytes, beside the ordinary seeds.
+constexpr int aFewMegabytes = 4 << 20;
+
+auto withLarge(std::function<QByteArrayList(Installation&)> seeds, const QByteArrayList& large) {
+    return [seeds = std::move(seeds), large](Installation& at) { return seeds(at) + large; };
+}
 
 auto files(const QStringList& paths) {
     return [paths](Installation&) {
@@ -368,20 +379,25 @@ const Reader readers[] = {
     {"ifta_download", files({"samples/registration/ifta.txt"}), download("qzifta", exchange::getifta)},
     {"irp_download", files({"samples/registration/irp.txt"}), download("qzirp", exchange::getirp)},
     {"vehicle_download", files({"samples/registration/vehicles.txt"}), download("qztrucks", exchange::getvehicles)},
-    {"xml", files({"samples/registration/irp.xml"}),
+    {"xml", withLarge(files({"samples/registration/irp.xml"}), {large::xmlDownloadWithEntities(600'000)}),
      [](Installation& at, const QByteArray& bytes) {
          exchange::getxmlirp(at.store, at.context, exchange::readLines(written("input", bytes)));
-     }},
-    {"xml_table",
-     [](Installation& at) {
-         return QByteArrayList{exchange::rowsToXml(*exchange::employeesShape(), exchange::employees(at.store))};
      },
-     [](Installation&, const QByteArray& bytes) { exchange::rowsFromXml(bytes); }},
-    {"clipboard", texts({survey::pcMilerReport, survey::mileMakerReport}),
+     aFewMegabytes},
+    {"xml_table",
+     withLarge(
+         [](Installation& at) {
+             return QByteArrayList{exchange::rowsToXml(*exchange::employeesShape(), exchange::employees(at.store))};
+         },
+         {large::xmlTableOfSparseRows(120'000, 120'000), large::xmlTableOfSparseRows(150'000, 255),
+          large::xmlRowWithAttributes(300'000)}),
+     [](Installation&, const QByteArray& bytes) { exchange::rowsFromXml(bytes); }, aFewMegabytes},
+    {"clipboard", texts({survey::pcMilerReport, survey::mileMakerReport, large::mileMakerReportFromAFarPlace(500'000)}),
      [](Installation& at, const QByteArray& bytes) {
          static const Records states = at.store.load(Query("states"));
          bytes.startsWith('M') ? survey::parseMileMaker(bytes, states) : survey::parsePcMiler(bytes);
-     }},
+     },
+     aFewMegabytes},
     {"dbf", tableSeed, readTable},
     {"zip",
      [](Installation& at) {
@@ -443,6 +459,19 @@ Installation* installation = nullptr;
 
 } // namespace
 
+/// libFuzzer reads its flags after this has run, so a row can add one.
+void tryLongerInputs(int& argc, char**& argv, int longest) {
+    static std::vector<char*> arguments(argv, argv + argc);
+    static QByteArray flag = "-max_len=" + QByteArray::number(longest);
+    if (longest == 0 ||
+        std::any_of(argv, argv + argc, [](const char* given) { return qstrncmp(given, "-max_len=", 9) == 0; }))
+        return;
+    arguments.insert(arguments.begin() + 1, flag.data());
+    arguments.push_back(nullptr);
+    argc = int(arguments.size()) - 1;
+    argv = arguments.data();
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     chosen = std::ranges::find(readers, qgetenv("FUZZ_READER"),
                                [](const Reader& reader) { return QByteArray(reader.name); });
@@ -451,6 +480,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
             std::puts(reader.name);
         std::exit(0);
     }
+    tryLongerInputs(*argc, *argv, chosen->longestInput);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
     installation = new Installation;

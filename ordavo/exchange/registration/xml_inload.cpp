@@ -23,15 +23,31 @@ QString referenced(const QString& name) {
     return code > 0 && code <= QChar::LastValidCodePoint ? QString::fromUcs4(&code, 1) : QString();
 }
 
-QString unescaped(QString text) {
-    static const QRegularExpression reference("&(#?\\w+);");
-    for (auto match = reference.match(text); match.hasMatch();) {
-        const QString character = referenced(match.captured(1));
-        if (!character.isNull())
-            text.replace(match.capturedStart(), match.capturedLength(), character);
-        match = reference.match(text, match.capturedStart() + std::max<qsizetype>(1, character.size()));
+bool isNameCharacter(QChar character) {
+    return character.unicode() < 128 && (character.isLetterOrNumber() || character == u'_');
+}
+
+/// The text with each reference replaced once: "&amp;lt;" becomes "&lt;". Unknown ones stay as they are.
+QString unescaped(QStringView text) {
+    QString plain;
+    plain.reserve(text.size());
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at)) {
+        qsizetype end = at + 1 + (text.sliced(at + 1).startsWith(u'#') ? 1 : 0);
+        const qsizetype nameStart = end;
+        while (end < text.size() && isNameCharacter(text[end]))
+            ++end;
+        const bool closed = end > nameStart && end < text.size() && text[end] == u';';
+        const QString character = closed ? referenced(text.sliced(at + 1, end - at - 1).toString()) : QString();
+        if (character.isNull()) {
+            at = end; // What lies between holds no "&".
+            continue;
+        }
+        plain += text.sliced(copied, at - copied);
+        plain += character;
+        at = copied = end + 1;
     }
-    return text;
+    return plain += text.sliced(copied);
 }
 
 /// Nothing for a line that only closes an element, or opens a group other than a vehicle.
@@ -183,14 +199,13 @@ void takeLines(Store& store, Record& taxpayer, const QStringList& lines) {
 } // namespace
 
 void getxmlirp(Store& store, Context& context, const QStringList& lines) {
-    Context next = context;
+    // The caller's own context, which a rollback of a larger action puts back as it was.
     store.keepingTimestamps([&] {
-        inload(store, next, [&](Record& taxpayer, Context&) {
+        inload(store, context, [&](Record& taxpayer, Context&) {
             takeLines(store, taxpayer, lines);
             storeVehiclesInOrder(store, taxpayer.keyid());
         });
     });
-    context = std::move(next);
 }
 
 } // namespace ordavo::exchange

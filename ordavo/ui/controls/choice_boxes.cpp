@@ -80,15 +80,24 @@ void ListBox::setChoices(Choices choices) {
     display(value());
 }
 
+ListBox* ListBox::offerChoicesOnly() {
+    choicesOnly_ = true;
+    display(value());
+    return this;
+}
+
 void ListBox::display(const Value& value) {
     const int listed = int(choices_.size());
     const int index = indexOf(choices_, value);
     const bool unlisted = index < 0 && !value.isBlank();
-    if (count() > listed && (!unlisted || itemText(listed) != value.toString()))
+    const bool offered = unlisted && !choicesOnly_;
+    if (count() > listed && (!offered || itemText(listed) != value.toString()))
         removeItem(listed);
-    if (unlisted && count() == listed)
+    if (offered && count() == listed)
         addItem(value.toString());
-    if (const int wanted = unlisted ? listed : index; wanted != currentIndex() && !view()->isVisible())
+    setPlaceholderText(unlisted && choicesOnly_ ? value.toString() : QString());
+    const int wanted = offered ? listed : unlisted ? -1 : index;
+    if (wanted != currentIndex() && !view()->isVisible())
         setCurrentIndex(wanted);
 }
 

@@ -25,6 +25,8 @@ public:
     ListBox(WorkForm& form, Binding binding, Choices choices);
 
     void setChoices(Choices choices);
+    /// An unlisted value is still shown, in grey, but not offered among the choices.
+    ListBox* offerChoicesOnly();
 
 protected:
     void display(const Value& value) override;
@@ -32,6 +34,7 @@ protected:
 
 private:
     Choices choices_;
+    bool choicesOnly_ = false;
 };
 
 class CheckBox : public BoundWidget<QCheckBox> {

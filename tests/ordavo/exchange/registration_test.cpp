@@ -1,6 +1,7 @@
 #include "ordavo/exchange/files.h"
 #include "ordavo/exchange/registration/inloads.h"
 #include "ordavo/exchange/registration/uploads.h"
+#include "tests/ordavo/support/large_inputs.h"
 #include "tests/ordavo/support/store_test.h"
 #include "tests/support/locations.h"
 
@@ -109,6 +110,20 @@ TEST_F(RegistrationTest, XmlInloadAlwaysAddsAndKeepsTheVehiclesKeys) {
     EXPECT_THAT(shown("trucks", "keyid, timestamp"), testing::IsSupersetOf(first));
     EXPECT_EQ(shown("trucks", "vehicleowner").value(3), "Łód&lt;&nbsp;");
     EXPECT_EQ(shown("ir_yr", "keyid").size(), 2);
+}
+
+TEST_F(RegistrationTest, XmlInloadDecodesAnOwnerOfManyReferencesAtOnce) {
+    loaderOf("irp.xml", large::xmlDownloadWithEntities(400'000))();
+    EXPECT_EQ(shown("trucks", "vin, vehicleowner"), QStringList{"1ZZAB12C98D100204|" + QString(50, '&')});
+}
+
+TEST_F(RegistrationTest, AnXmlInloadInALargerActionThatFailsLeavesTheContextAsItWas) {
+    EXPECT_THROW(store.transaction([&] {
+        load("irp.xml");
+        throw Error("A later step failed.");
+    }),
+                 Error);
+    EXPECT_EQ(context.gtaxtypecode, "IF");
 }
 
 TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {

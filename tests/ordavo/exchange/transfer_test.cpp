@@ -5,6 +5,7 @@
 #include "ordavo/exchange/transfer/remote_connection.h"
 #include "ordavo/exchange/transfer/transfer_tables.h"
 #include "ordavo/exchange/utilities/data_utilities.h"
+#include "tests/ordavo/support/large_inputs.h"
 #include "tests/ordavo/support/store_test.h"
 
 namespace ordavo::exchange {
@@ -155,6 +156,18 @@ TEST_F(TransferTest, UtilitiesRekeyRowsAndTurnThemIntoXmlAndBack) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].text("employeeid") + rows[1].text("lastname"), "9<A&B>");
     EXPECT_THROW(rowsFromXml("<a><b>1</a>"), Error);
+}
+
+TEST(XmlTable, OneLargerThanItsFileCanFillIsRefusedAtOnce) {
+    EXPECT_EQ(rowsFromXml(large::xmlRowWithAttributes(255)).front().table().fields().size(), 255u);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {large::xmlRowWithAttributes(256), "more than 255 columns"},
+        {large::xmlRowWithAttributes(400'000), "more than 255 columns"},
+        {large::xmlTableOfSparseRows(2'000, 2'000), "more than 255 columns"},
+        {large::xmlTableOfSparseRows(100'000, 255), "100000 rows of 255 columns"},
+    };
+    for (const auto& [xml, message] : cases)
+        EXPECT_THAT([&] { rowsFromXml(xml); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
 }
 
 } // namespace

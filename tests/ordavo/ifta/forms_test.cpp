@@ -5,6 +5,8 @@
 #include "tests/ordavo/support/form_test.h"
 #include "tests/support/locations.h"
 
+#include <QComboBox>
+
 namespace ordavo::ifta {
 namespace {
 
@@ -281,10 +283,26 @@ TEST_F(IftaForms, ImportedRatesCanBeLookedUp) {
                 testing::AllOf(HasSubstr(cut.fileName().toStdString() + " cannot be imported: on line 18"),
                                testing::Not(HasSubstr("Method"))));
     open("iftaupnew", [](Driver form) { EXPECT_EQ(form.window().size(), QSize(700, 400)); });
-    open("iftataxrnew", [](Driver form) {
+    const auto entries = [](const Driver& form, const char* list) {
+        const auto* box = form.window().findChild<QComboBox*>(list);
+        QStringList texts;
+        for (int entry = 0; entry < box->count(); ++entry)
+            texts << box->itemText(entry);
+        return texts << box->placeholderText();
+    };
+    open("iftataxrnew", [&](Driver form) {
         form.choose("gstcd", "IN");
         EXPECT_THAT(form.column("surtaxamt"), IsEmpty());
+        for (const char* list : {"gbegdt", "genddt"}) // Today's date is shown, but only quarter ends are offered.
+            EXPECT_THAT(entries(form, list), ElementsAre("09/30/2024", "12/15/2024"));
         form.choose("gbegdt", "09/30/2024");
+        EXPECT_THAT(form.column("surtaxamt"), testing::Contains("0.1100").Times(10));
+        form.choose("genddt", "09/30/2024");
+    });
+    open("iftataxrnew", [&](Driver form) {
+        EXPECT_THAT(form.column("surtaxamt"), IsEmpty());
+        EXPECT_THAT(entries(form, "genddt"), ElementsAre("09/30/2024", ""));
+        form.choose("gstcd", "IN");
         EXPECT_THAT(form.column("surtaxamt"), testing::Contains("0.1100").Times(10));
     });
 }

@@ -129,9 +129,14 @@ TEST_F(StoreTest, RowsThatFailedTogetherCanBeSavedAgain) {
 
 TEST_F(StoreTest, OptionsBecomeVariables) {
     const std::tuple<const char*, const char*, const char*, Value> cases[] = {
-        {"gfuel100aud", "L", "NOT USED", true}, {"gchecktrucks", "L", "no", false},
-        {"gminmpg", "N", "12.500", 12.5_d},     {"gmine", "N", "abc", 0},
-        {" GOwnerJur", "C", " ks ", "KS"},      {"grepjx30dayl_formnumber", "C", "Mine", "Form 000"},
+        {"gfuel100aud", "L", "NOT USED", true},
+        {"gchecktrucks", "L", "no", false},
+        {"gminmpg", "N", "12.500", 12.5_d},
+        {"gmine", "N", "abc", 0},
+        {"gsome", "N", " 7 ", 7},
+        {"grate", "Y", "1.5", 1.5_d},
+        {" GOwnerJur", "C", " ks ", "KS"},
+        {"grepjx30dayl_formnumber", "C", "Mine", "Form 000"},
     };
     for (const auto& [param, type, text, expected] : cases)
         store.insert("options", {{"param", param}, {"type", type}, {"value", text}});
@@ -139,6 +144,12 @@ TEST_F(StoreTest, OptionsBecomeVariables) {
     for (const auto& [param, type, text, expected] : cases)
         EXPECT_EQ(context.value(QString(param).trimmed()), expected) << param;
     EXPECT_EQ(context.gownerstate, "KS");
+    // A number keeps the decimals it was typed with, until it is given another value.
+    const auto written = [&](const char* name) { return context.value(name)->toString(); };
+    EXPECT_EQ(written("gminmpg") + ' ' + written("gmine") + ' ' + written("gsome") + ' ' + written("grate"),
+              "12.500 0 7 1.5000");
+    context.gminmpg = 12.25_d;
+    EXPECT_EQ(written("gminmpg"), "12.25");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ordavo/survey/mpg.h"
 #include "ordavo/survey/purchases.h"
 #include "ordavo/survey/trips.h"
+#include "tests/ordavo/support/large_inputs.h"
 #include "tests/ordavo/support/store_test.h"
 #include "tests/ordavo/survey/reports.h"
 #include "tests/ordavo/survey/survey_rows.h"
@@ -82,6 +83,14 @@ TEST_F(SurveyRules, AReportCutOffAnywhereIsRefusedOrStillComplete) {
         EXPECT_THROW(parse(QString(text).replace("354", "n/a")), Error);
     }
     EXPECT_THROW(parse(QString(mileMakerReport).replace("NEW MEXICO", "NEW SPAIN")), Error);
+}
+
+TEST_F(SurveyRules, AMileMakerReportFromAPlaceOfManyWordsIsReadAtOnce) {
+    const MileageReport report = parse(large::mileMakerReportFromAFarPlace(400'000));
+    EXPECT_EQ(report.departure.size(), 400'000 * 6 + 2);
+    EXPECT_TRUE(report.departure.endsWith("LONG, TX"));
+    EXPECT_EQ(report.arrival, "WESTON, WV");
+    EXPECT_EQ(report.totalMiles, 1254);
 }
 
 TEST(Receipts, LitresBecomeWholeGallonsAndATotalBecomesAPrice) {

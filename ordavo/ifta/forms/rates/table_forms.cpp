@@ -12,10 +12,14 @@
 namespace ordavo::ifta {
 
 RateTableForm::RateTableForm(const Opening& opening) : StoringForm(opening, "IFTA Tax Table") {
+    for (QDate* end : {&context().gbegdt, &context().genddt}) {
+        if (!end->isValid())
+            *end = desktop().today();
+    }
     Cursor& rates = openCursor("v_iftataxes", [this] {
         return Query("iftataxes")
             .where("stcd", gstcd_)
-            .whereBetween("qtrenddt", gbegdt_, genddt_)
+            .whereBetween("qtrenddt", context().gbegdt, context().genddt)
             .orderBy("qtrenddt, fueltyp");
     });
     Columns columns{{"Jurisdiction", "stcd"},
@@ -47,9 +51,9 @@ QWidget* RateTableForm::selection() {
     fields->list("Jurisdiction", bindVariable(field::text("gstcd", 2), gstcd_),
                  choicesOf(QStringList(codes.begin(), codes.end())));
     fields->nextColumn();
-    fields->list("From", bindVariable(field::date("gbegdt"), gbegdt_), quarterEnds);
+    fields->list("From", bindVariable(field::date("gbegdt"), context().gbegdt), quarterEnds)->offerChoicesOnly();
     fields->nextColumn();
-    fields->list("To", bindVariable(field::date("genddt"), genddt_), quarterEnds);
+    fields->list("To", bindVariable(field::date("genddt"), context().genddt), quarterEnds)->offerChoicesOnly();
     return fields;
 }
 

@@ -13,8 +13,6 @@ private:
     QWidget* selection();
 
     QString gstcd_;
-    QDate gbegdt_ = desktop().today();
-    QDate genddt_ = gbegdt_;
 };
 
 /// The older table of rates, with a column for each fuel.
