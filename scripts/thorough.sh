@@ -25,7 +25,7 @@ fuzz() {
     mkdir -p "$folder"
     scratch=$(mktemp -d)
     TMPDIR=$scratch FUZZ_READER=$1 FUZZ_CORPUS=$folder ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0 build-fuzz/tests/bin/fuzz_readers \
-        -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -max_len=$((4 << 20)) -artifact_prefix="$folder-" "$folder" >"$folder.log" 2>&1 || status=$?
+        -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -artifact_prefix="$folder-" "$folder" >"$folder.log" 2>&1 || status=$?
     rm -rf "$scratch"
     if ((status == 0)); then echo "$1: $(tail -n 1 "$folder.log")"; else echo "$1: FAILED, see $folder.log"; fi
     return $((status != 0))

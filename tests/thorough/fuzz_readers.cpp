@@ -375,7 +375,8 @@ const Reader readers[] = {
     {"rates", rateSeeds,
      [](Installation& at, const QByteArray& bytes) {
          ifta::importRateFile(at.store, written("input", bytes), {2024, 9, 30});
-     }},
+     },
+     aFewMegabytes},
     {"ifta_download", files({"samples/registration/ifta.txt"}), download("qzifta", exchange::getifta)},
     {"irp_download", files({"samples/registration/irp.txt"}), download("qzirp", exchange::getirp)},
     {"vehicle_download", files({"samples/registration/vehicles.txt"}), download("qztrucks", exchange::getvehicles)},
@@ -404,7 +405,8 @@ const Reader readers[] = {
          exchange::backUpAllAudits(at.store, at.paths, at.home.filePath("seed.zip"));
          return QByteArrayList{contents("seed.zip")} + swollenArchives(at, at.home.filePath("seed.zip"));
      },
-     [](Installation& at, const QByteArray& bytes) { restoreEach(at, written(at.home.filePath("input.zip"), bytes)); }},
+     [](Installation& at, const QByteArray& bytes) { restoreEach(at, written(at.home.filePath("input.zip"), bytes)); },
+     aFewMegabytes},
     {"audit_zip",
      [](Installation& at) {
          exchange::backUpAudit(at.store, at.paths, at.context.gauditid, at.home.filePath("seed.zip"));
