@@ -20,11 +20,9 @@ void CLabelPath::Paint(QPainter& painter, const QString& text, QPoint centre, in
     painter.translate(centre);
     if (angle != 0)
         painter.rotate(angle - halfTurn);
-    // The painter's own copy of the font, for labels are painted on several threads at once, and a font works out its
-    // metrics in place. Whole pixels, so that the letters are not smeared over two.
-    const QFontMetrics metrics = painter.fontMetrics();
+    // Whole pixels, so that the letters are not smeared over two.
     // NOLINTNEXTLINE(bugprone-integer-division)
-    painter.translate(-metrics.horizontalAdvance(text) / 2, -metrics.height() / 2);
+    painter.translate(-metrics_.horizontalAdvance(text) / 2, -metrics_.height() / 2);
     paintText(painter, laidOut);
     painter.restore();
 }

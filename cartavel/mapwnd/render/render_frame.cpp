@@ -1,6 +1,5 @@
 #include "cartavel/mapwnd/render/render_frame.h"
 
-#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
 
@@ -60,10 +59,8 @@ void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
 
 std::vector<PlacedLabel> RenderFrame::paintLabels() {
     std::vector<PlacedLabel> placed = labels.Place();
-    paintInBands(painter, [&](QPainter& band) {
-        for (const PlacedLabel& label : placed)
-            label.drawable->Paint(band, label.text, label.position.centre, label.position.angle);
-    });
+    for (const PlacedLabel& label : placed)
+        label.drawable->Paint(painter, label.text, label.position.centre, label.position.angle);
     return placed;
 }
 
