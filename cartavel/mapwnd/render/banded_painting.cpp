@@ -22,7 +22,7 @@ std::atomic<int> mostBands{std::min(mostUsefulBands, QThread::idealThreadCount()
 /// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container.
 QThreadPool& bandThreads() {
     static QThreadPool pool;
-    // Threads that live on keep the fonts and the letters that they have drawn.
+    // Kept for the life of the program, so that a paint after a pause waits for no thread to start.
     static const bool sized = (pool.setMaxThreadCount(mostUsefulBands - 1), pool.setExpiryTimeout(-1), true);
     (void)sized;
     return pool;
