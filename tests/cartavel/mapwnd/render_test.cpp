@@ -1,6 +1,8 @@
+#include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapwnd/labels/stop_label.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
 #include "cartavel/mapwnd/render/drawing_resources.h"
+#include "cartavel/routing/itinerary/wall_clock.h"
 #include "tests/cartavel/mapwnd/window_fixture.h"
 
 #include <QClipboard>
@@ -153,6 +155,23 @@ TEST_F(RenderTest, PlaceNamesKeepOffTheLabelsOfObjectsAndTheLegend) {
     EXPECT_EQ(namePixels(), 0);
 }
 
+TEST_F(RenderTest, TheTruckDrivesAtSixtyMilesAnHourFromTheItinerarysStart) {
+    routeTrip();
+    // An hour at the start, which the truck does not wait for.
+    trip().itinerary.stops = {{.Duration = 600, .position = km(-40, 0)}};
+    trip().itinerary.options.ArriveFlag = 1;
+    // 30 miles from Westby is 48 km along the route, whose bend makes it 43 km to the crossroads.
+    const std::pair<int, std::optional<MapPoint>> cases[] = {{-30, std::nullopt}, {30, km(5.2, 0)}, {90, std::nullopt}};
+    for (const auto& [minutesGone, place] : cases) {
+        trip().itinerary.options.dateTime = wallClock(QDateTime::currentDateTime()).addSecs(-60 * minutesGone);
+        redraw();
+        const CMapPointObject* truck = window.userObjects().FindObject(-1);
+        ASSERT_EQ(truck != nullptr, place.has_value()) << minutesGone;
+        if (truck) {
+            EXPECT_LT(distanceBetween(truck->position, *place), 500) << minutesGone;
+        }
+    }
+}
 
 TEST(FuelMapColours, RunFromWhiteTowardsRed) {
     EXPECT_EQ(fuelMapColours(2), (std::vector<QRgb>{white, 0xFF00C000}));
