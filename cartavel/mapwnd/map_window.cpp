@@ -184,7 +184,8 @@ void CMapWnd::renderIntoCache() {
         cache = QImage(deviceSize, QImage::Format_RGB32);
     cache.setDevicePixelRatio(devicePixelRatio());
     QPainter painter(&cache);
-    RenderMap(painter, parts_->model, mapView, {.ThumbTracking = parts_->scrollBars.ThumbTracking()});
+    const QRect legend = parts_->overlays.renewLegend();
+    RenderMap(painter, parts_->model, mapView, {.ThumbTracking = parts_->scrollBars.ThumbTracking(), .legend = legend});
     parts_->overlays.mapRendered();
     parts_->cachedView = view();
     parts_->cacheIsStale = false;

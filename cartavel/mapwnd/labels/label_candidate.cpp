@@ -68,6 +68,10 @@ LabelCandidate::LabelCandidate(QPoint centre, QSize size, int rank, int angle)
     : centre(centre), rank(rank), angle(angle), corners(cornersOf(centre, size, angle)),
       bounds(QPolygon({corners[0], corners[1], corners[2], corners[3]}).boundingRect()) {}
 
+LabelCandidate::LabelCandidate(QRect area)
+    : centre(area.center()), rank(0),
+      angle(0), corners{area.bottomLeft(), area.bottomRight(), area.topRight(), area.topLeft()}, bounds(area) {}
+
 bool LabelCandidate::Overlaps(const LabelCandidate& other) const {
     if (!bounds.intersects(other.bounds))
         return false;

@@ -11,6 +11,8 @@ namespace cartavel {
 /// One position that a label could take, in window pixels.
 struct LabelCandidate {
     LabelCandidate(QPoint centre, QSize size, int rank, int angle = 0);
+    /// All of the area, which is no label's but must be kept clear of them.
+    explicit LabelCandidate(QRect area);
 
     /// Touching counts, and so does lying wholly inside.
     bool Overlaps(const LabelCandidate& other) const;

@@ -2,6 +2,7 @@
 
 #include "cartavel/mapwnd/labels/label_annealing.h"
 #include "cartavel/mapwnd/labels/label_painters.h"
+#include "cartavel/mapwnd/labels/obstacle_grid.h"
 
 #include <algorithm>
 
@@ -32,9 +33,8 @@ void CLabelPlacer::add(const CLabelPath& drawable, const QString& text, LabelPri
 }
 
 void CLabelPlacer::dropUnusableCandidates() {
-    const auto isBlocked = [this](const LabelCandidate& candidate) {
-        return std::ranges::any_of(obstacles_, [&](const auto& obstacle) { return obstacle.Overlaps(candidate); });
-    };
+    const ObstacleGrid obstacles(view_, obstacles_);
+    const auto isBlocked = [&obstacles](const LabelCandidate& candidate) { return obstacles.blocks(candidate); };
     const auto isCutOff = [this](const LabelCandidate& candidate) { return !view_.contains(candidate.bounds); };
     for (LabelGroup& group : groups_) {
         std::erase_if(group.candidates, isBlocked);

@@ -48,6 +48,8 @@ public:
 
     /// Labels go elsewhere where they can, but are not left out for its sake.
     void avoid(QRect area) { avoided_.push_back(area); }
+    /// No label may touch it: a label with no other position is left out.
+    void take(QRect area) { obstacles_.emplace_back(area); }
 
     /// Chooses the positions, and leaves the placer empty.
     std::vector<PlacedLabel> Place();

@@ -59,11 +59,27 @@ int mostNamesIn(QRect view) {
     return std::min(view.width() * view.height() / pixelsPerName + 1, +mostInAnyView);
 }
 
+constexpr int largestLabel = 2;
+
+int labelSizeOf(const CityRecord& place) {
+    return std::min(place.sizeClass / 2, +largestLabel);
+}
+
+/// Larger places first and, among those named alike, those of higher rank.
+LabelPriority priorityOf(const CityRecord& place) {
+    return {largestPlacePriority + largestLabel - labelSizeOf(place), -place.kind};
+}
+
+/// Street level names every place in one style and one priority, so that the order of the other levels breaks ties.
+LabelPriority streetLevelPriorityOf(const CityRecord& place) {
+    constexpr int ranks = 256;
+    const LabelPriority usual = priorityOf(place);
+    return {largestPlacePriority, (usual.kind - largestPlacePriority) * ranks + usual.withinKind};
+}
+
 void addName(RenderFrame& frame, const CityRecord& place, QPoint pixel) {
-    constexpr int largest = 2;
-    const int size = std::min(place.sizeClass / 2, +largest);
-    frame.labels.AddPointLabel(*frame.resources.placeLabels[size], {pixel.x(), pixel.y()}, place.name,
-                               {largestPlacePriority + largest - size, -place.kind});
+    frame.labels.AddPointLabel(*frame.resources.placeLabels[labelSizeOf(place)], {pixel.x(), pixel.y()}, place.name,
+                               priorityOf(place));
 }
 
 } // namespace
@@ -77,7 +93,7 @@ void PlaceLayer::render(RenderFrame& frame) const {
         const QPoint pixel = frame.transform.MapToClient(place.position);
         if (frame.level == streetLevel) {
             frame.labels.AddFixedLabel(*frame.resources.streetLevelPlaceLabel, {pixel.x(), pixel.y()}, place.name,
-                                       largestPlacePriority);
+                                       streetLevelPriorityOf(place));
             continue;
         }
         if (std::ssize(dots) < mostNamesIn(frame.bounds))

@@ -24,7 +24,7 @@ QRect inkedArea(const QImage& picture) {
 } // namespace
 
 LetterStamps::LetterStamps(std::unique_ptr<CLabelPath> style, const QFont& font)
-    : style_(std::move(style)), font_(font) {}
+    : style_(std::move(style)), font_(font), lineHeight_(QFontMetrics(font).height()) {}
 
 LetterStamps::~LetterStamps() = default;
 
@@ -49,14 +49,16 @@ LetterStamps::Stamp LetterStamps::stampOf(QChar letter) const {
     return {inked.isEmpty() ? QImage() : picture.copy(inked), inked.topLeft() - centre + half, advance};
 }
 
-void LetterStamps::write(QPainter& painter, const QString& text, QPoint topLeft) {
+QRect LetterStamps::write(QPainter& painter, const QString& text, QPoint topLeft) {
+    QPoint at = topLeft;
     for (const QChar letter : text) {
         Stamp& stamp = stamps_[letter.cell()];
         if (stamp.advance < 0)
             stamp = stampOf(letter);
-        painter.drawImage(topLeft + stamp.offset, stamp.picture);
-        topLeft.rx() += stamp.advance;
+        painter.drawImage(at + stamp.offset, stamp.picture);
+        at.rx() += stamp.advance;
     }
+    return {topLeft, QSize(at.x() - topLeft.x(), lineHeight_)};
 }
 
 } // namespace cartavel

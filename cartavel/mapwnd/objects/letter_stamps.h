@@ -18,7 +18,8 @@ public:
 
     /// False for a text with letters that may join or combine.
     static bool canWrite(const QString& text);
-    void write(QPainter& painter, const QString& text, QPoint topLeft);
+    /// Answers the area of the line written.
+    QRect write(QPainter& painter, const QString& text, QPoint topLeft);
 
 private:
     struct Stamp {
@@ -31,6 +32,7 @@ private:
 
     std::unique_ptr<CLabelPath> style_;
     const QFont& font_;
+    int lineHeight_;
     std::array<Stamp, 256> stamps_;
 };
 

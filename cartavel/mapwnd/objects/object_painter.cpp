@@ -122,7 +122,9 @@ void ObjectPainter::keepClear(QRect area) {
 void ObjectPainter::paintText(const CLabelPath& style, const QString& text, QPoint centre) {
     style.Paint(painter_, text, centre);
     const QSize size = style.MeasureText(text);
-    keepClear({centre - QPoint(size.width(), size.height()) / 2, size});
+    const QRect area(centre - QPoint(size.width(), size.height()) / 2, size);
+    frame_.labels.take(area);
+    keepClear(area);
 }
 
 /// The label hangs to the right of the object, from the height of its middle.
@@ -132,7 +134,7 @@ void ObjectPainter::drawLabel(const QString& text, std::optional<QRgb> colour, Q
         return;
     const QPoint topLeft = centre + QPoint(int(size.width() / 2) + gap, 0);
     if (LetterStamps* letters = LetterStamps::canWrite(text) ? letterStamps(colour) : nullptr) {
-        letters->write(painter_, text, topLeft);
+        frame_.labels.take(letters->write(painter_, text, topLeft));
         return;
     }
     const QFontMetrics metrics(labelFont_);

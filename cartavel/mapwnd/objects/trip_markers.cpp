@@ -61,7 +61,10 @@ void TripMarkers::placeItineraryStops(const CTrip& trip) {
 void TripMarkers::placeTruck(const CTrip& trip) {
     if (!trip.DisplayTruck || trip.itinerary.stops.empty())
         return;
-    if (const auto truck = trip.GetPointAtTime(trip.itinerary.timeAt(QDateTime::currentDateTime()))) {
+    // The truck is taken to drive at 60 miles an hour from the itinerary's start, so that a tenth of a minute gone
+    // is a tenth of a mile driven.
+    const double driven = trip.itinerary.timeAt(QDateTime::currentDateTime());
+    if (const auto truck = trip.GetPointAtDistance(driven)) {
         objects_.PlaceSymbol(--lastId_, truckSymbol, truck->position, {truckLayer, everyLevel});
         objects_.HighlightObject(lastId_, truck->atStop);
     }

@@ -15,7 +15,11 @@ constexpr std::array roadClassNames{"Toll",      "Limited Acc", "MultiLn", "Prim
                                     "Secondary", "Local",       "Ferry",   "Truck Res"};
 constexpr auto title = "Legend";
 constexpr int margin = 6;
+constexpr int textLeft = 5;
+constexpr int swatchLeft = 2;
 constexpr int swatchWidth = 28;
+/// Beyond the longest road class's name, which the swatch's width and a little more stand before.
+constexpr int bodyWidthOverName = 35;
 constexpr QColor ruleColour(0x80, 0x80, 0x80);
 constexpr QColor tabColour(0xDC, 0xE2, 0xF4);
 
@@ -66,8 +70,8 @@ private:
     };
 
     void addTextSection(const QString& text) {
-        width_ = std::max(width_, metrics_.horizontalAdvance(text) + 2 * margin);
-        sections_.push_back({2 * line_, [this, text] { drawText(margin, 0, text); }});
+        width_ = std::max(width_, metrics_.horizontalAdvance(text) + 2 * textLeft);
+        sections_.push_back({2 * line_, [this, text] { drawText(textLeft, 0, text); }});
     }
 
     void drawText(int left, int top, const QString& text) {
@@ -112,7 +116,6 @@ private:
     }
 
     void drawScaleBar() {
-        constexpr int roomForFigures = 10;
         const ScaleBar bar = scaleBarFor(facts_.view, width_, facts_.kilometres);
         const int left = (width_ - bar.pixels) / 2;
         const int right = left + bar.pixels;
@@ -126,9 +129,7 @@ private:
         }
 
         const QString value = QString::number(bar.value);
-        const int roomForUnit = bar.pixels - roomForFigures - metrics_.horizontalAdvance(value);
-        const bool isTight = metrics_.horizontalAdvance(bar.unit) >= roomForUnit;
-        const QString unit = isTight && bar.unit == "Miles" ? "Mi" : bar.unit;
+        const QString unit = writtenUnit(bar, metrics_.horizontalAdvance(bar.unit));
         const int unitEnd = width_ / 2 + (metrics_.horizontalAdvance(unit) + margin) / 2;
         const int top = base + 3;
         // A figure of four digits at the bar's end would touch the frame.
@@ -141,15 +142,15 @@ private:
 
     void drawRoads() {
         constexpr int inset = 3;
-        const QRect swatch(margin, 0, swatchWidth, int(roadClassNames.size() + 1) * line_);
+        const QRect swatch(swatchLeft, 0, swatchWidth, int(roadClassNames.size() + 1) * line_);
         painter_.setPen(ruleColour);
         painter_.setBrush(resources_.land);
         painter_.drawRect(swatch);
         int top = 0;
         const auto drawRow = [&](const QPen& pen, const QString& name) {
             painter_.setPen(pen);
-            painter_.drawLine(swatch.left() + inset, top + line_ / 2, swatch.right() - 1, top + line_ / 2);
-            drawText(swatch.right() + margin, top, name);
+            painter_.drawLine(swatch.left() + inset, top + line_ / 2, swatch.right() - inset - 1, top + line_ / 2);
+            drawText(swatch.right() + 1, top, name);
             top += line_;
         };
         for (std::size_t row = 0; row < roadClassNames.size(); ++row)
@@ -162,7 +163,7 @@ private:
     const QFont titleFont_ = sansFont(captionFont().pixelSize(), QFont::Bold);
     const QFontMetrics metrics_{captionFont()};
     const int line_ = metrics_.height();
-    int width_ = metrics_.horizontalAdvance(roadClassNames[1]) + swatchWidth + 3 * margin;
+    int width_ = metrics_.horizontalAdvance(roadClassNames[1]) + bodyWidthOverName;
     std::vector<Section> sections_;
     QPainter painter_;
 };
@@ -173,6 +174,10 @@ void LegendPicture::draw(QPainter& painter, int first, int width) const {
     const double ratio = image.devicePixelRatio();
     painter.drawImage(QRectF(0, legendTop, width, height), image,
                       QRectF(first * ratio, 0, width * ratio, height * ratio));
+}
+
+QRect LegendPicture::area(bool withTab) const {
+    return {0, legendTop, bodyWidth + (withTab ? tabWidth : 0), height};
 }
 
 LegendPicture BuildLegend(const DisplaySettings& settings, const DrawingResources& resources, const LegendFacts& facts,

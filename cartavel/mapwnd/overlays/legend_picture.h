@@ -27,6 +27,8 @@ struct LegendPicture {
 
     /// Draws `width` columns, from column `first` on, at the view's left edge.
     void draw(QPainter& painter, int first, int width) const;
+    /// What it covers of the view when it is fully out.
+    QRect area(bool withTab) const;
 };
 
 constexpr int legendTop = 20;

@@ -46,14 +46,19 @@ Overlays::Overlays(QWidget& viewport, MapModel& model) : viewport_(viewport), mo
     });
 }
 
+QRect Overlays::renewLegend() {
+    if (!model_.settings.ShowLegendBox)
+        return {};
+    legend_.setPicture(legendOf(model_, model_.view, viewport_.devicePixelRatio()));
+    return legend_.picture().area(true);
+}
+
 void Overlays::mapRendered() {
     tip_.reset();
     hoverMark_.clear();
     roadMarks_.clear();
     streetMarks_.clear();
     junctionMarks_.clear();
-    if (model_.settings.ShowLegendBox)
-        legend_.setPicture(legendOf(model_, model_.view, viewport_.devicePixelRatio()));
 }
 
 void Overlays::repaintAround(QRect area) {

@@ -19,7 +19,9 @@ class Overlays {
 public:
     Overlays(QWidget& viewport, MapModel& model);
 
-    /// A new picture of the map ends the marks and the tip, and brings the legend up to date.
+    /// Brings the legend up to date for the picture of the map to come, and answers what it can cover of the view.
+    QRect renewLegend();
+    /// A new picture of the map ends the marks and the tip.
     void mapRendered();
     void paint(QPainter& painter) const;
     /// From the cached map, however large the area.

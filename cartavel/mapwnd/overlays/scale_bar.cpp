@@ -40,4 +40,9 @@ ScaleBar scaleBarFor(const ViewState& view, int room, bool kilometres) {
     return {value, kilometres ? "Kms" : "Miles", int(double(metresPerUnit) / view.metersPerPixel * value), divisions};
 }
 
+QString writtenUnit(const ScaleBar& bar, int unitWidth) {
+    constexpr int roomForFigures = 10;
+    return bar.unit == "Miles" && bar.pixels - roomForFigures <= unitWidth ? "Mi" : bar.unit;
+}
+
 } // namespace cartavel

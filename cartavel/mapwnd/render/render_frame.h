@@ -14,6 +14,8 @@ struct RenderOptions {
     /// A scroll bar's thumb is being dragged: only the ground, the borders and the routes are drawn.
     bool ThumbTracking = false;
     bool BlackWhite = false;
+    /// What the legend is to cover of the view. No label is placed under it.
+    QRect legend;
 };
 
 /// One render under way: what the layers draw from, and what they leave for the layers above them.

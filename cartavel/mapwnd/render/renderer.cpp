@@ -40,6 +40,8 @@ const LayerStack& streetLayers() {
 void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options) {
     model.routes.MarkRouteRoads(model.CurrentTripIndex);
     RenderFrame frame(painter, model, view, options);
+    if (!options.legend.isEmpty())
+        frame.labels.take(options.legend);
     if (frame.level == streetLevel)
         frame.streetCells = loadStreetCells(model, view);
     painter.fillRect(frame.bounds, frame.resources.land);

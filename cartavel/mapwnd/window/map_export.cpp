@@ -35,16 +35,18 @@ void CMapWnd::RenderToDC(QPainter& painter, QRect target, QSize viewSize, bool b
     painter.setClipRect(target, Qt::IntersectClip);
     painter.translate(target.topLeft());
     painter.scale(scale, double(target.height()) / viewSize.height());
-    RenderMap(painter, model, printed, {.BlackWhite = blackWhite});
+    // On paper the legend has no tab.
+    const std::optional<LegendPicture> legend =
+        model.settings.ShowLegendBox ? std::optional(legendOf(model, printed, std::max(scale, 1.0))) : std::nullopt;
+    RenderMap(painter, model, printed, {.BlackWhite = blackWhite, .legend = legend ? legend->area(false) : QRect()});
     painter.setRenderHint(QPainter::Antialiasing);
     parts_->overlays.paintRoadMarks(painter, printed);
     drawAnnotations(painter, model, printed);
-    if (model.settings.ShowLegendBox) {
-        const LegendPicture legend = legendOf(model, printed, std::max(scale, 1.0));
-        legend.draw(painter, 0, legend.bodyWidth);
+    if (legend) {
+        legend->draw(painter, 0, legend->bodyWidth);
         // A window that is not shown has no legend of its own for SaveLegendBMP.
         if (!isVisible())
-            parts_->overlays.legend().setPicture(legend);
+            parts_->overlays.legend().setPicture(*legend);
     }
     painter.restore();
 

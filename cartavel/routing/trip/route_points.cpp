@@ -91,6 +91,19 @@ private:
     std::vector<RoutePoint> points_;
 };
 
+/// Where the route has come to after `left` of the points' `length`; nothing beyond its end.
+std::optional<TruckPosition> positionAfter(const std::vector<RoutePoint>& points, double left,
+                                           double RoutePoint::*length) {
+    MapPoint before = points.front().position;
+    for (const RoutePoint& point : std::span(points).subspan(1)) {
+        if (left <= point.*length)
+            return TruckPosition{partWay(before, point.position, left > 0 ? left / point.*length : 0), point.isStop};
+        left -= point.*length;
+        before = point.position;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<MapPoint> CTrip::GetPointsAlongRoute(int interval, Spacing spacing) const {
@@ -117,15 +130,14 @@ std::optional<TruckPosition> CTrip::GetPointAtTime(double time) const {
         return std::nullopt;
     CRoutePointList route(data_, *this);
     route.MergeByTime(itinerary.stops);
-    double left = std::max(time, 0.0);
-    MapPoint before = route.points().front().position;
-    for (const RoutePoint& point : std::span(route.points()).subspan(1)) {
-        if (left <= point.time)
-            return TruckPosition{partWay(before, point.position, left > 0 ? left / point.time : 0), point.isStop};
-        left -= point.time;
-        before = point.position;
-    }
-    return TruckPosition{before};
+    return positionAfter(route.points(), std::max(time, 0.0), &RoutePoint::time)
+        .value_or(TruckPosition{route.points().back().position});
+}
+
+std::optional<TruckPosition> CTrip::GetPointAtDistance(double distance) const {
+    if (legs_.empty() || distance < 0)
+        return std::nullopt;
+    return positionAfter(CRoutePointList(data_, *this).points(), distance, &RoutePoint::distance);
 }
 
 } // namespace cartavel

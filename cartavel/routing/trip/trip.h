@@ -116,6 +116,8 @@ public:
     std::vector<MapPoint> GetPointsAlongRoute(int interval, Spacing spacing) const;
     /// So many tenths of a minute after the itinerary's start. Nothing without legs or without an itinerary.
     std::optional<TruckPosition> GetPointAtTime(double time) const;
+    /// So many tenths of a mile along the drawn route from the start. Nothing off the route, or without legs.
+    std::optional<TruckPosition> GetPointAtDistance(double distance) const;
 
     /// One search from each stop measures the way to the later ones, and stands for the way back too.
     std::optional<TripMatrices> ComputeSquareMatrix() { return computeMatrices(false); }

@@ -1,6 +1,7 @@
 #include "cartavel/mapwnd/objects/symbols.h"
 #include "cartavel/mapwnd/render/drawing_resources.h"
 #include "cartavel/routing/itinerary/itinerary.h"
+#include "cartavel/routing/itinerary/wall_clock.h"
 #include "tests/cartavel/control/shown_control_fixture.h"
 
 #include <QMenu>
@@ -232,6 +233,9 @@ TEST_F(PlacedObjectsTest, ATripShowsItsStationsStopsAndTruck) {
     trip.ShowFuelOptStationsOnMap = trip.stationIconsDirty = true;
     const MapPoint rest = map.along(400, 9000);
     trip.itinerary.stops = {{.position = map.along(60)}, {stRest, 400, 100, 340, 400, {}, rest}};
+    // The truck set out half an hour ago, so it is on its way.
+    trip.itinerary.options.ArriveFlag = 1;
+    trip.itinerary.options.dateTime = wallClock(QDateTime::currentDateTime()).addSecs(-1800);
     control.get("DisplayTruckStoponMap", {2, 9, 0, 0, "mine"});
 
     EXPECT_EQ(picture().pixel(pixelOf(rest)), land);

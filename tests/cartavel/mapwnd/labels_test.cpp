@@ -54,6 +54,36 @@ TEST_F(LabelTest, ALabelGoesUpperRightUnlessTheEdgeOrARouteIsThere) {
     EXPECT_EQ(placed[2].position.bounds.topLeft(), QPoint(103, 300));
 }
 
+TEST_F(LabelTest, ALabelGoesAroundATakenAreaOrIsLeftOut) {
+    placer.AddPointLabel(small, {400, 300}, "Aside", 9);
+    placer.take({403, 270, 200, 60});
+    placer.AddPointLabel(small, {100, 100}, "Covered", 9);
+    placer.take({0, 50, 200, 100});
+    const std::vector<PlacedLabel> placed = placer.Place();
+    ASSERT_EQ(placed.size(), 1U);
+    EXPECT_LT(placed[0].position.bounds.right(), 400);
+}
+
+TEST_F(LabelTest, NoLabelTouchesATakenArea) {
+    std::mt19937 random;
+    std::vector<QRect> taken{{0, 20, 100, 230}};
+    for (int area = 0; area < 300; ++area)
+        taken.emplace_back(int(random() % 900) - 50, int(random() % 700) - 50, 5 + random() % 60, 5 + random() % 30);
+    for (const QRect area : taken)
+        placer.take(area);
+    for (int town = 0; town < 400; ++town)
+        placer.AddPointLabel(small, {int(random() % 800), int(random() % 600)}, "Ada", 7 + town % 3);
+    for (int y = 0; y < 600; y += 50)
+        placer.AddLineLabel(small, QPolygon{QPoint(0, y), QPoint(790, y + 80)}, "Long Road", 12);
+
+    const std::vector<PlacedLabel> placed = placer.Place();
+    EXPECT_GT(placed.size(), 50U);
+    for (const PlacedLabel& label : placed) {
+        for (const QRect area : taken)
+            ASSERT_FALSE(LabelCandidate(area).Overlaps(label.position)) << label.text.toStdString();
+    }
+}
+
 TEST_F(LabelTest, ARoadNameGivesWayToAPlace) {
     placer.AddLineLabel(small, QPolygon{QPoint(100, 300), QPoint(500, 100)}, "Main St", 12);
     placer.AddLineLabel(small, QPolygon{QPoint(100, 500), QPoint(110, 500)}, "Too short", 12);

@@ -190,9 +190,9 @@ TEST(HoverTip, ReadsAsTheDirectionsDoAndStaysInView) {
 }
 
 TEST_F(MouseTest, TheLegendSlidesOutAndInAndIsWrittenInBlack) {
-    const QRect body(40, 70, 60, 120);
+    const QRect body(30, 70, 60, 120);
     QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, {5, 60});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen().pixel(101, 23) == qRgb(255, 255, 255); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen().pixel(90, 23) == qRgb(255, 255, 255); }));
     EXPECT_GT(pixelsOf(qRgb(0, 0, 0), body), 10);
     QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, {5, 60});
     EXPECT_TRUE(QTest::qWaitFor([&] { return pixelsOf(land, body) == body.width() * body.height(); }));

@@ -1,5 +1,8 @@
+#include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapwnd/labels/stop_label.h"
+#include "cartavel/mapwnd/objects/object_layer.h"
 #include "cartavel/mapwnd/render/drawing_resources.h"
+#include "cartavel/routing/itinerary/wall_clock.h"
 #include "tests/cartavel/mapwnd/window_fixture.h"
 
 #include <QClipboard>
@@ -123,6 +126,51 @@ TEST_F(RenderTest, AStopsLabelHoldsThePartsAskedFor) {
     settings.ShowTripLocLocNo = settings.ShowTripLocState = settings.ShowTripLocZipCode = true;
     EXPECT_EQ(label(0), "Org Westby NE 68001");
     EXPECT_EQ(label(1), "1 Easton IA 50001");
+}
+
+TEST_F(RenderTest, PlaceNamesKeepOffTheLabelsOfObjectsAndTheLegend) {
+    constexpr QRgb nameColour = 0xFF00FF00;
+    const MapPoint westby = km(-40, 0);
+    settings.UseShadowText = false;
+    settings.TextColor = nameColour;
+    const auto namePixels = [&] {
+        const QPoint dot = pixelOf(westby);
+        return pixelsOf(nameColour, QRect(dot - QPoint(70, 30), QSize(140, 60))) -
+               pixelsOf(nameColour, QRect(dot - QPoint(4, 4), QSize(8, 8)));
+    };
+    redraw();
+    ASSERT_GT(namePixels(), 30);
+
+    // Two long labels beside Westby cover every position that its name could take.
+    const MarksLook mark{{markSquare, 4, black}, {markSquare, 4, black}};
+    for (const double north : {1.5, 4.75})
+        window.userObjects().Place(int(north * 4), {km(-48.75, north), mark, {3, 9}, "Depot Depot Depot"});
+    redraw();
+    EXPECT_EQ(namePixels(), 0);
+
+    // Under the legend, which has only its tab out.
+    window.userObjects().DeleteAll();
+    look(125, km(-40 + 350 * 0.125, -180 * 0.125));
+    ASSERT_EQ(pixelOf(westby), QPoint(50, 120));
+    EXPECT_EQ(namePixels(), 0);
+}
+
+TEST_F(RenderTest, TheTruckDrivesAtSixtyMilesAnHourFromTheItinerarysStart) {
+    routeTrip();
+    // An hour at the start, which the truck does not wait for.
+    trip().itinerary.stops = {{.Duration = 600, .position = km(-40, 0)}};
+    trip().itinerary.options.ArriveFlag = 1;
+    // 30 miles from Westby is 48 km along the route, whose bend makes it 43 km to the crossroads.
+    const std::pair<int, std::optional<MapPoint>> cases[] = {{-30, std::nullopt}, {30, km(5.2, 0)}, {90, std::nullopt}};
+    for (const auto& [minutesGone, place] : cases) {
+        trip().itinerary.options.dateTime = wallClock(QDateTime::currentDateTime()).addSecs(-60 * minutesGone);
+        redraw();
+        const CMapPointObject* truck = window.userObjects().FindObject(-1);
+        ASSERT_EQ(truck != nullptr, place.has_value()) << minutesGone;
+        if (truck) {
+            EXPECT_LT(distanceBetween(truck->position, *place), 500) << minutesGone;
+        }
+    }
 }
 
 TEST(FuelMapColours, RunFromWhiteTowardsRed) {

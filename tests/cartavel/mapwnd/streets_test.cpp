@@ -38,6 +38,29 @@ protected:
     TestStreets streets;
 };
 
+/// At two spots a large and a small place, the larger with the longer name at one and with the shorter at the other.
+class StreetLevelPlacesTest : public StreetLevelTest {
+protected:
+    void addToMap() override {
+        map.place("Bigtown Metropolis", "NE", km(0, 2.2), 68010, {}, 600'000);
+        map.place("Ham", "NE", km(0, 2.25), 68011, {}, 1000);
+        map.place("Hamlet Crossing Junction", "NE", km(2, 0.2), 68012, {}, 1000);
+        map.place("Ox", "NE", km(2, 0.25), 68013, {}, 600'000);
+    }
+
+    /// Of the names, right of the spot and beyond the short ones.
+    int farNamePixels(MapPoint spot) {
+        constexpr QRgb nameRed = 0xFFDF2020;
+        return pixelsOf(nameRed, QRect(pixelOf(spot) + QPoint(70, -30), QSize(100, 50)));
+    }
+};
+
+TEST_F(StreetLevelPlacesTest, TheLargerOfTwoPlacesAtOneSpotIsNamed) {
+    EXPECT_EQ(window.DisplayLevel(), 0);
+    EXPECT_GT(farNamePixels(km(0, 2.2)), 20);
+    EXPECT_EQ(farNamePixels(km(2, 0.2)), 0);
+}
+
 TEST_F(StreetLevelTest, DrawsWhatTheScaleAndTheCountryAllow) {
     EXPECT_EQ(window.DisplayLevel(), 0);
     EXPECT_EQ(colourAt(km(1, 1.1)), localColour);

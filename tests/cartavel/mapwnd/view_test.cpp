@@ -1,5 +1,8 @@
 #include "cartavel/mapwnd/display_settings.h"
+#include "cartavel/mapwnd/overlays/legend_picture.h"
 #include "cartavel/mapwnd/overlays/scale_bar.h"
+#include "cartavel/mapwnd/render/drawing_resources.h"
+#include "cartavel/mapwnd/render/map_fonts.h"
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/mapwnd/view/map_view.h"
 #include "cartavel/mapwnd/view/polygon.h"
@@ -120,6 +123,22 @@ TEST(ScaleBar, ShowsARoundDistance) {
                                                      {4000, false, {1100, "Feet", 67, 1}}};
     for (const auto& [width, kilometres, bar] : cases)
         EXPECT_EQ(scaleBarFor({.width = width, .metersPerPixel = width / 800.0F}, 100, kilometres), bar) << width;
+}
+
+TEST(Legend, IsAsWideAsItsLongestRoadClassAllowsAndSpellsMilesOutWhereTheyFit) {
+    const DisplaySettings settings;
+    const QFontMetrics metrics(captionFont());
+    const LegendPicture legend = BuildLegend(settings, DrawingResources(settings), {}, 1);
+    EXPECT_EQ(legend.bodyWidth, metrics.horizontalAdvance("Limited Acc") + 35);
+
+    // 150 miles of a view 2,000 miles wide, at 800 pixels.
+    const int milesWidth = metrics.horizontalAdvance("Miles");
+    const std::tuple<ScaleBar, QString> cases[] = {{{150, "Miles", 58, 3}, "Miles"},
+                                                   {{1, "Miles", milesWidth + 11}, "Miles"},
+                                                   {{1, "Miles", milesWidth + 10}, "Mi"},
+                                                   {{1, "Kms", 10}, "Kms"}};
+    for (const auto& [bar, unit] : cases)
+        EXPECT_EQ(writtenUnit(bar, milesWidth), unit) << bar.pixels;
 }
 
 } // namespace

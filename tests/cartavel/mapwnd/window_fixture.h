@@ -43,6 +43,7 @@ protected:
         map.content.scenery = {.sea = {diamond(335, 0, 300), diamond(60, -15, 3)},
                                .lakes = {diamond(-25, -20, 5)},
                                .borders = {{km(20, -35), km(20, -5)}}};
+        addToMap();
         start();
 
         settings.LandColor = land;
@@ -59,6 +60,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         look(125);
     }
+
+    /// Before the map is compiled.
+    virtual void addToMap() {}
 
     void look(int metresPerPixel, MapPoint centre = km(0, 0)) {
         const int half = window.view().widthPx * metresPerPixel / 2;
