@@ -20,9 +20,11 @@ void CLabelPath::Paint(QPainter& painter, const QString& text, QPoint centre, in
     painter.translate(centre);
     if (angle != 0)
         painter.rotate(angle - halfTurn);
-    // Whole pixels, so that the letters are not smeared over two.
+    // The painter's own copy of the font, for a label may be painted on several threads at once, and a shared font
+    // works out its metrics in place. Whole pixels, so that the letters are not smeared over two.
+    const QFontMetrics metrics = painter.fontMetrics();
     // NOLINTNEXTLINE(bugprone-integer-division)
-    painter.translate(-metrics_.horizontalAdvance(text) / 2, -metrics_.height() / 2);
+    painter.translate(-metrics.horizontalAdvance(text) / 2, -metrics.height() / 2);
     paintText(painter, laidOut);
     painter.restore();
 }

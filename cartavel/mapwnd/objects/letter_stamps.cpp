@@ -23,7 +23,7 @@ QRect inkedArea(const QImage& picture) {
 
 } // namespace
 
-LetterStamps::LetterStamps(std::unique_ptr<CLabelPath> style, const QFont& font)
+LetterStamps::LetterStamps(std::shared_ptr<const CLabelPath> style, const QFont& font)
     : style_(std::move(style)), font_(font), lineHeight_(QFontMetrics(font).height()) {}
 
 LetterStamps::~LetterStamps() = default;
@@ -49,14 +49,15 @@ LetterStamps::Stamp LetterStamps::stampOf(QChar letter) const {
     return {inked.isEmpty() ? QImage() : picture.copy(inked), inked.topLeft() - centre + half, advance};
 }
 
-QRect LetterStamps::write(QPainter& painter, const QString& text, QPoint topLeft) {
+QRect LetterStamps::write(const std::function<void(QPoint, const QImage&)>& stamp, const QString& text,
+                          QPoint topLeft) {
     QPoint at = topLeft;
     for (const QChar letter : text) {
-        Stamp& stamp = stamps_[letter.cell()];
-        if (stamp.advance < 0)
-            stamp = stampOf(letter);
-        painter.drawImage(at + stamp.offset, stamp.picture);
-        at.rx() += stamp.advance;
+        Stamp& stamped = stamps_[letter.cell()];
+        if (stamped.advance < 0)
+            stamped = stampOf(letter);
+        stamp(at + stamped.offset, stamped.picture);
+        at.rx() += stamped.advance;
     }
     return {topLeft, QSize(at.x() - topLeft.x(), lineHeight_)};
 }

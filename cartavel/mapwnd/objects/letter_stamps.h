@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace cartavel {
@@ -13,13 +14,13 @@ class CLabelPath;
 /// many times faster than laying out and painting each of thousands of labels.
 class LetterStamps {
 public:
-    LetterStamps(std::unique_ptr<CLabelPath> style, const QFont& font);
+    LetterStamps(std::shared_ptr<const CLabelPath> style, const QFont& font);
     ~LetterStamps();
 
     /// False for a text with letters that may join or combine.
     static bool canWrite(const QString& text);
-    /// Answers the area of the line written.
-    QRect write(QPainter& painter, const QString& text, QPoint topLeft);
+    /// Hands `stamp` each letter's picture and its upper left corner, and answers the area of the line written.
+    QRect write(const std::function<void(QPoint, const QImage&)>& stamp, const QString& text, QPoint topLeft);
 
 private:
     struct Stamp {
@@ -30,7 +31,7 @@ private:
 
     Stamp stampOf(QChar letter) const;
 
-    std::unique_ptr<CLabelPath> style_;
+    std::shared_ptr<const CLabelPath> style_;
     const QFont& font_;
     int lineHeight_;
     std::array<Stamp, 256> stamps_;

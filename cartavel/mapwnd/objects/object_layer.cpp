@@ -131,6 +131,7 @@ void CUserObjectLayer::draw(RenderFrame& frame, int layer) {
     drawAll(icons_);
     drawAll(points_);
     drawAll(shapes_);
+    painter.finish();
     if (layer == TripMarkers::truckLayer && frame.settings.DisplayItinerary)
         tripMarkers_.remove();
 }

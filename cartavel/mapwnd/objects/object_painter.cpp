@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/objects/object_painter.h"
 
+#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/render/map_fonts.h"
 #include "cartavel/mapwnd/render/render_frame.h"
 
@@ -92,7 +93,7 @@ void ObjectPainter::draw(const CMapPointObject& object) {
     const QString text = object.Description.left(longestText);
 
     if (const auto* picture = std::get_if<QImage>(&object.look)) {
-        painter_.drawImage(box.topLeft(), *picture);
+        paintPicture(box.topLeft(), *picture);
         // In the label colour, with the outline of shadowed text: a white label would vanish on the cheapest
         // class of a fuel-price map, or on a white page.
         drawLabel(text, frame_.settings.LocationColor, centre, size);
@@ -107,7 +108,7 @@ void ObjectPainter::draw(const CMapPointObject& object) {
         drawFreeText(std::get<TextLook>(object.look), text, centre);
     }
     if (object.Highlighted)
-        paintHighlight(painter_, box);
+        paintFigure([box](QPainter& painter) { paintHighlight(painter, box); });
     keepClear(box);
 }
 
@@ -119,9 +120,9 @@ void ObjectPainter::keepClear(QRect area) {
     }
 }
 
-void ObjectPainter::paintText(const CLabelPath& style, const QString& text, QPoint centre) {
-    style.Paint(painter_, text, centre);
-    const QSize size = style.MeasureText(text);
+void ObjectPainter::paintText(std::shared_ptr<const CLabelPath> style, const QString& text, QPoint centre) {
+    const QSize size = style->MeasureText(text);
+    paintFigure([style = std::move(style), text, centre](QPainter& painter) { style->Paint(painter, text, centre); });
     const QRect area(centre - QPoint(size.width(), size.height()) / 2, size);
     frame_.labels.take(area);
     keepClear(area);
@@ -134,11 +135,12 @@ void ObjectPainter::drawLabel(const QString& text, std::optional<QRgb> colour, Q
         return;
     const QPoint topLeft = centre + QPoint(int(size.width() / 2) + gap, 0);
     if (LetterStamps* letters = LetterStamps::canWrite(text) ? letterStamps(colour) : nullptr) {
-        frame_.labels.take(letters->write(painter_, text, topLeft));
+        const auto stamp = [this](QPoint at, const QImage& letter) { paintPicture(at, letter); };
+        frame_.labels.take(letters->write(stamp, text, topLeft));
         return;
     }
     const QFontMetrics metrics(labelFont_);
-    paintText(*textStyle(labelFont_, colour), text,
+    paintText(textStyle(labelFont_, colour), text,
               topLeft + QPoint(metrics.horizontalAdvance(text) / 2, metrics.height() / 2));
 }
 
@@ -158,7 +160,7 @@ LetterStamps* ObjectPainter::letterStamps(std::optional<QRgb> colour) {
 void ObjectPainter::drawMarks(const MarksLook& marks, QPoint centre) {
     const int half = std::max(marks.inner.size, marks.outer.size) / 2 + 2 * std::max<int>(marks.OLThickness, 0) + 2;
     if (half < 1 || half > largestStamp || painter_.deviceTransform().isScaling()) {
-        paintMarks(painter_, marks, centre);
+        paintFigure([marks, centre](QPainter& painter) { paintMarks(painter, marks, centre); });
         return;
     }
     QImage& stamp = stamps_[marks];
@@ -169,14 +171,16 @@ void ObjectPainter::drawMarks(const MarksLook& marks, QPoint centre) {
         painter.setRenderHint(QPainter::Antialiasing);
         paintMarks(painter, marks, {half, half});
     }
-    painter_.drawImage(centre - QPoint(half, half), stamp);
+    paintPicture(centre - QPoint(half, half), stamp);
 }
 
 void ObjectPainter::drawCircle(const CircleLook& circle, const QString& text, QPoint centre) {
     const double radius = circle.radiusInPixels(frame_.transform.metersPerPixel());
-    painter_.setPen(QColor::fromRgba(circle.OutLineColor));
-    painter_.setBrush(QColor::fromRgba(circle.FillColor));
-    painter_.drawEllipse(centre + QPointF(0.5, 0.5), radius, radius);
+    paintFigure([outline = circle.OutLineColor, fill = circle.FillColor, centre, radius](QPainter& painter) {
+        painter.setPen(QColor::fromRgba(outline));
+        painter.setBrush(QColor::fromRgba(fill));
+        painter.drawEllipse(centre + QPointF(0.5, 0.5), radius, radius);
+    });
     const Lettering& lettering = circle.lettering;
     if (!text.isEmpty())
         drawText(text, fontOf(lettering.FontFaceName, lettering.height >= 1 ? lettering.height : circle.radius),
@@ -190,23 +194,23 @@ void ObjectPainter::drawFreeText(const TextLook& look, const QString& text, QPoi
     if (!frame_.settings.UseShadowText)
         drawText(text, font, look.lettering.colour, centre);
     else if (look.OutLineThickness > 0)
-        paintText(CLabelOutlinedText(font, look.lettering.colour, look.outlineColour,
-                                     std::min<float>(look.OutLineThickness, widestPen)),
+        paintText(std::make_shared<CLabelOutlinedText>(font, look.lettering.colour, look.outlineColour,
+                                                       std::min<float>(look.OutLineThickness, widestPen)),
                   text, centre);
     else
-        paintText(CLabelFill(font, look.lettering.colour), text, centre);
+        paintText(std::make_shared<CLabelFill>(font, look.lettering.colour), text, centre);
 }
 
-std::unique_ptr<CLabelPath> ObjectPainter::textStyle(const QFont& font, std::optional<QRgb> colour) const {
+std::shared_ptr<const CLabelPath> ObjectPainter::textStyle(const QFont& font, std::optional<QRgb> colour) const {
     // A black outline would turn dark letters into blots.
     constexpr int darkestOutlined = 40;
     if (!colour || !frame_.settings.UseShadowText)
-        return std::make_unique<CLabelFill>(font, frame_.settings.LocationColor);
-    return std::make_unique<CLabelShadowedText>(font, *colour, qGray(*colour) < darkestOutlined ? 0 : qRgb(0, 0, 0));
+        return std::make_shared<CLabelFill>(font, frame_.settings.LocationColor);
+    return std::make_shared<CLabelShadowedText>(font, *colour, qGray(*colour) < darkestOutlined ? 0 : qRgb(0, 0, 0));
 }
 
 void ObjectPainter::drawText(const QString& text, const QFont& font, QRgb colour, QPoint centre) {
-    paintText(*textStyle(font, colour), text, centre);
+    paintText(textStyle(font, colour), text, centre);
 }
 
 void ObjectPainter::draw(const CMapShapeObject& shape) {
@@ -219,13 +223,36 @@ void ObjectPainter::draw(const CMapShapeObject& shape) {
     if (pixels.isEmpty() || !box.adjusted(-margin, -margin, margin, margin).intersects(frame_.bounds))
         return;
 
-    painter_.setPen(pen);
-    painter_.setBrush(shape.bFilled ? QBrush(QColor::fromRgba(shape.FillColor)) : QBrush());
-    switch (shape.kind) {
-    case CMapShapeObject::polyline: painter_.drawPolyline(pixels); break;
-    case CMapShapeObject::polygon: painter_.drawPolygon(pixels, Qt::OddEvenFill); break;
-    case CMapShapeObject::ellipse: painter_.drawEllipse(box); break;
-    }
+    const QBrush brush = shape.bFilled ? QBrush(QColor::fromRgba(shape.FillColor)) : QBrush();
+    paintFigure([pen, brush, kind = shape.kind, pixels = std::move(pixels), box](QPainter& painter) {
+        painter.setPen(ownPen(pen));
+        painter.setBrush(brush);
+        switch (kind) {
+        case CMapShapeObject::polyline: painter.drawPolyline(pixels); break;
+        case CMapShapeObject::polygon: painter.drawPolygon(pixels, Qt::OddEvenFill); break;
+        case CMapShapeObject::ellipse: painter.drawEllipse(box); break;
+        }
+    });
+}
+
+void ObjectPainter::paintPicture(QPoint topLeft, const QImage& picture) {
+    steps_.push_back({&picture, topLeft, {}});
+}
+
+void ObjectPainter::paintFigure(std::function<void(QPainter&)> figure) {
+    steps_.push_back({nullptr, {}, std::move(figure)});
+}
+
+void ObjectPainter::finish() {
+    paintInBands(painter_, [this](QPainter& painter) {
+        for (const Step& step : steps_) {
+            if (step.picture)
+                painter.drawImage(step.topLeft, *step.picture);
+            else
+                step.figure(painter);
+        }
+    });
+    steps_.clear();
 }
 
 } // namespace cartavel

@@ -1,4 +1,6 @@
 #include "cartavel/mapwnd/map_window.h"
+#include "cartavel/mapwnd/objects/object_layer.h"
+#include "cartavel/mapwnd/objects/symbols.h"
 #include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/routing/data_set.h"
 #include "cartavel/routing/map_engine.h"
@@ -16,6 +18,31 @@ class BandedPaintingTest : public testing::Test {
 protected:
     void TearDown() override { setMostPaintingBands(8); }
 
+    /// Enough labelled symbols and marks that their letters are stamped, and one object of every other kind, over the
+    /// middle of the country.
+    static void placeObjects(CMapWnd& window) {
+        constexpr Visibility always{2, 9};
+        constexpr int crowd = 600;
+        CUserObjectLayer& objects = window.userObjects();
+        const auto at = [](int index) {
+            return MapPoint{600'000 + (index % 40 - 20) * 40'000, 1'900'000 + (index / 40 - 7) * 40'000};
+        };
+        for (int id = 1; id <= crowd; ++id) {
+            const MarksLook marks{{markCircle, 6, 0xFFFFFFFF}, {short(id % 4), 14, 0xFFD02020}, 0xFF000000, 1};
+            if (id % 2 == 0)
+                objects.PlaceSymbol(id, 1 + id % symbolCount, at(id), always, QString("Unit %1").arg(id));
+            else
+                objects.Place(id, {at(id), marks, always, QString("Yard %1").arg(id)});
+        }
+        const Lettering lettering{"Bold Italic", 18, 0xFF2040C0};
+        objects.Place(crowd + 1, {at(3), CircleLook{30, false, lettering, 0x8020C020, 0xFF000000}, always, "Depot"});
+        objects.Place(crowd + 2, {at(5), TextLook{lettering, 2, 0xFFFFFFFF}, always, "Free text"});
+        objects.Place(
+            crowd + 3,
+            {CMapShapeObject::polygon, {at(0), at(45), at(90)}, {0xFF8000FF, dashDashed, 3}, always, true, 0x404080FF});
+        objects.HighlightObject(7, true);
+    }
+
     /// Every view's picture, painted with at most `bands` bands.
     std::vector<QImage> renders(const QString& folder, int bands) {
         RecordingListener listener;
@@ -32,6 +59,7 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.SetScaleUnits(scaleMetres);
+        placeObjects(window);
 
         setMostPaintingBands(bands);
         std::vector<QImage> pictures;
