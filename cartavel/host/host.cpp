@@ -44,6 +44,13 @@ std::optional<QJsonArray> returnedArguments(const QByteArray& line) {
     return arguments.toArray();
 }
 
+/// Why a line {"return":...} is not taken as the return of an event.
+QString whyNoReturn(const QJsonValue& returned, bool eventWaits) {
+    if (!eventWaits)
+        return "no event waits for a return";
+    return returned.isObject() ? R"("args" of "return" is not an array)" : R"("return" is not an object)";
+}
+
 } // namespace
 
 Host::Host(ContainerLines container) : container_(std::move(container)) {
@@ -62,7 +69,8 @@ QByteArray Host::answer(const QByteArray& line) {
             return compact({{"result", 1}});
         }
         if (request.contains("return"))
-            throw AutomationError(malformedRequest, "Malformed request: no event waits for a return");
+            throw AutomationError(malformedRequest,
+                                  "Malformed request: " + whyNoReturn(request["return"], handingOver()));
         QVariantList arguments = values_.fromJson(request["args"].toArray()).toList();
         const QVariant result = perform(request, arguments);
         // Paint now, so that a redraw is reported with the request that caused it.

@@ -23,6 +23,11 @@ QString notFound(const QString& name) {
     return QString("\"%1\" Not Found").arg(name);
 }
 
+/// A railway or a shore may bear a street's name, but no one gives an address at it.
+bool isStreet(const RoadLinkRecord& link) {
+    return !link.isShape();
+}
+
 Links linksThat(const Links& links, const LinkFilter& passes) {
     Links kept;
     std::ranges::copy_if(links, std::back_inserter(kept), [&](const RoadLinkRecord* link) { return passes(*link); });
@@ -162,8 +167,6 @@ private:
             return notFound((firstIds.empty() ? first : second).streetName);
         if (!loadCells())
             return cityNotFound;
-        // A railway or a shore may bear a street's name, but no one gives an address at it.
-        const auto isStreet = [](const RoadLinkRecord& link) { return !link.isShape(); };
         const Links firstLinks = linksThat(linksOf(firstIds), isStreet);
         const Links secondLinks = linksThat(linksOf(secondIds), isStreet);
         if (firstLinks.empty() || secondLinks.empty())
@@ -275,7 +278,6 @@ void mergeNearDuplicates(std::vector<GeocodeResult>& results) {
 
 std::optional<StreetAddress> nearestStreetAddress(const MapDataSet& data, MapPoint point) {
     const std::vector<int> cells = streetCellsIn(PlaneBox{point, point}.grown(streetOverhangMetres));
-    const auto isStreet = [](const RoadLinkRecord& link) { return !link.isShape(); };
     const auto hit = data.map.streets.FindNearestStreetLink(cells, point, streetReachMetres, isStreet);
     if (!hit)
         return {};

@@ -33,9 +33,24 @@ bool PurchaseProblem::fitsTank(const Purchases& purchases, double reserve) const
 }
 
 bool PurchaseProblem::isSolvedBy(const Purchases& purchases) const {
-    constexpr double shortfallAllowed = 0.01;
-    return fitsTank(purchases, 0) &&
-           fuelAtEnd(purchases) + slack >= std::max(endFuel - shortfallAllowed * miles / mpg, 0.0);
+    double taken = startFuel;
+    for (int station = 0; station < stationCount(); ++station) {
+        const double gallons = purchases[station];
+        const PricedStation& at = stations[station];
+        if (at.mile < 0 || at.mile > miles) {
+            if (gallons != 0)
+                return false;
+            continue;
+        }
+        const double left = taken - burntAt(station);
+        if (left < minFuel - slack)
+            return false;
+        if (gallons != 0 &&
+            (gallons < 0 || gallons < minPurchase - slack || !(at.price > 0) || left + gallons > maxFuel + slack))
+            return false;
+        taken += gallons;
+    }
+    return fuelAtEnd(purchases) >= endFuel - slack;
 }
 
 std::optional<QString> PurchaseProblem::obstacle() const {

@@ -47,7 +47,8 @@ struct PurchaseProblem {
 
     /// Drives the trip: no purchase overfills the tank, and each is reached with at least `reserve`.
     bool fitsTank(const Purchases& purchases, double reserve) const;
-    /// The truck neither runs dry nor overfills, and falls short of `endFuel` by no more than 1 % of the trip takes.
+    /// The truck reaches every station on the trip with `minFuel` and the destination with `endFuel`, never
+    /// overfills, and buys at least `minPurchase` each time, only on the trip and where there is a price.
     bool isSolvedBy(const Purchases& purchases) const;
     /// Why the stations, of which there must be one, need not even be tried.
     std::optional<QString> obstacle() const;

@@ -208,7 +208,7 @@ Purchases choosePurchases(const PurchaseProblem& problem) {
     return startFuelLasts ? solver.singlePurchase() : solver.solve();
 }
 
-Purchases unlessShort(const PurchaseProblem& problem, Purchases heuristic) {
+Purchases unlessBroken(const PurchaseProblem& problem, Purchases heuristic) {
     if (problem.isSolvedBy(heuristic))
         return heuristic;
     std::optional<Purchases> cheapest = cheapestPurchases(problem);
@@ -218,7 +218,7 @@ Purchases unlessShort(const PurchaseProblem& problem, Purchases heuristic) {
 WholeGallons OptimizePurchases(const PurchaseProblem& problem) {
     if (!std::ranges::is_sorted(problem.stations, {}, &PricedStation::mile))
         return {std::vector<int>(problem.stations.size())};
-    const Purchases plan = unlessShort(problem, rounded(problem, choosePurchases(problem)));
+    const Purchases plan = unlessBroken(problem, rounded(problem, choosePurchases(problem)));
     WholeGallons result{.solved = problem.isSolvedBy(plan)};
     for (const double gallons : plan)
         result.gallons.push_back(int(std::min<double>(gallons, INT32_MAX)));

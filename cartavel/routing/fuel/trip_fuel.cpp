@@ -102,7 +102,7 @@ bool CFuelOptimizer::OptimizeTripFuel(CTrip& trip, const Terminals& terminals, Q
     const PurchaseProblem problem = problemOf(trip, priced, data_.ExcludeTaxSetting);
     if (const auto obstacle = problem.obstacle())
         return fail(*obstacle);
-    const Purchases purchases = unlessShort(problem, choosePurchases(problem));
+    const Purchases purchases = unlessBroken(problem, choosePurchases(problem));
     FuelPlan plan = planOf(std::move(priced), problem, purchases);
     if (plan.purchases.size() > mostPurchases)
         return fail(unableToOptimize);

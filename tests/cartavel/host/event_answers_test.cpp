@@ -22,6 +22,13 @@ TEST(HostEvents, AHandlerCallsBackWhileTheEventWaitsForItsReturn) {
     QStringList fired;
     QJsonValue milesWhenDone;
     QJsonObject line = host.call("GenerateTrip");
+    // A return that cannot give arguments is refused at once, and the event still waits.
+    for (const auto& [returned, reason] :
+         {std::pair{R"({"return":{"args":5}})", R"(\"args\" of \"return\" is not an array)"},
+          std::pair{R"({"return":5})", R"(\"return\" is not an object)"}}) {
+        EXPECT_EQ(host.send(returned).toStdString(),
+                  std::string(R"({"error":"0x80070057","text":"Malformed request: )") + reason + "\"}");
+    }
     for (; line.contains("event"); line = host.ask({{"return", QJsonObject{}}})) {
         fired << line["event"].toString() + ' ' + line["args"][0].toVariant().toString();
         if (line["event"] == "ProgressIndicator" && line["args"][0] == 0)

@@ -113,8 +113,10 @@ TEST(Host, PlansFuelAcrossTheSurveyedNetworkWhereverTheStationsCoverTheRange) {
 
     RunningHost host;
     start(host, folder.path());
-    // The heuristic ends short on both: it fills the tank early, and the stations after need less than a purchase.
-    for (const QStringList& zipCodes : {QStringList{"90012", "10007"}, QStringList{"98104", "33130"}})
+    // The heuristic ends short on the first two: it fills the tank early, and the stations after need less than a
+    // purchase. On the third it buys less than a purchase.
+    for (const QStringList& zipCodes :
+         {QStringList{"90012", "10007"}, QStringList{"98104", "33130"}, QStringList{"85004", "75201"}})
         EXPECT_GE(planFuel(host, zipCodes, 0.1, 50).endFuel, 100 - 0.1) << qPrintable(zipCodes.join(' '));
 }
 

@@ -20,7 +20,9 @@ TEST(PurchaseSolver, BuysWhereFuelIsCheap) {
     } cases[] = {
         {"only enough to reach the cheaper station", tripOf(800, {{50, 4}, {400, 3}}), {69, 130}},
         {"no purchase that the tank cannot take", tripOf(1100, {{50, 3}, {100, 3.5}, {700, 4}}), {139, 0, 120}},
-        {"a short trip buys once, at any scale of prices", tripOf(50, {{10, 40'000}, {20, 30'000}}), {0, 49}},
+        {"a short trip buys once, no less than the minimum, at any scale of prices",
+         tripOf(50, {{10, 40'000}, {20, 30'000}}),
+         {0, 50}},
         {"a long one too", tripOf(800, {{50, 40'000}, {400, 30'000}}), {69, 130}},
         {"the only station in reach is at the origin", tripOf(400, {{0, 3}, {300, 4}}), {119, 0}},
         {"a gap beyond the range", tripOf(2000, {{50, 3}, {1500, 3}}), {139, 0}, false},
@@ -64,6 +66,29 @@ bool tankHolds(const PurchaseProblem& trip, const std::vector<Gallons>& gallons,
     return true;
 }
 
+/// Whether the purchases keep every rule: the reserve at each station, a full tank at most, no purchase below the
+/// minimum or where there is no price, and the end fuel at the destination.
+template <class Gallons>
+bool keepsEveryRule(const PurchaseProblem& trip, const std::vector<Gallons>& gallons) {
+    constexpr double slack = 1e-6;
+    double bought = 0;
+    for (int station = 0; station < trip.stationCount(); ++station) {
+        const auto [mile, price] = trip.stations[station];
+        const double fuel = trip.startFuel + bought - mile / trip.mpg;
+        const Gallons buys = gallons[station];
+        if (mile < 0 || mile > trip.miles) {
+            if (buys != 0)
+                return false;
+            continue;
+        }
+        if (fuel < trip.minFuel - slack ||
+            (buys != 0 && (buys < trip.minPurchase - slack || price <= 0 || fuel + buys > trip.maxFuel + slack)))
+            return false;
+        bought += buys;
+    }
+    return trip.startFuel + bought - trip.miles / trip.mpg >= trip.endFuel - slack;
+}
+
 TEST(PurchaseSolver, NeverRunsDryOrOverfills) {
     std::mt19937 random;
     const auto upTo = [&](int lowest, int highest) { return lowest + int(random() % (highest - lowest + 1)); };
@@ -80,33 +105,13 @@ TEST(PurchaseSolver, NeverRunsDryOrOverfills) {
 
         const Purchases exact = choosePurchases(trip);
         ASSERT_TRUE(tankHolds(trip, exact, trip.minFuel) || !trip.isSolvedBy(exact)) << count;
+        const Purchases planned = unlessBroken(trip, exact);
+        ASSERT_TRUE(keepsEveryRule(trip, planned) || !trip.isSolvedBy(planned)) << count;
         const WholeGallons whole = OptimizePurchases(trip);
-        ASSERT_TRUE(tankHolds(trip, whole.gallons, 0) || !whole.solved) << count;
+        ASSERT_TRUE(keepsEveryRule(trip, whole.gallons) || !whole.solved) << count;
         solved += whole.solved;
     }
     EXPECT_GT(solved, tripCount * 0.9);
-}
-
-/// Whether whole gallons keep every rule: the reserve at each station, a full tank at most, no purchase below the
-/// minimum or where there is no price, and the end fuel at the destination.
-bool keepsEveryRule(const PurchaseProblem& trip, const std::vector<int>& gallons) {
-    constexpr double slack = 1e-9;
-    double bought = 0;
-    for (int station = 0; station < trip.stationCount(); ++station) {
-        const auto [mile, price] = trip.stations[station];
-        const double fuel = trip.startFuel + bought - mile / trip.mpg;
-        const int buys = gallons[station];
-        if (mile < 0 || mile > trip.miles) {
-            if (buys != 0)
-                return false;
-            continue;
-        }
-        if (fuel < trip.minFuel - slack ||
-            (buys != 0 && (buys < trip.minPurchase || price <= 0 || fuel + buys > trip.maxFuel + slack)))
-            return false;
-        bought += buys;
-    }
-    return trip.startFuel + bought - trip.miles / trip.mpg >= trip.endFuel - slack;
 }
 
 /// The cost of the cheapest plan of whole gallons, trying every one; none when no plan keeps the rules.
@@ -141,7 +146,7 @@ TEST(PurchaseSolver, FindsTheCheapestPlanWhereverOneExists) {
     std::mt19937 random;
     const auto upTo = [&](int lowest, int highest) { return lowest + int(random() % (highest - lowest + 1)); };
     constexpr int tripCount = 1500;
-    int possible = 0, shortByTheHeuristic = 0;
+    int possible = 0, refusedFromTheHeuristic = 0;
     for (int count = 0; count < tripCount; ++count) {
         PurchaseProblem trip{.mpg = upTo(100, 300) / 100.0, .maxFuel = double(upTo(6, 10))};
         const int fullTank = int(trip.maxFuel * trip.mpg);
@@ -163,7 +168,7 @@ TEST(PurchaseSolver, FindsTheCheapestPlanWhereverOneExists) {
         EXPECT_TRUE(keepsEveryRule(trip, wholeGallons(*found))) << count;
         EXPECT_NEAR(trip.cost(*found), *expected, 1e-9) << count;
         EXPECT_TRUE(OptimizePurchases(trip).solved) << count;
-        shortByTheHeuristic += !trip.isSolvedBy(choosePurchases(trip));
+        refusedFromTheHeuristic += !trip.isSolvedBy(choosePurchases(trip));
 
         // A stretch without stations that is longer than a full tank lasts.
         const int gap = fullTank + 1;
@@ -179,7 +184,7 @@ TEST(PurchaseSolver, FindsTheCheapestPlanWhereverOneExists) {
     }
     // Enough of both kinds to mean something.
     EXPECT_GT(possible, tripCount / 4);
-    EXPECT_GT(shortByTheHeuristic, 5);
+    EXPECT_GT(refusedFromTheHeuristic, 5);
 }
 
 } // namespace
