@@ -26,21 +26,7 @@ protected:
     IftaPapers() { registerForms(workspace); }
 
     void previewEveryLayout() {
-        inNextWindow([](Driver range) {
-            range.enter("gspbegin", "1");
-            range.enter("gspend", "2");
-            range.screenshot("sprange");
-            range.click("OK");
-        });
-        open("auditreportqz", [](Driver form) {
-            for (const char* caption : {"Select All", "MPG Analysis", "Change in Miles or Gallons"})
-                form.click(caption);
-            form.showPage("End of Audit");
-            form.click("Select All");
-            form.showPage("Norvania");
-            for (const char* caption : {"Penalty Summary", "Audit Summary - Exhibit A", "Preview"})
-                form.click(caption);
-        });
+        previewEveryIftaPaper([](Driver& range) { range.screenshot("sprange"); });
     }
 
     QString produced() const { return tray.names.join(' ').toLower(); }

@@ -12,20 +12,7 @@ protected:
     SamplePapers() { sample::addSampleAudit(store, context); }
 
     void printEveryIftaPaper() {
-        inNextWindow([](Driver range) {
-            range.enter("gspbegin", "1");
-            range.enter("gspend", "2");
-            range.click("OK");
-        });
-        open("auditreportqz", [](Driver form) {
-            for (const char* caption : {"Select All", "MPG Analysis", "Change in Miles or Gallons"})
-                form.click(caption);
-            form.showPage("End of Audit");
-            form.click("Select All");
-            form.showPage("Norvania");
-            for (const char* caption : {"Penalty Summary", "Audit Summary - Exhibit A", "Preview"})
-                form.click(caption);
-        });
+        previewEveryIftaPaper();
         desktop.takeMessages();
     }
 

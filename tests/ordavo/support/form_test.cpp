@@ -182,6 +182,25 @@ void FormTest::open(const QString& name, const std::function<void(Driver)>& use,
     workspace.open(name, nullptr, arguments);
 }
 
+void FormTest::previewEveryIftaPaper(const std::function<void(Driver&)>& atRange) {
+    inNextWindow([atRange](Driver range) {
+        range.enter("gspbegin", "1");
+        range.enter("gspend", "2");
+        if (atRange)
+            atRange(range);
+        range.click("OK");
+    });
+    open("auditreportqz", [](Driver form) {
+        for (const char* caption : {"Select All", "MPG Analysis", "Change in Miles or Gallons"})
+            form.click(caption);
+        form.showPage("End of Audit");
+        form.click("Select All");
+        form.showPage("Norvania");
+        for (const char* caption : {"Penalty Summary", "Audit Summary - Exhibit A", "Preview"})
+            form.click(caption);
+    });
+}
+
 void FormTest::inNextWindow(const std::function<void(Driver)>& use) {
     desktop.visits.emplace_back([use](QDialog& window) {
         const QSize smallestScreen(1366, 740);

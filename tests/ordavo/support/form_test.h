@@ -62,6 +62,9 @@ protected:
     void open(const QString& name, const std::function<void(Driver)>& use, const Arguments& arguments = {});
     /// What to do in the next modal window that a form opens.
     void inNextWindow(const std::function<void(Driver)>& use);
+    /// Ticks every paper of the IFTA report picker and previews them for samples 1 and 2. `atRange` may look at the
+    /// window that asks for the samples first.
+    void previewEveryIftaPaper(const std::function<void(Driver&)>& atRange = {});
 
     ScriptedDesktop desktop;
     Workspace workspace{store, context, paths, desktop};
