@@ -36,7 +36,7 @@ QImage* bandableImage(const QPainter& painter) {
         return nullptr;
     auto* image = static_cast<QImage*>(device);
     const bool isPlain = image->devicePixelRatio() == 1 && !painter.hasClipping() &&
-                         painter.combinedTransform().type() <= QTransform::TxTranslate &&
+                         painter.combinedTransform().type() == QTransform::TxNone &&
                          painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     return isPlain ? image : nullptr;
 }

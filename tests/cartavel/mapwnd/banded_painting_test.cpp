@@ -1,3 +1,4 @@
+#include "cartavel/mapwnd/layers/road_batch.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
 #include "cartavel/mapwnd/objects/symbols.h"
@@ -95,6 +96,23 @@ TEST_F(BandedPaintingTest, PaintsTheSurveyedNetworkToTheSamePixels) {
     if (!surveyed.exists())
         GTEST_SKIP() << "The surveyed network is not on this machine.";
     expectAlike(surveyed.folder());
+}
+
+TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
+    RoadBatch roads;
+    for (int y = 0; y < 400; y += 25)
+        roads.add(QPolygonF({QPointF(10, y), QPointF(390, y + 7)}));
+    const auto paint = [&](int bands) {
+        setMostPaintingBands(bands);
+        QImage image(400, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(0, 150);
+        paintInUnclippedBands(painter,
+                              [&](QPainter& band, PaintingBand rows) { roads.draw(band, QPen(Qt::red, 2), rows); });
+        return image;
+    };
+    EXPECT_TRUE(paint(1) == paint(8));
 }
 
 } // namespace
