@@ -132,7 +132,10 @@ public:
         if (opening())
             return true;
         if (waiting_.empty()) {
-            forget();
+            // Done: the next run makes a waiter of its own.
+            if (slot_)
+                *std::exchange(slot_, nullptr) = nullptr;
+            poll_.stop();
             deleteLater();
             return true;
         }

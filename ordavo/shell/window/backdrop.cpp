@@ -9,6 +9,8 @@
 namespace ordavo::shell {
 namespace {
 
+constexpr int sideMargin = 24;
+
 QString describe(const Context& context) {
     if (!context.hasAudit())
         return "Choose an audit with List, or start a new one with Info.";
@@ -32,8 +34,13 @@ void Backdrop::paintEvent(QPaintEvent*) {
     const auto line = [&](const QString& text, int top, int pixels) {
         QFont sized = font();
         sized.setPixelSize(pixels);
+        // A long carrier name takes smaller type, down to two thirds, and only beyond that is it cut short.
+        const int room = width() - 2 * sideMargin;
+        if (const int needed = QFontMetrics(sized).horizontalAdvance(text); needed > room)
+            sized.setPixelSize(std::max(pixels * 2 / 3, pixels * room / needed));
         painter.setFont(sized);
-        painter.drawText(QRect(0, top, width(), pixels * 2), Qt::AlignHCenter, text);
+        painter.drawText(QRect(0, top, width(), pixels * 2), Qt::AlignHCenter,
+                         QFontMetrics(sized).elidedText(text, Qt::ElideRight, room));
     };
     painter.setPen(QColor(35, 54, 77));
     line(context_.hasAudit() ? context_.gtaxpayername : "Ordavo", middle - 16, 32);

@@ -159,6 +159,7 @@ void MemoBox::keepWithinWidth() {
     QTextCursor typed = textCursor();
     typed.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
     typed.removeSelectedText();
+    form().desktop().beep(); // As a box does for a key that it refuses.
 }
 
 void MemoBox::display(const Value& value) {

@@ -1,4 +1,5 @@
 #include "ordavo/shell/audit_rules.h"
+#include "ordavo/shell/window/backdrop.h"
 #include "ordavo/store/schema.h"
 #include "tests/ordavo/shell/shell_test.h"
 
@@ -29,6 +30,19 @@ protected:
         return names;
     }
 };
+
+TEST_F(AuditsTest, TheMainWindowShowsALongCarrierNameWithinItsEdges) {
+    context.gauditid = addAudit({}).keyid();
+    Backdrop backdrop(context);
+    backdrop.resize(1366, 600);
+    const auto edges = [&](const QString& name) {
+        context.gtaxpayername = name;
+        const QImage shown = backdrop.grab().toImage();
+        return std::pair(shown.copy(0, 0, 24, shown.height()), shown.copy(shown.width() - 24, 0, 24, shown.height()));
+    };
+    EXPECT_EQ(edges(QString("Prairie Lark Freight Lines and Consolidated Grain Haulers of the Plains ").repeated(2)),
+              edges(""));
+}
 
 TEST_F(AuditsTest, AnAuditIsCreatedAndPickedByTyping) {
     addAudit({{"name", "Able Movers"}});

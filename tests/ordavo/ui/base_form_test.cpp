@@ -55,6 +55,7 @@ public:
                                {.heading = "Period", .field = "retperiod", .editable = true}});
         auto* notes = new FieldGroup(*this, adjustments);
         notes->memo("Comments", "comments");
+        notes->memo("Type", "adjtype", 2);
         notes->add("Vendor",
                    new SearchBox(*this, bindVariable(field::text("vendor", 30), vendor), vendors, "vendorname"));
         arrange(this, {{list, 1}, notes, row({stretch, okButton(*this), cancelButton(*this)})});
@@ -210,6 +211,9 @@ TEST_F(BaseFormTest, AKeyThatABoxOrACellRefusesBeeps) {
         form.enterCell(0, "adjamount", "1.5");
         EXPECT_EQ(desktop.beeps, 2);
         EXPECT_THAT(form.column("adjamount"), ElementsAre("15"));
+        form.enter("adjtype", QString(22, 'x')); // Two past its width.
+        EXPECT_EQ(desktop.beeps, 4);
+        EXPECT_EQ(form.text("adjtype"), QString(20, 'x'));
     });
 }
 

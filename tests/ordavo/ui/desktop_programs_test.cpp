@@ -49,6 +49,11 @@ TEST(DesktopPrograms, EachStartsOnceTheOneBeforeHasOpened) {
     EXPECT_FALSE(programs.start({{"no-such-program-here", {}}, noting("d", "0")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return noted().contains("b."); }, 2500));
     EXPECT_FALSE(noted().contains("d"));
+
+    // A later run, once all of these have opened, starts its own.
+    QTest::qWait(800);
+    ASSERT_TRUE(programs.start({noting("e", "0")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return noted().contains("e."); }, 2500));
 }
 
 } // namespace
