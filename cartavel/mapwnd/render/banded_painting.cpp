@@ -15,7 +15,8 @@ namespace {
 
 /// Fewer rows than this are not worth a thread.
 constexpr int leastBandHeight = 64;
-constexpr int mostUsefulBands = 8;
+/// More bands than this only wait on one another for the memory and the copies.
+constexpr int mostUsefulBands = 4;
 
 std::atomic<int> mostBands{std::min(mostUsefulBands, QThread::idealThreadCount())};
 

@@ -17,7 +17,7 @@ namespace {
 /// Renders views of a whole map, at every level and in both of the ground's finishes, painted in bands and in one go.
 class BandedPaintingTest : public testing::Test {
 protected:
-    void TearDown() override { setMostPaintingBands(8); }
+    void TearDown() override { setMostPaintingBands(4); }
 
     /// Enough labelled symbols and marks that their letters are stamped, and one object of every other kind, over the
     /// middle of the country.
@@ -80,7 +80,7 @@ protected:
 
     void expectAlike(const QString& folder) {
         const std::vector<QImage> inOneGo = renders(folder, 1);
-        const std::vector<QImage> inBands = renders(folder, 8);
+        const std::vector<QImage> inBands = renders(folder, 4);
         ASSERT_EQ(inOneGo.size(), inBands.size());
         for (size_t view = 0; view < inOneGo.size(); ++view)
             EXPECT_TRUE(inOneGo[view] == inBands[view]) << "view " << view;
@@ -112,7 +112,7 @@ TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
                               [&](QPainter& band, PaintingBand rows) { roads.draw(band, QPen(Qt::red, 2), rows); });
         return image;
     };
-    EXPECT_TRUE(paint(1) == paint(8));
+    EXPECT_TRUE(paint(1) == paint(4));
 }
 
 } // namespace
