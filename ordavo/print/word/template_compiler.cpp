@@ -7,6 +7,8 @@
 #include "ordavo/print/word/bookmarks.h"
 #include "ordavo/print/word/rtf.h"
 
+#include <QRegularExpression>
+
 namespace ordavo::print {
 namespace {
 
@@ -14,6 +16,20 @@ constexpr std::array colors = {look::ink, look::accent, look::muted, look::tint}
 constexpr double listHang = 16;
 constexpr double captionGap = 2; ///< Between a line to write on and its text.
 constexpr double fittingSlack = 2;
+/// In ems: how much wider a word processor sets each space after the first in a row.
+constexpr double widerSpace = 0.34;
+
+/// The spaces that follow another space, in the words or, for a value, in the texts written in its expression.
+qsizetype spacesInARow(const Span& span) {
+    static const QRegularExpression texts(R"("[^"]*"|'[^']*')");
+    static const QRegularExpression followers("(?<= ) ");
+    if (!span.value)
+        return span.words.count(followers);
+    qsizetype count = 0;
+    for (const QRegularExpressionMatch& text : texts.globalMatch(span.value.source()))
+        count += text.captured().count(followers);
+    return count;
+}
 
 /// A control word with a length, which RTF gives in twentieths of a point.
 QByteArray length(const char* word, double points) {
@@ -166,14 +182,16 @@ private:
 
     /// The values of a cell that is kept on one line are cut short when the document is filled, for only then are they
     /// known, and a word processor would wrap them. They share the room that the cell's words leave, less a little for
-    /// a word processor that rounds the cell's edges or pads it.
+    /// a word processor that rounds the cell's edges or pads it, and for the wider spaces it sets in a row of them.
     Text fittedText(const Grid::Cell& cell, double room) const {
         const look::Font own = font(cell.role);
         room -= fittingSlack;
         const Typesetter setter(faces_);
         Text text = cell.text;
-        for (const Span& span : text)
-            room -= span.value ? 0 : setter.width(span.words, look::styled(own, span));
+        for (const Span& span : text) {
+            const look::Font styled = look::styled(own, span);
+            room -= (span.value ? 0 : setter.width(span.words, styled)) + spacesInARow(span) * widerSpace * styled.size;
+        }
         room /=
             double(std::max<qsizetype>(1, std::ranges::count_if(text, [](const Span& s) { return bool(s.value); })));
         for (Span& span : text) {

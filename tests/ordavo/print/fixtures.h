@@ -24,9 +24,9 @@ inline PrintData threeTrips() {
 }
 
 /// The carrier of a paper, and what a letter to it reads.
-inline PrintData carrierData(const QString& name) {
+inline PrintData carrierData(const QString& name, const QString& auditor = "Pat Auditor") {
     PrintData data = threeTrips();
-    data.add("v_taxpayer", {Record(schema::table("taxpayer"), {{"name", name}, {"audrname", "Pat Auditor"}})});
+    data.add("v_taxpayer", {Record(schema::table("taxpayer"), {{"name", name}, {"audrname", auditor}})});
     return data.add("v_contact_main", {Record(schema::table("contacts"))});
 }
 

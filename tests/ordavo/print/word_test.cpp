@@ -1,6 +1,7 @@
 #include "ordavo/core/error.h"
 #include "ordavo/print/audit_data.h"
 #include "ordavo/print/files.h"
+#include "ordavo/print/markup/sources.h"
 #include "ordavo/print/word/definitions.h"
 #include "ordavo/print/word/documents.h"
 #include "ordavo/print/word/rtf.h"
@@ -55,21 +56,31 @@ TEST(Template, ATableOnPagesOfItsOwnIsHeadedOnEachOfThem) {
     EXPECT_EQ(tops, (QStringList{"Summary", "Truck", "Truck"}));
 }
 
-TEST(Template, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
-    // The name is known only when the document is filled, so it is cut short then, to what its cell holds.
-    const QString widest(100, 'W');
-    const PrintData data = carrierData(widest);
-    const QTemporaryDir folder;
+/// The sources compiled, filled with the data and converted by an office suite to PDF. What the data lacks is left
+/// blank.
+QStringList filledPdfs(const QStringList& sources, const PrintData& data, const QTemporaryDir& folder) {
     QStringList documents;
-    for (const QString& source : framedPages) {
+    for (const QString& source : sources) {
         const CompiledTemplate compiled = compileTemplate("test", source);
         QMap<QString, QString> values;
-        for (const auto& [name, tablefield] : compiled.definitions.asKeyValueRange())
-            values.insert(name.toUpper(), bookmarkValue(tablefield, data));
+        for (const auto& [name, tablefield] : compiled.definitions.asKeyValueRange()) {
+            try {
+                values.insert(name.toUpper(), bookmarkValue(tablefield, data));
+            } catch (const Error&) {
+                values.insert(name.toUpper(), QString());
+            }
+        }
         documents.append(folder.filePath(QString("%1.doc").arg(documents.size())));
         writeFile(documents.back(), fillBookmarks(compiled.rtf, values));
     }
-    const QStringList pdfs = converted(documents, "pdf", folder);
+    return converted(documents, "pdf", folder);
+}
+
+TEST(Template, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
+    // The name is known only when the document is filled, so it is cut short then, to what its cell holds.
+    const QString widest(100, 'W');
+    const QTemporaryDir folder;
+    const QStringList pdfs = filledPdfs(framedPages, carrierData(widest), folder);
     for (qsizetype document = 0; document < pdfs.size(); ++document) {
         const QStringList pages = outputOf("pdftotext", {pdfs[document], "-"}).split('\f', Qt::SkipEmptyParts);
         ASSERT_GT(pages.size(), 1);
@@ -80,6 +91,34 @@ TEST(Template, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
             EXPECT_EQ(lines.size(), document == 0 ? 2 : 1);
             for (const QString& line : lines)
                 EXPECT_TRUE(line.contains(QRegularExpression("^W{20,}…")));
+        }
+    }
+}
+
+TEST(Template, ACarrierOfManyWordsStandsOnOneLineAboveAndBelowTheShippedPapers) {
+    // A word processor sets the second and later spaces of a row wider than the first. Where the text is cut short
+    // depends on the name's length, so a few are tried.
+    const QString name =
+        "Northern Plains Freight and Logistics Company of the Upper Midwest and Prairie Regions Haulers, Inc.";
+    const QStringList sources = {sources::text(sources::Kind::Template, "QZ_Auditor_Comments"),
+                                 sources::text(sources::Kind::Template, "QZ_irp_fieldauditsummary")};
+    for (const qsizetype cut : {0, 1, 2, 3, 4}) {
+        const QTemporaryDir folder;
+        const QStringList pdfs = filledPdfs(sources, carrierData(name.chopped(cut), "Dana Wexford"), folder);
+        for (qsizetype document = 0; document < pdfs.size(); ++document) {
+            const QStringList pages = outputOf("pdftotext", {pdfs[document], "-"}).split('\f', Qt::SkipEmptyParts);
+            for (qsizetype page = 0; page < pages.size(); ++page) {
+                const QStringList lines = pages[page].split('\n').filter("…");
+                SCOPED_TRACE(QString("%1 shorter, %2, page %3:\n%4")
+                                 .arg(cut)
+                                 .arg(document)
+                                 .arg(page + 1)
+                                 .arg(lines.join('\n'))
+                                 .toStdString());
+                EXPECT_EQ(lines.size(), 2);
+                for (const QString& line : lines)
+                    EXPECT_TRUE(line.startsWith("Northern Plains"));
+            }
         }
     }
 }
