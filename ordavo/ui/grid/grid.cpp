@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 
 namespace ordavo {
@@ -115,6 +116,11 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
         });
         connect(&cursor, &Cursor::changed, totals_, qOverload<>(&QWidget::update));
     }
+    const auto forgetWidths = [this] { widestTexts_.clear(); };
+    connect(&cursor, &Cursor::changed, this, forgetWidths);
+    connect(&cursor, &Cursor::modelReset, this, forgetWidths);
+    connect(&cursor, &Cursor::rowsInserted, this, forgetWidths);
+    connect(&cursor, &Cursor::rowsRemoved, this, forgetWidths);
     connect(&cursor, &Cursor::moved, this, &Grid::followCursor);
     connect(&cursor, &Cursor::modelReset, this, &Grid::followCursor);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -377,9 +383,22 @@ int Grid::preferredWidth(int index) const {
                                        : std::min(metrics.horizontalAdvance(format.widestText()),
                                                   metrics.horizontalAdvance("0,000,000.0"));
     int needed = metrics.horizontalAdvance(totals_ ? totalText(index) : QString()) * 11 / 10;
-    const int measuredRows = column.fitsEveryRow ? cursor_.count() : std::min(cursor_.count(), sampledRows);
-    for (int row = 0; row < measuredRows && column.width == 0; ++row)
-        needed = std::max(needed, metrics.horizontalAdvance(model_->index(row, index).data().toString().left(40)));
+    const auto textOf = [&](int row) { return model_->index(row, index).data().toString().left(40); };
+    if (column.width == 0 && !column.fitsEveryRow) {
+        for (int row = 0; row < std::min(cursor_.count(), sampledRows); ++row)
+            needed = std::max(needed, metrics.horizontalAdvance(textOf(row)));
+    } else if (column.width == 0) {
+        // Each text is measured once: the rows of such a column repeat a few names.
+        const auto [widest, isNew] = widestTexts_.try_emplace(index, 0);
+        if (isNew) {
+            QSet<QString> texts;
+            for (int row = 0; row < cursor_.count(); ++row)
+                texts.insert(textOf(row));
+            for (const QString& text : texts)
+                widest->second = std::max(widest->second, metrics.horizontalAdvance(text));
+        }
+        needed = std::max(needed, widest->second);
+    }
     return std::max({usual, needed, wrappedWidth(horizontalHeader()->fontMetrics(), column.heading)}) + cellPadding;
 }
 

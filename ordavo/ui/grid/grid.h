@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "ordavo/ui/form_control.h"
 #include "ordavo/ui/grid/column.h"
 #include "ordavo/ui/work_form.h"
@@ -77,6 +79,8 @@ private:
     int preferredRows_ = 12;
     int currentColumn_ = 0;
     int sharedWidth_ = 0;
+    /// Of the columns that fit every row: the width of their widest text, until the rows change.
+    mutable std::map<int, int> widestTexts_;
     bool following_ = false;
     bool arranging_ = false;
     bool cellRefused_ = false;
