@@ -47,34 +47,54 @@ void sortFolded(Records& rows, const std::vector<SortKey>& order) {
         int direction;
         std::vector<Value> values; // Copied, or folded, into one place.
         std::vector<QString> texts;
+        std::vector<std::u16string_view> folded; // Of the texts, compared by their code units.
     };
     std::vector<Key> keys;
     for (const SortKey& sortKey : order) {
         const int index = rows.front().table().indexOf(sortKey.field);
-        Key& key = keys.emplace_back(Key{sortKey.descending ? -1 : 1, {}, {}});
-        const bool isText = rows.front().table().fields()[index].kind == Value::Kind::Text;
-        for (const Record& row : rows) {
-            if (isText)
-                key.texts.push_back(row.at(index).text().toCaseFolded());
-            else
+        Key& key = keys.emplace_back(Key{sortKey.descending ? -1 : 1, {}, {}, {}});
+        if (rows.front().table().fields()[index].kind != Value::Kind::Text) {
+            for (const Record& row : rows)
                 key.values.push_back(row.at(index));
+            continue;
+        }
+        key.texts.reserve(rows.size());
+        for (const Record& row : rows) {
+            const QString& text = key.texts.emplace_back(row.at(index).text().toCaseFolded());
+            key.folded.emplace_back(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
         }
     }
-    std::vector<int> places(rows.size());
-    std::iota(places.begin(), places.end(), 0);
-    std::ranges::sort(places, [&](int left, int right) {
+    // The first four code units of the first text key, in one number, decide most comparisons without a look
+    // at the texts themselves.
+    struct Place {
+        quint64 prefix;
+        int row;
+    };
+    std::vector<Place> places;
+    places.reserve(rows.size());
+    const Key& first = keys.front();
+    for (int row = 0; row < int(rows.size()); ++row) {
+        quint64 prefix = 0;
+        for (std::size_t unit = 0; unit < 4; ++unit)
+            prefix = prefix << 16 |
+                     (first.folded.empty() || unit >= first.folded[row].size() ? 0u : first.folded[row][unit]);
+        places.push_back({first.direction < 0 ? ~prefix : prefix, row});
+    }
+    std::ranges::sort(places, [&](const Place& left, const Place& right) {
+        if (left.prefix != right.prefix)
+            return left.prefix < right.prefix;
         for (const Key& key : keys) {
-            const int difference = key.texts.empty() ? compare(key.values[left], key.values[right])
-                                                     : key.texts[left].compare(key.texts[right]);
+            const int difference = key.folded.empty() ? compare(key.values[left.row], key.values[right.row])
+                                                      : key.folded[left.row].compare(key.folded[right.row]);
             if (difference != 0)
                 return difference * key.direction < 0;
         }
-        return left < right;
+        return left.row < right.row;
     });
     Records sorted;
     sorted.reserve(rows.size());
-    for (const int place : places)
-        sorted.push_back(std::move(rows[place]));
+    for (const Place& place : places)
+        sorted.push_back(std::move(rows[place.row]));
     rows = std::move(sorted);
     if (!isInOrder(rows, order)) {
         std::ranges::sort(rows, {}, &Record::rowId);
@@ -117,7 +137,7 @@ const Record& Cursor::row(int position) const {
 }
 
 std::vector<Decimal> Cursor::sums(const std::vector<FieldName>& fields) const {
-    if (unreadRows_ > 0 && int(written_.size()) + 1 > mostRowIds)
+    if (unreadRows_ > 0 && int(written_.size()) >= mostRowIds)
         readAll();
     std::vector<Decimal> totals;
     if (unreadRows_ == 0) {
@@ -360,8 +380,8 @@ void Cursor::read(std::vector<int> positions) const {
     rowIds.reserve(positions.size());
     for (const int position : positions)
         rowIds.push_back(rows_[position].rowId());
-    Records found = int(positions.size()) > mostRowIds ? store_->load(Query(*query_).orderBy(""))
-                                                        : store_->load(*query_, rowIds);
+    Records found =
+        int(positions.size()) > mostRowIds ? store_->load(Query(*query_).orderBy("")) : store_->load(*query_, rowIds);
     // Both are in stored order.
     auto wanted = positions.begin();
     for (Record& row : found) {

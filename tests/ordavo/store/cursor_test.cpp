@@ -86,7 +86,6 @@ TEST_F(CursorTest, RefreshShowsOtherWritersChangesUnderPendingEdits) {
     EXPECT_EQ(stored(), "Cy Di Bo");
 }
 
-
 /// More rows than are read at once, so that most are read only when they are wanted.
 class LargeCursorTest : public StoreTest {
 protected:
@@ -95,9 +94,9 @@ protected:
         const QStringList units = {"b", "B", "\u00e9", "E", "a", "\u00c9", "e", "10", "9"};
         store.transaction([&] {
             for (int row = 0; row < 900; ++row)
-                store.insert("if_missm", {{"taxpayerid", context.gauditid},
-                                          {"junitno", units[row % units.size()]},
-                                          {"jmilesrep", row}});
+                store.insert(
+                    "if_missm",
+                    {{"taxpayerid", context.gauditid}, {"junitno", units[row % units.size()]}, {"jmilesrep", row}});
         });
     }
 
@@ -126,8 +125,8 @@ TEST_F(LargeCursorTest, RowsReadLaterStayAsLoadedUnderEditsAndOtherWriters) {
     cursor.set("jmilesrep", 5000);
     cursor.moveTo(0); // Stores the row.
     cursor.set("jmilesrep", 7000);
-    const Decimal edited = sum(whole, "jmilesrep") - whole[850].number("jmilesrep") - whole[0].number("jmilesrep") +
-                           Decimal(5000 + 7000);
+    const Decimal edited =
+        sum(whole, "jmilesrep") - whole[850].number("jmilesrep") - whole[0].number("jmilesrep") + Decimal(5000 + 7000);
     EXPECT_EQ(cursor.sums({"jmilesrep"}).front(), edited);
     cursor.append({{"jmilesrep", 11}});
     EXPECT_EQ(cursor.sums({"jmilesrep"}).front(), edited + Decimal(11));
