@@ -72,7 +72,7 @@ void measureGrid(Workspace& workspace) {
         form->show();
         QApplication::processEvents();
     });
-    bench::report("shell.grid_open", opening, 500, "ms");
+    bench::report("shell.grid_open", opening, 150, "ms");
     const double moving = bench::medianMilliseconds(101, [&] {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, {});
         QApplication::sendEvent(form->findChild<QTableView*>(), &down);

@@ -3,15 +3,103 @@
 #include "ordavo/core/text.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <numeric>
 
 namespace ordavo {
 namespace {
 
+/// Rows read at a time; a cursor of no more is read whole at once.
+constexpr int pageRows = 200;
+/// Beyond this many row ids a query would grow too long, and all rows are read instead.
+constexpr int mostRowIds = 1000;
+
 int positionOf(const Records& rows, qint64 rowId) {
     const auto found = std::ranges::find(rows, rowId, &Record::rowId);
     return found == rows.end() ? -1 : int(found - rows.begin());
+}
+
+/// Whether sorting the rows, which stand in stored order where they tie, would leave them as they are.
+bool isInOrder(const Records& rows, const std::vector<SortKey>& order) {
+    if (rows.empty())
+        return true;
+    std::vector<std::pair<int, int>> keys; // The field, and 1 or -1 for its direction.
+    for (const SortKey& key : order)
+        keys.emplace_back(rows.front().table().indexOf(key.field), key.descending ? -1 : 1);
+    const auto before = [&](const Record& left, const Record& right) {
+        for (const auto& [index, direction] : keys) {
+            if (const int difference = compare(left.at(index), right.at(index)))
+                return difference * direction < 0;
+        }
+        return left.rowId() < right.rowId();
+    };
+    return std::ranges::adjacent_find(rows, std::not_fn(before)) == rows.end();
+}
+
+/// Sorts rows that stand in stored order as sortBy would, but quicker: each text is folded to one case once, rather
+/// than at every comparison. Where that would order them otherwise, they are sorted again the slow way.
+void sortFolded(Records& rows, const std::vector<SortKey>& order) {
+    if (rows.size() < 2 || order.empty())
+        return;
+    struct Key {
+        int direction;
+        std::vector<Value> values; // Copied, or folded, into one place.
+        std::vector<QString> texts;
+        std::vector<std::u16string_view> folded; // Of the texts, compared by their code units.
+    };
+    std::vector<Key> keys;
+    for (const SortKey& sortKey : order) {
+        const int index = rows.front().table().indexOf(sortKey.field);
+        Key& key = keys.emplace_back(Key{sortKey.descending ? -1 : 1, {}, {}, {}});
+        if (rows.front().table().fields()[index].kind != Value::Kind::Text) {
+            for (const Record& row : rows)
+                key.values.push_back(row.at(index));
+            continue;
+        }
+        key.texts.reserve(rows.size());
+        for (const Record& row : rows) {
+            const QString& text = key.texts.emplace_back(row.at(index).text().toCaseFolded());
+            key.folded.emplace_back(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+        }
+    }
+    // The first four code units of the first text key, in one number, decide most comparisons without a look
+    // at the texts themselves.
+    struct Place {
+        quint64 prefix;
+        int row;
+    };
+    std::vector<Place> places;
+    places.reserve(rows.size());
+    const Key& first = keys.front();
+    for (int row = 0; row < int(rows.size()); ++row) {
+        quint64 prefix = 0;
+        for (std::size_t unit = 0; unit < 4; ++unit)
+            prefix = prefix << 16 |
+                     (first.folded.empty() || unit >= first.folded[row].size() ? 0u : first.folded[row][unit]);
+        places.push_back({first.direction < 0 ? ~prefix : prefix, row});
+    }
+    std::ranges::sort(places, [&](const Place& left, const Place& right) {
+        if (left.prefix != right.prefix)
+            return left.prefix < right.prefix;
+        for (const Key& key : keys) {
+            const int difference = key.folded.empty() ? compare(key.values[left.row], key.values[right.row])
+                                                      : key.folded[left.row].compare(key.folded[right.row]);
+            if (difference != 0)
+                return difference * key.direction < 0;
+        }
+        return left.row < right.row;
+    });
+    Records sorted;
+    sorted.reserve(rows.size());
+    for (const Place& place : places)
+        sorted.push_back(std::move(rows[place.row]));
+    rows = std::move(sorted);
+    if (!isInOrder(rows, order)) {
+        std::ranges::sort(rows, {}, &Record::rowId);
+        sortBy(rows, order);
+    }
 }
 
 } // namespace
@@ -33,7 +121,51 @@ void Cursor::moveTo(int position) {
     emit moved();
 }
 
+const Records& Cursor::rows() const {
+    readAll();
+    return rows_;
+}
+
+const Record& Cursor::row(int position) const {
+    if (unread_[position]) {
+        const int first = position / pageRows * pageRows;
+        std::vector<int> page(std::min(pageRows, count() - first));
+        std::iota(page.begin(), page.end(), first);
+        read(std::move(page));
+    }
+    return rows_[position];
+}
+
+std::vector<Decimal> Cursor::sums(const std::vector<FieldName>& fields) const {
+    if (unreadRows_ > 0 && int(written_.size()) >= mostRowIds)
+        readAll();
+    std::vector<Decimal> totals;
+    if (unreadRows_ == 0) {
+        for (const FieldName field : fields)
+            totals.push_back(ordavo::sum(rows_, field));
+        return totals;
+    }
+    // The rows that it has stored or changed count as they stand here; the others are as they were loaded.
+    std::vector<qint64> ownRows = written_;
+    for (int position = 0; position < count(); ++position) {
+        if (!unread_[position] && !rows_[position].isNew() && rows_[position].isChanged())
+            ownRows.push_back(rows_[position].rowId());
+    }
+    std::ranges::sort(ownRows);
+    ownRows.erase(std::ranges::unique(ownRows).begin(), ownRows.end());
+    totals = store_->sums(*query_, fields, ownRows);
+    for (int position = 0; position < count(); ++position) {
+        const Record& row = rows_[position];
+        if (!unread_[position] && (row.isNew() || std::ranges::binary_search(ownRows, row.rowId()))) {
+            for (std::size_t field = 0; field < fields.size(); ++field)
+                totals[field] += row.number(fields[field]);
+        }
+    }
+    return totals;
+}
+
 bool Cursor::locate(const Filter& matches) {
+    readAll();
     const auto found = std::ranges::find_if(rows_, matches);
     if (found == rows_.end())
         return false;
@@ -75,6 +207,7 @@ void Cursor::append(Assignments values) {
     appended_ = current().rowId();
     beginInsertRows({}, count(), count());
     rows_.push_back(std::move(row));
+    unread_.push_back(false);
     position_ = count() - 1;
     endInsertRows();
     emit moved();
@@ -88,9 +221,11 @@ void Cursor::commit() {
         Record row = current();
         if (beforeCommit)
             beforeCommit(row);
-        if (store_)
+        if (store_) {
+            const QScopedValueRollback own(writing_, true);
             store_->save(row);
-        else
+            written_.push_back(row.rowId());
+        } else
             row.settle(row.isNew() ? ++lastScratchId_ : row.rowId());
         rows_[position_] = std::move(row);
         appended_.reset();
@@ -113,8 +248,12 @@ void Cursor::revert() {
 void Cursor::removeCurrent() {
     if (!hasCurrent())
         return;
-    if (store_ && !isAppending())
-        write([&] { store_->remove(current()); });
+    if (store_ && !isAppending()) {
+        write([&] {
+            const QScopedValueRollback own(writing_, true);
+            store_->remove(current());
+        });
+    }
     dropCurrent(position_);
 }
 
@@ -122,6 +261,7 @@ void Cursor::dropCurrent(int nextPosition) {
     appended_.reset();
     beginResetModel();
     rows_.erase(rows_.begin() + position_);
+    unread_.erase(unread_.begin() + position_);
     position_ = std::min(nextPosition, count() - 1);
     endResetModel();
     emit moved();
@@ -129,6 +269,7 @@ void Cursor::dropCurrent(int nextPosition) {
 }
 
 void Cursor::updateAll(const std::function<void(Records&)>& change) {
+    readAll();
     write([&] {
         commit();
         change(rows_);
@@ -181,6 +322,7 @@ void Cursor::setOrder(Order before) {
 }
 
 void Cursor::resort() {
+    readAll();
     const Bookmark place = bookmark();
     Records rows = std::move(rows_);
     if (isAppending())
@@ -201,13 +343,67 @@ Cursor::Bookmark Cursor::bookmark() const {
 }
 
 void Cursor::load(const Query& query, const Bookmark& place) {
-    Records rows = store_->load(Query(query).orderBy(""));
+    const bool inPages = readsInPages(query);
+    Records rows = inPages ? rowIdsInOrder(query) : store_->load(Query(query).orderBy(""));
     query_ = query;
     revision_ = store_->revision(table().name());
-    if (filter_)
-        std::erase_if(rows, std::not_fn(filter_));
-    putInOrder(rows);
-    show(std::move(rows), place);
+    written_.clear();
+    if (!inPages) {
+        if (filter_)
+            std::erase_if(rows, std::not_fn(filter_));
+        putInOrder(rows);
+    }
+    show(std::move(rows), place, inPages);
+}
+
+bool Cursor::readsInPages(const Query& query) const {
+    // Inside a transaction the rows could yet roll back to others.
+    return !store_->inTransaction() && !filter_ && !before_ && query.limit() < 0;
+}
+
+Records Cursor::rowIdsInOrder(const Query& query) const {
+    const std::vector<SortKey> order = orderText_.empty() ? query.order() : parseOrder(orderText_);
+    std::vector<FieldName> keys;
+    for (const SortKey& key : order)
+        keys.push_back(key.field);
+    Records rows = store_->load(Query(query).only(keys).orderBy(""));
+    sortFolded(rows, order);
+    return rows;
+}
+
+void Cursor::read(std::vector<int> positions) const {
+    std::erase_if(positions, [&](int position) { return !unread_[position]; });
+    if (positions.empty())
+        return;
+    std::ranges::sort(positions, {}, [&](int position) { return rows_[position].rowId(); });
+    std::vector<qint64> rowIds;
+    rowIds.reserve(positions.size());
+    for (const int position : positions)
+        rowIds.push_back(rows_[position].rowId());
+    Records found =
+        int(positions.size()) > mostRowIds ? store_->load(Query(*query_).orderBy("")) : store_->load(*query_, rowIds);
+    // Both are in stored order.
+    auto wanted = positions.begin();
+    for (Record& row : found) {
+        if (wanted != positions.end() && rows_[*wanted].rowId() == row.rowId()) {
+            rows_[*wanted] = std::move(row);
+            unread_[*wanted] = false;
+            --unreadRows_;
+            ++wanted;
+        }
+    }
+    if (wanted != positions.end()) // Nothing else has written the table since, or all would have been read before.
+        throw std::logic_error("Rows of " + table().name() + " went missing from under a cursor.");
+    if (unreadRows_ == 0)
+        othersWriting_.reset();
+}
+
+void Cursor::readAll() const {
+    if (unreadRows_ == 0)
+        return;
+    std::vector<int> positions(rows_.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    read(std::move(positions));
 }
 
 void Cursor::putInOrder(Records& rows) const {
@@ -217,15 +413,29 @@ void Cursor::putInOrder(Records& rows) const {
         sortBy(rows, orderText_.empty() && query_ ? query_->order() : parseOrder(orderText_));
 }
 
-void Cursor::show(Records rows, const Bookmark& place) {
+void Cursor::show(Records rows, const Bookmark& place, bool unread) {
     beginResetModel();
     rows_ = std::move(rows);
+    unread_.assign(rows_.size(), unread);
+    unreadRows_ = unread ? count() : 0;
+    othersWriting_.reset();
+    if (unreadRows_ > 0) {
+        othersWriting_ = store_->watch(table().name(), [this] {
+            if (!writing_)
+                readAll();
+        });
+    }
+    if (count() <= pageRows)
+        readAll();
     appended_ = place.appended;
-    if (isAppending())
+    if (isAppending()) {
         rows_.push_back(*place.row);
+        unread_.push_back(false);
+    }
     position_ = place.row ? positionOf(rows_, place.row->rowId()) : -1;
     const bool stays = hasCurrent();
     if (stays) {
+        row(position_); // Read, so that its edits can be put back.
         for (const int field : place.row->changedFields())
             rows_[position_].setAt(field, place.row->at(field));
     } else {
@@ -270,7 +480,7 @@ int Cursor::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant Cursor::data(const QModelIndex& index, int role) const {
-    return index.isValid() && role == Qt::DisplayRole ? rows_[index.row()].at(index.column()).toString() : QVariant();
+    return index.isValid() && role == Qt::DisplayRole ? row(index.row()).at(index.column()).toString() : QVariant();
 }
 
 } // namespace ordavo

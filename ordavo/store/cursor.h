@@ -10,6 +10,10 @@ namespace ordavo {
 ///
 /// Moving off a row commits it; a failure throws and leaves the row current with its edits. When a transaction in which
 /// a cursor was used rolls back, the cursor returns to how it stood before, pending edits included.
+///
+/// Many stored rows are read in two steps: their row ids in order at once, the rows themselves a page at a time as
+/// they are first wanted. Before anything else writes to the table, the rest are read, so that the rows stay as they
+/// were when the cursor was loaded, as they would had they all been read at once.
 class Cursor : public QAbstractTableModel {
     Q_OBJECT
 
@@ -23,14 +27,19 @@ public:
     explicit Cursor(TablePtr shape, QObject* parent = nullptr);
 
     const Table& table() const { return blank_.table(); }
-    const Records& rows() const { return rows_; }
+    /// All of them, in order; reads any that have not been read yet.
+    const Records& rows() const;
+    /// One of them, read with its neighbours if it has not been yet.
+    const Record& row(int position) const;
     int count() const { return int(rows_.size()); }
+    /// The sums of number fields over the rows, pending edits included.
+    std::vector<Decimal> sums(const std::vector<FieldName>& fields) const;
 
     /// -1 when no row is current.
     int position() const { return position_; }
     bool hasCurrent() const { return position_ >= 0; }
     /// A blank row when none is current. The reference lasts until the cursor next changes.
-    const Record& current() const { return hasCurrent() ? rows_[position_] : blank_; }
+    const Record& current() const { return hasCurrent() ? row(position_) : blank_; }
 
     /// A position outside the rows leaves none current.
     void moveTo(int position);
@@ -100,7 +109,13 @@ private:
 
     Bookmark bookmark() const;
     void load(const Query& query, const Bookmark& place);
-    void show(Records rows, const Bookmark& place);
+    bool readsInPages(const Query& query) const;
+    Records rowIdsInOrder(const Query& query) const;
+    /// Reads the rows at these places that have not been read yet.
+    void read(std::vector<int> positions) const;
+    void readAll() const;
+    /// `unread`: the rows hold only their row ids and sort keys so far.
+    void show(Records rows, const Bookmark& place, bool unread = false);
     void putInOrder(Records& rows) const;
     void dropCurrent(int nextPosition);
     void rowChanged();
@@ -114,7 +129,12 @@ private:
     qint64 preparedTransaction_ = 0;
 
     Record blank_;
-    Records rows_;
+    mutable Records rows_;
+    mutable std::vector<bool> unread_;
+    mutable int unreadRows_ = 0;
+    mutable Store::Watch othersWriting_; ///< While rows are unread.
+    bool writing_ = false;               ///< Its own writes, which leave its rows as they are.
+    std::vector<qint64> written_;        ///< The rows that it has stored since it was loaded.
     int position_ = -1;
     std::optional<qint64> appended_; ///< While the current row is a new one: the id of the row current before it.
     qint64 lastScratchId_ = 0;

@@ -57,6 +57,11 @@ Store::~Store() = default;
 void Store::forEach(const Query& query, const std::function<void(Record&&)>& visit) {
     QVariantList bound;
     const QString text = sql::select(query, bound);
+    read(query, text, bound, visit);
+}
+
+void Store::read(const Query& query, const QString& text, const QVariantList& bound,
+                 const std::function<void(Record&&)>& visit) {
     const std::vector<Field>& fields = query.shape()->fields();
     connection_->read(text, bound, [&](const QSqlQuery& row) {
         std::vector<Value> values;
@@ -73,6 +78,16 @@ Records Store::load(const Query& query) {
     return rows;
 }
 
+Records Store::load(const Query& query, std::span<const qint64> rowIds) {
+    Records rows;
+    if (rowIds.empty())
+        return rows;
+    QVariantList bound;
+    const QString text = sql::select(query, rowIds, bound);
+    read(query, text, bound, [&](Record&& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
 std::optional<Record> Store::first(Query query) {
     Records rows = load(query.limit(1));
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
@@ -82,6 +97,30 @@ int Store::count(const Query& query) {
     QVariantList bound;
     const QString text = "SELECT count(*)" + sql::source(query, bound);
     return connection_->scalar(text, bound).toInt();
+}
+
+std::vector<Decimal> Store::sums(const Query& query, const std::vector<FieldName>& fields,
+                                 std::span<const qint64> leftOut) {
+    std::vector<Field> summed;
+    QStringList columns;
+    for (const FieldName name : fields) {
+        summed.push_back(query.table()->field(name));
+        if (summed.back().kind != Value::Kind::Number)
+            throw std::logic_error("The field " + std::string(name) + " is no number and cannot be summed.");
+        columns << "coalesce(sum(" + sql::name(name) + "), 0)";
+    }
+    std::vector<Decimal> totals(fields.size());
+    if (fields.empty())
+        return totals;
+    QVariantList bound;
+    QVariantList leftOutIds;
+    const QString test = leftOut.empty() ? QString() : sql::among(leftOut, false, leftOutIds);
+    const QString text = "SELECT " + columns.join(", ") + sql::source(query, bound, test);
+    connection_->read(text, bound + leftOutIds, [&](const QSqlQuery& row) {
+        for (std::size_t field = 0; field < summed.size(); ++field)
+            totals[field] = Decimal::fromScaled(row.value(int(field)).toLongLong(), summed[field].decimals);
+    });
+    return totals;
 }
 
 Record Store::create(std::string_view table, Assignments values) {
@@ -221,8 +260,23 @@ qint64 Store::revision(std::string_view table) const {
     return found == revisions_.end() ? 0 : found->second;
 }
 
+Store::Watch Store::watch(std::string_view table, std::function<void()> before) {
+    std::erase_if(watches_, [](const auto& entry) { return entry.second.expired(); });
+    auto kept = std::make_shared<const std::function<void()>>(std::move(before));
+    watches_.emplace(table, kept);
+    return kept;
+}
+
 void Store::touch(const Table& table) {
     ++revisions_[table.name()];
+    // Held here while they run, since a watcher may drop its handle as it does.
+    std::vector<Watch> watching;
+    for (auto [entry, end] = watches_.equal_range(table.name()); entry != end; ++entry) {
+        if (Watch alive = entry->second.lock())
+            watching.push_back(std::move(alive));
+    }
+    for (const Watch& before : watching)
+        (*before)();
 }
 
 void Store::pack() {

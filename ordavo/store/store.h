@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace ordavo {
 
@@ -20,10 +21,15 @@ public:
     ~Store();
 
     Records load(const Query& query);
+    /// Those of the query's rows that have one of these row ids, in stored order.
+    Records load(const Query& query, std::span<const qint64> rowIds);
     std::optional<Record> first(Query query);
     /// Hands over the rows one at a time, for tables too large to hold.
     void forEach(const Query& query, const std::function<void(Record&&)>& visit);
     int count(const Query& query);
+    /// The sums of number fields over the query's rows, leaving out those with one of the row ids given.
+    std::vector<Decimal> sums(const Query& query, const std::vector<FieldName>& fields,
+                              std::span<const qint64> leftOut = {});
 
     /// A row for the table, not stored yet. Unless `values` gives one, it has a fresh `keyid`.
     static Record create(std::string_view table, Assignments values = {});
@@ -53,6 +59,10 @@ public:
     /// A number that changes whenever the table may have, so that a cursor can tell that it is out of date.
     qint64 revision(std::string_view table) const;
 
+    /// Runs `before` just ahead of every write to the table, for as long as the handle is kept.
+    using Watch = std::shared_ptr<const std::function<void()>>;
+    [[nodiscard]] Watch watch(std::string_view table, std::function<void()> before);
+
     /// Checks the whole file, rebuilds the indexes and gives free space back. Not inside a transaction.
     void pack();
 
@@ -60,12 +70,15 @@ public:
     void execute(const QString& sql);
 
 private:
+    void read(const Query& query, const QString& text, const QVariantList& bound,
+              const std::function<void(Record&&)>& visit);
     void insertRow(Record& row);
     void updateRow(Record& row);
     void touch(const Table& table);
 
     std::unique_ptr<Connection> connection_;
     std::map<std::string, qint64, std::less<>> revisions_;
+    std::multimap<std::string, std::weak_ptr<const std::function<void()>>, std::less<>> watches_;
     bool stamping_ = true;
 };
 

@@ -54,12 +54,14 @@ QString columnDefinition(const Field& field) {
            (field.kind == Value::Kind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
 }
 
-QString source(const Query& query, QVariantList& values) {
+QString source(const Query& query, QVariantList& values, const QString& test) {
     QStringList tests;
     for (const Query::Condition& condition : query.conditions()) {
         tests << comparison(name(condition.field), condition.test);
         values << toStored(query.table()->field(condition.field), condition.value);
     }
+    if (!test.isEmpty())
+        tests << test;
     return " FROM " + name(query.table()->name()) + (tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND "));
 }
 
@@ -73,6 +75,22 @@ QString select(const Query& query, QVariantList& values) {
         text += name(key.field) + (isText ? " COLLATE NOCASE" : "") + (key.descending ? " DESC, " : ", ");
     }
     return text + "row_id LIMIT " + QString::number(query.limit());
+}
+
+QString select(const Query& query, std::span<const qint64> rowIds, QVariantList& values) {
+    QString text = "SELECT row_id";
+    for (const Field& field : query.shape()->fields())
+        text += ", " + name(field.name);
+    QVariantList ids;
+    text += source(query, values, among(rowIds, true, ids)) + " ORDER BY row_id";
+    values += ids; // Their marks stand after those of the query's conditions.
+    return text;
+}
+
+QString among(std::span<const qint64> rowIds, bool inside, QVariantList& values) {
+    for (const qint64 rowId : rowIds)
+        values << rowId;
+    return QString("row_id %1IN (%2)").arg(inside ? "" : "NOT ", QStringList(rowIds.size(), "?").join(", "));
 }
 
 QString insert(const Table& table) {

@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+#include <span>
+
 /// How values and queries are written in SQL.
 ///
 /// Everything but text is an integer, so nothing stored is ever a binary fraction: a number is scaled by its field's
@@ -16,10 +18,14 @@ Value fromStored(const Field& field, const QVariant& stored);
 QString name(std::string_view identifier);
 QString columnDefinition(const Field& field);
 
-/// " FROM table WHERE ...", adding what is to be bound to `values`.
-QString source(const Query& query, QVariantList& values);
+/// " FROM table WHERE ...", adding what is to be bound to `values`, and `test` when it is given.
+QString source(const Query& query, QVariantList& values, const QString& test = {});
 /// The row id, then the fields of the query's shape.
 QString select(const Query& query, QVariantList& values);
+/// Those of the query's rows whose row id is, or is not, one of these, in stored order.
+QString select(const Query& query, std::span<const qint64> rowIds, QVariantList& values);
+/// "row_id IN (?, ?)", or NOT IN.
+QString among(std::span<const qint64> rowIds, bool inside, QVariantList& values);
 QString insert(const Table& table);
 
 } // namespace ordavo::sql

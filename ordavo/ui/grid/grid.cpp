@@ -84,6 +84,10 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
     : QTableView(&form), FormControl(form), cursor_(cursor),
       model_(new GridModel(cursor, std::move(columnList), this)) {
     setObjectName(cursor.objectName());
+    // Before the rows come, so that the header does not go over every one of them again.
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(rowHeightInPixels);
+    verticalHeader()->setDefaultSectionSize(rowHeightInPixels);
     setModel(model_);
     setItemDelegate(new CellDelegate(
         *model_, std::bind_front(&Grid::takeTyped, this), [&form] { form.desktop().beep(); }, this));
@@ -93,9 +97,6 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     setTabKeyNavigation(false);
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(rowHeightInPixels);
-    verticalHeader()->setDefaultSectionSize(rowHeightInPixels);
 
     QHeaderView& headings = *horizontalHeader();
     QFont small = font();

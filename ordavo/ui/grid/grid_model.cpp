@@ -31,19 +31,31 @@ GridModel::GridModel(Cursor& cursor, Columns columns, QObject* parent)
 
 Value GridModel::value(const QModelIndex& index) const {
     const Column& column = columns_[index.column()];
-    const Record& row = cursor_.rows()[index.row()];
+    const Record& row = cursor_.row(index.row());
     return column.value ? column.value(row) : row[column.field];
 }
 
 Decimal GridModel::total(int column) const {
-    const auto [total, isNew] = totals_.try_emplace(column);
-    if (isNew && !columns_[column].value) {
-        total->second = sum(cursor_.rows(), columns_[column].field);
-    } else if (isNew) {
-        for (const Record& row : cursor_.rows())
-            total->second += columns_[column].value(row).number();
+    if (totals_.empty()) { // All at once, which is one query where the cursor has rows still to read.
+        std::vector<FieldName> fields;
+        std::vector<int> ofFields;
+        for (int index = 0; index < columnCount(); ++index) {
+            const Column& summed = columns_[index];
+            if (summed.total && !summed.value) {
+                fields.push_back(summed.field);
+                ofFields.push_back(index);
+            } else if (summed.total) {
+                Decimal& total = totals_[index];
+                for (const Record& row : cursor_.rows())
+                    total += summed.value(row).number();
+            }
+        }
+        const std::vector<Decimal> sums = cursor_.sums(fields);
+        for (std::size_t field = 0; field < fields.size(); ++field)
+            totals_[ofFields[field]] = sums[field];
     }
-    return total->second;
+    const auto found = totals_.find(column);
+    return found == totals_.end() ? Decimal() : found->second;
 }
 
 void GridModel::setHeading(int column, const QString& heading) {

@@ -86,5 +86,61 @@ TEST_F(CursorTest, RefreshShowsOtherWritersChangesUnderPendingEdits) {
     EXPECT_EQ(stored(), "Cy Di Bo");
 }
 
+/// More rows than are read at once, so that most are read only when they are wanted.
+class LargeCursorTest : public StoreTest {
+protected:
+    LargeCursorTest() {
+        addAudit();
+        const QStringList units = {"b", "B", "\u00e9", "E", "a", "\u00c9", "e", "10", "9"};
+        store.transaction([&] {
+            for (int row = 0; row < 900; ++row)
+                store.insert(
+                    "if_missm",
+                    {{"taxpayerid", context.gauditid}, {"junitno", units[row % units.size()]}, {"jmilesrep", row}});
+        });
+    }
+
+    Query lines() const { return ofAudit("if_missm", context.gauditid).orderBy("junitno desc"); }
+    /// As a cursor that read them all at once would hold them.
+    Records inOrder() {
+        Records rows = store.load(Query(lines()).orderBy(""));
+        sortBy(rows, lines().order());
+        return rows;
+    }
+};
+
+TEST_F(LargeCursorTest, RowsReadLaterComeInTheOrderOfRowsReadAtOnce) {
+    const Records whole = inOrder();
+    const Cursor cursor(store, [this] { return lines(); });
+    ASSERT_EQ(cursor.count(), int(whole.size()));
+    for (int position = 0; position < cursor.count(); ++position)
+        ASSERT_EQ(cursor.row(position).rowId(), whole[position].rowId()) << position;
+    EXPECT_EQ(cursor.row(899).number("jmilesrep"), whole[899].number("jmilesrep"));
+}
+
+TEST_F(LargeCursorTest, RowsReadLaterStayAsLoadedUnderEditsAndOtherWriters) {
+    const Records whole = inOrder();
+    Cursor cursor(store, [this] { return lines(); });
+    cursor.moveTo(850);
+    cursor.set("jmilesrep", 5000);
+    cursor.moveTo(0); // Stores the row.
+    cursor.set("jmilesrep", 7000);
+    const Decimal edited =
+        sum(whole, "jmilesrep") - whole[850].number("jmilesrep") - whole[0].number("jmilesrep") + Decimal(5000 + 7000);
+    EXPECT_EQ(cursor.sums({"jmilesrep"}).front(), edited);
+    cursor.append({{"jmilesrep", 11}});
+    EXPECT_EQ(cursor.sums({"jmilesrep"}).front(), edited + Decimal(11));
+
+    store.update(ofAudit("if_missm", context.gauditid), {{"jmilesrep", 1}});
+    EXPECT_EQ(cursor.row(450).number("jmilesrep"), whole[450].number("jmilesrep"));
+    EXPECT_EQ(cursor.row(850).number("jmilesrep"), Decimal(5000));
+    EXPECT_EQ(sum(cursor.rows(), "jmilesrep"), edited + Decimal(11));
+
+    cursor.revert();
+    cursor.requery();
+    EXPECT_EQ(cursor.row(450).number("jmilesrep"), Decimal(1));
+    EXPECT_EQ(cursor.sums({"jmilesrep"}).front(), Decimal(900));
+}
+
 } // namespace
 } // namespace ordavo
