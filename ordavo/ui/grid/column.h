@@ -28,8 +28,9 @@ struct Column {
     QString tip;
     /// In characters; 0 lets the field and the heading decide.
     int width = 0;
-    /// Measured over every row rather than the first hundred: for names, in a list that is never very long.
-    bool fitsEveryRow = false;
+    /// Measured over the first thousand rows rather than the first hundred: for names, in a list seldom longer. The
+    /// rows of a longer list are read as they are shown, and reading them all to measure them would take seconds.
+    bool fitsLongList = false;
     /// For figures that are typed from top to bottom: Enter and Tab both move to the cell below.
     bool goesDown = false;
 };

@@ -376,6 +376,7 @@ void Grid::sortBy(int index) {
 
 int Grid::preferredWidth(int index) const {
     constexpr int sampledRows = 100;
+    constexpr int rowsOfALongList = 1000;
     const Column& column = columns()[index];
     const QFontMetrics metrics = fontMetrics();
     const EntryFormat& format = model_->format(index);
@@ -385,7 +386,7 @@ int Grid::preferredWidth(int index) const {
                                                   metrics.horizontalAdvance("0,000,000.0"));
     int needed = metrics.horizontalAdvance(totals_ ? totalText(index) : QString()) * 11 / 10;
     const auto textOf = [&](int row) { return model_->index(row, index).data().toString().left(40); };
-    if (column.width == 0 && !column.fitsEveryRow) {
+    if (column.width == 0 && !column.fitsLongList) {
         for (int row = 0; row < std::min(cursor_.count(), sampledRows); ++row)
             needed = std::max(needed, metrics.horizontalAdvance(textOf(row)));
     } else if (column.width == 0) {
@@ -393,7 +394,7 @@ int Grid::preferredWidth(int index) const {
         const auto [widest, isNew] = widestTexts_.try_emplace(index, 0);
         if (isNew) {
             QSet<QString> texts;
-            for (int row = 0; row < cursor_.count(); ++row)
+            for (int row = 0; row < std::min(cursor_.count(), rowsOfALongList); ++row)
                 texts.insert(textOf(row));
             for (const QString& text : texts)
                 widest->second = std::max(widest->second, metrics.horizontalAdvance(text));

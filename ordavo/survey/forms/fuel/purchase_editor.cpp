@@ -135,7 +135,7 @@ QWidget* PurchaseEditor::purchaseList() {
                            {"Tax Paid Rpt", "nogallons", "999,999"},
                            {"Tax Paid Aud", "nogalaud", "999,999"},
                            differenceColumn("Diff", "nogalaud", "nogallons", "999,999.99"),
-                           {.heading = "City", .field = "city", .fitsEveryRow = true},
+                           {.heading = "City", .field = "city", .fitsLongList = true},
                            {"Doc. #", "documentno"},
                            sorting("SP", "sampleperiod", "sampleperiod, retperiod, fueltype, unitno"),
                            {"Name", "name"}});
