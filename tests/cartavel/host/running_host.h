@@ -19,14 +19,14 @@ public:
     }
     ~RunningHost() {
         process_.closeWriteChannel();
-        EXPECT_TRUE(process_.waitForFinished());
+        EXPECT_TRUE(process_.waitForFinished(answerWait));
         EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process_.exitCode(), 0);
     }
 
     QByteArray send(const QByteArray& line) {
         process_.write(line + '\n');
-        while (!process_.canReadLine() && process_.waitForReadyRead()) {
+        while (!process_.canReadLine() && process_.waitForReadyRead(answerWait)) {
         }
         return process_.readLine().trimmed();
     }
@@ -41,6 +41,9 @@ public:
     }
 
 private:
+    /// Long enough for a trip on a machine that runs every test at once.
+    static constexpr int answerWait = 120'000;
+
     QProcess process_;
 };
 
