@@ -75,11 +75,12 @@ CompileReport compileMap(const QString& sourcesFolder, const std::optional<QStri
         files["dataw9.bin"] = encodePostalCodeFile(postalCodes->places, postalCodes->codes);
     }
     nameNodes(content.network, content.places);
+    const bool dropsPostalCodes = !postalCodes && QFileInfo::exists(QDir(outFolder).filePath("dataw9.bin"));
     writeDataFolder(content, outFolder, files);
     report.truckStopCount = linkTruckStops(outFolder);
-    if (!postalCodes && QFileInfo::exists(QDir(outFolder).filePath("dataw9.bin")))
-        report.warnings << "dataw9.bin stays from before, but the places have no postal codes now: give the table "
-                           "with --postal-codes again.";
+    if (dropsPostalCodes)
+        report.warnings << "Removed dataw9.bin, the Canadian postal codes of an earlier run: give the table with "
+                           "--postal-codes to keep them.";
     // Road ids change with the input; these files name roads by their ids, so they no longer fit.
     for (const char* stale : {"datawcrt.bin", "dataw26.bin"}) {
         if (QFileInfo::exists(QDir(outFolder).filePath(stale)))

@@ -13,8 +13,6 @@ namespace cartavel::mapc {
 
 namespace {
 
-/// Farther from a city than this, a zip of its name is another place.
-constexpr int townRadiusMetres = 30'000;
 /// The list has districts, and a few errors, as large as cities. What gives them away is that they have no post office.
 constexpr int largestTownWithoutZip = 20'000;
 

@@ -7,6 +7,9 @@
 
 namespace cartavel::mapc {
 
+/// Farther from a town than this, a zip or a postal area of its name is another place.
+constexpr int townRadiusMetres = 30'000;
+
 /// The name as an address has it, without the remarks that lists add.
 QString placeName(const QString& listed);
 

@@ -76,6 +76,26 @@ MapPoint positionOf(const Area& area) {
     return PlanePoint{x / count, y / count}.truncated();
 }
 
+/// The area of the town among those of its name and province, or `severalZips` when it lies in several. Areas far from
+/// it are those of another town of that name, which the map leaves out; when all are, the nearest is the town's.
+int areaOf(const Place& town, const std::vector<const CanadianPlace*>& named) {
+    std::set<int> near;
+    const CanadianPlace* nearest = nullptr;
+    double least = 0;
+    for (const CanadianPlace* area : named) {
+        const double distance = distanceBetween(town.position, area->position);
+        if (distance < townRadiusMetres)
+            near.insert(area->postalCode);
+        if (!nearest || distance < least) {
+            nearest = area;
+            least = distance;
+        }
+    }
+    if (near.empty())
+        return nearest->postalCode;
+    return near.size() > 1 ? severalZips : *near.begin();
+}
+
 } // namespace
 
 PostalCodeTable readPostalCodes(const QString& path) {
@@ -131,16 +151,16 @@ PostalCodeTable readPostalCodes(const QString& path) {
 }
 
 int givePostalCodes(std::vector<Place>& places, const PostalCodeTable& table) {
-    std::map<TownKey, std::set<int>> areasOfTown;
+    std::map<TownKey, std::vector<const CanadianPlace*>> areasOfTown;
     for (const CanadianPlace& place : table.places)
-        areasOfTown[townKey(place.name, place.jurisdiction)].insert(place.postalCode);
+        areasOfTown[townKey(place.name, place.jurisdiction)].push_back(&place);
     int given = 0;
     for (Place& place : places) {
         const auto areas = areasOfTown.find(townKey(place.name, place.jurisdiction));
         if (!isCanadian(place.jurisdiction) || areas == areasOfTown.end())
             continue;
         // A place record has no room for the postal form, and the area A0A packs to 0, which is no code.
-        place.zip = areas->second.size() > 1 ? severalZips : *areas->second.begin();
+        place.zip = areaOf(place, areas->second);
         given += place.zip != 0;
     }
     return given;

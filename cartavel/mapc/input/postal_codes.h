@@ -18,8 +18,9 @@ struct PostalCodeTable {
 /// `CompileError`.
 PostalCodeTable readPostalCodes(const QString& path);
 
-/// Gives each Canadian place the area of the table's places of its name: the area itself when there is one, else
-/// `severalZips`. Answers how many got one.
+/// Gives each Canadian place the area of the table's places of its name and province that lie within the town's
+/// radius: the area itself when there is one, `severalZips` when there are several, the nearest when none is that
+/// near. Answers how many got one.
 int givePostalCodes(std::vector<Place>& places, const PostalCodeTable& table);
 
 } // namespace cartavel::mapc

@@ -15,8 +15,9 @@ namespace cartavel::mapc {
 
 namespace {
 
-/// The decoded copy of the road file, and the links from roads to truck stops. Both hold the old road ids.
-const QStringList cachesOfTheRoads{"dataw5.che", "datawhts"};
+/// The decoded copy of the road file and the links from roads to truck stops, which both hold the old road ids, and the
+/// Canadian places, whose towns in the place file have their codes only when the table is given again.
+const QStringList formerFiles{"dataw5.che", "datawhts", "dataw9.bin"};
 
 void addPlaceFiles(const std::vector<Place>& places, Files& files) {
     // A place's county number is one more than the record of the name; 0 is none.
@@ -79,7 +80,7 @@ void writeDataFolder(const MapContent& content, const QString& folder, Files fil
     if (QFile::exists(dataFilePath(folder, "dataw1")))
         throw CompileError(QString("%1 holds a map of data type 0, which would hide the new one.").arg(folder));
 
-    installFiles(files, folder, cachesOfTheRoads);
+    installFiles(files, folder, formerFiles);
 }
 
 } // namespace cartavel::mapc

@@ -9,7 +9,8 @@ namespace cartavel::mapc {
 /// content gives the same bytes.
 ///
 /// No file of the folder is touched until all the new ones are whole. Files that the compiler does not write stay,
-/// except the caches that were made from the old roads. Throws `CompileError`.
+/// except the caches that were made from the old roads and Canadian postal codes that `files` does not hold. Throws
+/// `CompileError`.
 void writeDataFolder(const MapContent& content, const QString& folder, Files files = {});
 
 } // namespace cartavel::mapc

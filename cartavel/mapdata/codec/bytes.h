@@ -41,6 +41,12 @@ public:
             fail();
         return ok_;
     }
+    /// The same for a count whose items fill the rest of the file, no more and no less.
+    bool expectRest(qint64 count, qint64 bytesEach) {
+        if (count < 0 || count * bytesEach != remaining())
+            fail();
+        return ok_;
+    }
 
     /// The next `count` bytes; none when fewer are left.
     Bytes bytes(qint64 count) {

@@ -90,8 +90,12 @@ QByteArray encodeJunctionFile(std::span<const JunctionEntry> junctions) {
     return out.data();
 }
 
-void CJunctionTable::Open(const QString& folder, int dataType) {
-    file_ = readTypedFile(folder, "dataw10.bin", dataType).value_or(QByteArray());
+bool CJunctionTable::Open(const QString& folder, int dataType) {
+    const QByteArray file = readTypedFile(folder, "dataw10.bin", dataType).value_or(QByteArray());
+    // The file has no count: its length must be one of whole junctions.
+    const bool whole = (file.size() - headerBytes) % junctionBytes == 0;
+    file_ = whole ? file : QByteArray();
+    return file.isEmpty() || whole;
 }
 
 int CJunctionTable::count() const {

@@ -29,7 +29,8 @@ QByteArray encodeJunctionFile(std::span<const JunctionEntry> junctions);
 
 class CJunctionTable {
 public:
-    void Open(const QString& folder, int dataType);
+    /// False when the folder's file is cut; a missing one is no junctions.
+    bool Open(const QString& folder, int dataType);
     bool IsOpen() const { return !file_.isEmpty(); }
     int count() const;
 

@@ -29,10 +29,13 @@ bool CLocationDatabase::Load(const QString& folder, bool canadianPostalCodes) {
         countyNames_ = counties ? decodeCountyFile(bytesOf(*counties)) : QStringList();
         if (const auto speeds = readDataFile(folder, "datawrds"))
             data_.jurisdictions.readRoadSpeeds(bytesOf(*speeds));
-        junctions_.Open(folder, dataType);
+        if (!junctions_.Open(folder, dataType)) {
+            places_.reset();
+            return false;
+        }
     }
-    OpenPostalCodeFile(canadianPostalCodes);
-    return true;
+    // A damaged file refuses the folder; a missing one only turns the option off.
+    return OpenPostalCodeFile(canadianPostalCodes) || !canadianPostalCodes || !postalCodes_.isDamaged();
 }
 
 bool CLocationDatabase::OpenPostalCodeFile(bool canadianPostalCodes) {

@@ -25,7 +25,8 @@ public:
     explicit CLocationDatabase(MapDataSet& data) : data_(data) {}
 
     /// Opens the places, counties, speeds and junctions and sets the data set's `MapDataType`. The first load that
-    /// succeeds fixes the folder; later ones only take the Canadian option.
+    /// succeeds fixes the folder; later ones only take the Canadian option. False too for a cut junction file, or a
+    /// damaged Canadian file while the option is on.
     bool Load(const QString& folder, bool canadianPostalCodes);
     void Close() { places_.reset(); }
     bool IsOpen() const { return places_.has_value(); }

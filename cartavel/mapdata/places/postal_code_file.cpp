@@ -93,16 +93,19 @@ bool CPostalCodeFile::Open(const QString& folder, int dataType) {
     if (!QFile::exists(dataFilePath(folder, fileName)))
         return openLegacy(folder);
 
-    const QByteArray file = readTypedFile(folder, fileName, dataType).value_or(QByteArray());
-    ByteReader in(file, countsOffset);
+    const auto file = readTypedFile(folder, fileName, dataType);
+    if (!file)
+        return false;
+    ByteReader in(*file, countsOffset);
     const int places = in.i32();
     const int codes = in.i32();
     in.skip(qint64(places) * bytesPerPlace);
     const bool idsSuffice =
         places <= postalCodeIdBase - canadianPlaceIdBase && codes < junctionIdBase - postalCodeIdBase;
-    if (!in.expect(codes, codeBytes) || !idsSuffice || dataType == legacyDataType)
+    damaged_ = places < 0 || !in.expectRest(codes, codeBytes) || !idsSuffice;
+    if (damaged_ || dataType == legacyDataType)
         return false;
-    file_ = file;
+    file_ = *file;
     placeCount_ = places;
     codeCount_ = codes;
     return true;

@@ -39,6 +39,8 @@ public:
     /// True at once when it is open already.
     bool Open(const QString& folder, int dataType);
     bool IsOpen() const { return !file_.isEmpty(); }
+    /// Whether the last `Open` met a `dataw9.bin` of the folder's data type whose counts disagree with its length.
+    bool isDamaged() const { return damaged_; }
 
     /// By number, from 1. Only legacy records come attached to their road.
     std::optional<LocationRecord> GetPlace(int number) const;
@@ -60,6 +62,7 @@ private:
     QByteArray file_;
     QByteArray legacyAttachments_;
     bool legacy_ = false;
+    bool damaged_ = false;
     int placeCount_ = 0;
     int codeCount_ = 0;
 };

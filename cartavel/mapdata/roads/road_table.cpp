@@ -34,13 +34,13 @@ bool CRoadTable::Open(const QString& folder) {
     if (IsOpen())
         return true;
     file_ = readFileOfType(folder, "dataw5", data_.MapDataType).value_or(QByteArray());
-    if (!readHeaders(folder)) {
+    if (!readHeaders(folder) || !readHazmat(folder)) {
         file_.clear();
         nodeNames_.clear();
+        hazmat_.clear();
         recordCount_ = roadIdBound_ = 0;
         return false;
     }
-    readHazmat(folder);
     openCache(folder);
     return true;
 }
@@ -49,29 +49,38 @@ bool CRoadTable::readHeaders(const QString& folder) {
     const int dataType = data_.MapDataType;
     const int recordBytes = roadRecordBytes(dataType);
     recordCount_ = int((file_.size() - headerBytes) / recordBytes);
-    roadIdBound_ = ByteReader(file_, dataType == legacyDataType ? 0 : typeBytes).i32();
+    ByteReader roads(file_, dataType == legacyDataType ? 0 : typeBytes);
+    roadIdBound_ = roads.i32();
     if (roadIdBound_ < 1 || roadIdBound_ > recordCount_ + 1)
         return false;
     if (dataType == legacyDataType) {
         nodeNames_ = file_.mid(qint64(roadIdBound_) * recordBytes);
         return true;
     }
+    if (!roads.expectRest(roadIdBound_ - 1LL, recordBytes))
+        return false;
     const QByteArray names = readTypedFile(folder, "dataw8.bin", dataType).value_or(QByteArray());
     ByteReader in(names, typeBytes);
     const qint64 count = in.i32();
     nodeNames_ = names.mid(headerBytes, count * nodeRecordBytes(dataType));
-    return in.expect(count, nodeRecordBytes(dataType)) && in.remaining() == count * nodeRecordBytes(dataType);
+    // Every node of the node file has a name, and no more do.
+    const int nodes = data_.map.nodeCount();
+    return in.expectRest(count, nodeRecordBytes(dataType)) && (nodes == 0 || count == nodes - 1);
 }
 
-void CRoadTable::readHazmat(const QString& folder) {
-    const QByteArray file = readDataFile(folder, "dataw26.bin").value_or(QByteArray());
-    ByteReader in(file, typeBytes);
+bool CRoadTable::readHazmat(const QString& folder) {
+    const auto file = readDataFile(folder, "dataw26.bin");
+    if (!file)
+        return true;
+    ByteReader in(*file, typeBytes);
     const int count = in.i32();
-    if (!in.expect(count, sizeof(std::uint32_t)))
-        return;
+    // A code for every road; a list of another length belongs to other roads.
+    if (!in.expectRest(count, sizeof(std::uint32_t)) || count != roadIdBound_ - 1)
+        return false;
     hazmat_.assign(1, 0);
     for (int i = 0; i < count; ++i)
         hazmat_.push_back(in.u32());
+    return true;
 }
 
 /// A cache is kept only where somebody has put the file. It is current when it bears the road file's time of last

@@ -58,7 +58,7 @@ public:
 
 private:
     bool readHeaders(const QString& folder);
-    void readHazmat(const QString& folder);
+    bool readHazmat(const QString& folder);
     void openCache(const QString& folder);
     ByteReader recordOf(RoadKey key) const;
     std::optional<NodeName> readNodeName(NodeKey node, int nameBytes) const;

@@ -122,11 +122,12 @@ private:
         return !numbers.empty();
     }
 
+    /// Only streets: an address, or a crossing, is never on a line of another kind.
     Links BlockFaceSearch(NameRange names) const {
         Links links;
         for (const auto& cell : cells_)
             for (const RoadLinkRecord* link : cell->linksNamed(names))
-                if (suits(zip_, link->zip) && !link->points.empty())
+                if (suits(zip_, link->zip) && !link->points.empty() && isStreet(*link))
                     links.push_back(link);
         return links;
     }
@@ -167,8 +168,8 @@ private:
             return notFound((firstIds.empty() ? first : second).streetName);
         if (!loadCells())
             return cityNotFound;
-        const Links firstLinks = linksThat(linksOf(firstIds), isStreet);
-        const Links secondLinks = linksThat(linksOf(secondIds), isStreet);
+        const Links firstLinks = linksOf(firstIds);
+        const Links secondLinks = linksOf(secondIds);
         if (firstLinks.empty() || secondLinks.empty())
             return notFound((firstLinks.empty() ? first : second).streetName);
 

@@ -142,7 +142,7 @@ std::optional<std::vector<MapPoint>> decodeNodeFile(Bytes file, int dataType) {
         return decodeLegacyNodeFile(file);
     ByteReader in(file, typeBytes);
     const qint64 count = qint64(in.i32()) + 1;
-    if (count < 1 || !in.expect(count, sizeof(MapPoint)) || in.remaining() != count * qint64(sizeof(MapPoint)))
+    if (count < 1 || !in.expectRest(count, sizeof(MapPoint)))
         return {};
     std::vector<MapPoint> nodes(count);
     for (const auto coordinate : {&MapPoint::x, &MapPoint::y})

@@ -73,7 +73,7 @@ std::optional<std::vector<BorderRow>> readRows(const QString& folder, int dataTy
         return std::vector(std::begin(builtInRows), std::end(builtInRows));
     ByteReader in(*file, dataType == legacyDataType ? 0 : sizeof(int32_t));
     const int count = in.i16();
-    if (!in.expect(count, sizeof(int32_t[4])))
+    if (!in.expectRest(count, sizeof(int32_t[4])))
         return std::nullopt;
     std::vector<BorderRow> rows(count);
     for (BorderRow& row : rows)

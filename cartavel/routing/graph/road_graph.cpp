@@ -35,7 +35,8 @@ bool readGraph(RoadGraph& graph, const QString& folder, int dataType) {
     readArray<int32_t>(in, graph.linkRoad, 0, graph.linkCount);
     readArray<int32_t>(in, graph.firstLink, 0, graph.nodeCount + 1LL);
     readArray<uint8_t>(in, graph.linkStaa, 0, graph.linkCount);
-    return in.ok();
+    // Counts that are too small leave bytes over.
+    return in.ok() && in.atEnd();
 }
 
 /// The legacy graph knows no truck network, and has its links' roads in a second file, which may be missing.

@@ -25,9 +25,13 @@ bool CRouter::Initialize(const QString& folder) {
     if (loaded_)
         return true;
     auto graph = folder.isEmpty() ? std::nullopt : LoadRoadGraph(folder, data_.MapDataType);
-    // The graph's nodes are those of the node file, which gives their positions.
+    // The graph's nodes are those of the node file, which gives their positions, and its roads those of the road file.
     const int positions = data_.map.nodeCount();
-    if (!graph || (data_.MapDataType != legacyDataType && positions > 0 && graph->nodeCount != positions - 1))
+    const int roadIdBound = data_.roads.roadIdBound();
+    const auto isRoad = [&](int id) { return id >= 0 && id < roadIdBound; };
+    if (!graph ||
+        (data_.MapDataType != legacyDataType && ((positions > 0 && graph->nodeCount != positions - 1) ||
+                                                 (roadIdBound > 0 && !std::ranges::all_of(graph->linkRoad, isRoad)))))
         return false;
     graph_ = std::move(*graph);
     settings_.setRoadIdBound(data_.roads.roadIdBound());

@@ -113,13 +113,27 @@ TEST_F(AddressTest, FindsOneHouseOrSaysWhyNot) {
         EXPECT_EQ(call(control, "NextGeocodeResult", {index, out, out, out})[0], next);
 }
 
-TEST_F(AddressTest, ALineThatIsNoStreetMakesNoIntersection) {
+TEST_F(AddressTest, ALineThatIsNoStreetMakesNoIntersectionAndNoAddress) {
     streets.street("RAIL", {town(400, 0), town(400, 400)}).roadClass = RoadLinkRecord::shapeClass;
+    streets.street("OAK AVE", {town(-400, 0), town(400, 0)}, 1, 199).roadClass = RoadLinkRecord::shapeClass;
     start();
     EXPECT_EQ(geocode("OAK AVE & RAIL")[7], "\"RAIL\" Not Found");
     EXPECT_EQ(geocode("OAK AVE &")[0], 2);
     EXPECT_EQ(results()[1],
               (QVariantList{"Oak Ave & La Brea Ave\tAlpha\tTX\t75001", "Oak Ave & N Main St\tAlpha\tTX\t75001"}));
+
+    // The named line runs where the street does not, and takes in its numbers too.
+    const std::tuple<const char*, int, const char*> houses[] = {{"150 OAK AVE", 1, ""},
+                                                                {"50 OAK AVE", 1, ""},
+                                                                {"OAK AVE", 2, "Multiple Matches"},
+                                                                {"1 RAIL", 0, "\"RAIL\" Not Found"}};
+    for (const auto& [address, count, message] : houses) {
+        const QVariantList answer = geocode(address);
+        EXPECT_EQ(answer[0], count) << address;
+        EXPECT_EQ(answer[7], message) << address;
+    }
+    geocode("50 OAK AVE");
+    EXPECT_LT(metresFrom(town(-200, 400), results()[2].toList()[0], results()[3].toList()[0]), 12);
 }
 
 TEST_F(AddressTest, ALinkIsWrittenWithItsRangeOfNumbers) {

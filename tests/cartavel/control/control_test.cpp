@@ -210,7 +210,8 @@ TEST_F(ControlTest, AMemberWithoutADispIdIsReachedByName) {
 }
 
 TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
-    // Each file, with the byte offset and new value of a count, or the number of bytes to cut from its end.
+    // Each file, with the byte offset and new value of a count, and the number of bytes to cut from its end (or, when
+    // negative, to add to it).
     const struct {
         const char* file;
         int offset;
@@ -218,11 +219,14 @@ TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
         int cut;
         quint32 code;
     } cases[] = {
-        {"dataw1.bin", 4, 1, 0, 0x800A07D2},  {"dataw1.bin", 0, 0, 8, 0x800A07D2},
-        {"dataw6.bin", 4, -1, 0, 0x800A07D2}, {"dataw6.bin", 0, 0, 4, 0x800A07D2},
-        {"dataw6.bin", 4, 7, 8, 0x800A07D4},  {"dataw4.bin", 0, 0, 1, 0x800A07D2},
-        {"datawex.bin", 4, 1, 0, 0x800A07D2}, {"datawex.bin", 0, 0, 1, 0x800A07D2},
-        {"dataw8.bin", 4, 9, 0, 0x800A07D3},  {"dataw8.bin", 0, 0, 16, 0x800A07D3},
+        {"dataw1.bin", 4, 1, 0, 0x800A07D2},    {"dataw1.bin", 0, 0, 8, 0x800A07D2},
+        {"dataw6.bin", 4, -1, 0, 0x800A07D2},   {"dataw6.bin", 0, 0, 4, 0x800A07D2},
+        {"dataw6.bin", 4, 7, 8, 0x800A07D3},    {"dataw4.bin", 0, 0, 1, 0x800A07D2},
+        {"datawex.bin", 4, 1, 0, 0x800A07D2},   {"datawex.bin", 0, 0, 1, 0x800A07D2},
+        {"dataw8.bin", 4, 9, 0, 0x800A07D3},    {"dataw8.bin", 0, 0, 16, 0x800A07D3},
+        {"dataw8.bin", 4, 7, 16, 0x800A07D3},   {"dataw5.bin", 4, 1, 0, 0x800A07D3},
+        {"dataw5.bin", 4, 7, 48, 0x800A07D4},   {"dataw2.bin", 0, 0, -1, 0x800A07D4},
+        {"dataw14.bin", 0, 0, -16, 0x800A07D4}, {"dataw10.bin", 0, 0, 1, 0x800A07D2},
     };
     for (const auto& [file, offset, count, cut, code] : cases) {
         SCOPED_TRACE(testing::Message() << file << " " << count << " " << cut);
@@ -234,7 +238,8 @@ TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
         mapc::installFiles({{CExitsFile::fileName, encodeExitsFile(exits)}}, folder);
         QFile damaged(folder + file);
         ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-        QByteArray bytes = damaged.readAll().chopped(cut);
+        QByteArray bytes = damaged.readAll();
+        bytes = cut >= 0 ? bytes.chopped(cut) : bytes + QByteArray(-cut, 0);
         if (offset > 0)
             bytes.replace(offset, 4, ByteWriter().i32(count).data());
         damaged.resize(0);

@@ -1,6 +1,9 @@
 #include "cartavel/mapc/compiler.h"
+#include "cartavel/mapc/earth.h"
+#include "cartavel/mapc/input/postal_codes.h"
 #include "cartavel/mapc/input/source_file.h"
 #include "cartavel/mapdata/map_data_set.h"
+#include "cartavel/mapdata/places/postal_code.h"
 #include "tests/support/locations.h"
 
 #include <QJsonArray>
@@ -197,6 +200,36 @@ TEST_F(Compiler, PostalCodesAreFoundOnlyWhenATableIsGiven) {
     table.close();
     EXPECT_EQ(run({"--postal-codes", table.fileName(), out}), 1);
     EXPECT_THAT(printed, HasSubstr("line 1: \"K1A 0B\" is no postal code."));
+
+    // Compiled again without the table, the folder has no postal codes of the run before.
+    ASSERT_EQ(run({out}), 0) << printed;
+    EXPECT_THAT(printed, HasSubstr("Removed dataw9.bin"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath("dataw9.bin")));
+    MapDataSet again;
+    ASSERT_TRUE(again.load(out, true));
+    EXPECT_EQ(found(again, "K1A 0B1"), "");
+}
+
+TEST(PostalCodes, ATownGetsTheAreasOfItsNameInItsProvinceNearIt) {
+    const auto at = [](double latitude, double longitude) { return projected({latitude, longitude}); };
+    const auto area = [](const char* code) { return PackPostalCode(QString(code) + "0A0"); };
+    const int bc = GetStateNo(u"BC"), on = GetStateNo(u"ON");
+    const PostalCodeTable table{{{bc, "RICHMOND", area("V6X"), automaticPostalForm, at(49.17, -123.14)},
+                                 {on, "RICHMOND", area("K0A"), automaticPostalForm, at(45.19, -75.84)},
+                                 {on, "RICHMOND", area("N0P"), automaticPostalForm, at(42.33, -82.17)},
+                                 {on, "LONDON", area("N6A"), automaticPostalForm, at(42.99, -81.25)},
+                                 {on, "LONDON", area("N6B"), automaticPostalForm, at(42.98, -81.24)},
+                                 {bc, "HOPE", area("V0X"), automaticPostalForm, at(49.90, -121.90)}},
+                                {}};
+    std::vector<Place> places{{"RICHMOND", bc, at(49.16, -123.13)},
+                              {"RICHMOND", on, at(45.20, -75.85)},
+                              {"LONDON", on, at(42.98, -81.25)},
+                              {"HOPE", bc, at(49.38, -121.44)},
+                              {"HOPE", on, at(43.90, -78.50)}};
+    EXPECT_EQ(givePostalCodes(places, table), 4);
+    std::vector<int> codes;
+    std::ranges::transform(places, std::back_inserter(codes), &Place::zip);
+    EXPECT_EQ(codes, (std::vector{area("V6X"), area("K0A"), severalZips, area("V0X"), 0}));
 }
 
 TEST_F(Compiler, SurveyedNetworkKeepsEveryJurisdictionsMiles) {

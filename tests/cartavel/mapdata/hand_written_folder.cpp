@@ -133,7 +133,9 @@ QByteArray nodeFile(int type) {
     ByteWriter out;
     if (type == 0)
         return out.i16(6000).i16(6134).zeros(63'996).i16(-10'000).i16(-10'000).zeros(416'000 - 64'004).data();
-    return out.i32(type).i32(2).i32(0).i32(5000).i32(21'080).i32(0).i32(1'145'000).i32(1'145'000).data();
+    // Node 3 joins no road, but has a name like every node.
+    out.i32(type).i32(3).i32(0).i32(5000).i32(21'080).i32(40'000);
+    return out.i32(0).i32(1'145'000).i32(1'145'000).i32(1'145'000).data();
 }
 
 /// One record in each of the five layers, all at node 1.

@@ -21,6 +21,29 @@ TEST(Loading, RefusesFilesOfAnotherTypeOrWithImpossibleCounts) {
     }
 }
 
+TEST(Loading, RefusesAnOptionalFileWhoseCountsDisagreeWithItsLengthOrTheOthers) {
+    // Each file, with the byte offset of a count and what to add to it, and the number of bytes to cut from its end.
+    const struct {
+        const char* file;
+        int offset;
+        int change;
+        int cut;
+    } cases[] = {
+        {"dataw26.bin", 4, -1, 4}, {"dataw26.bin", 0, 0, 1}, {"dataw10.bin", 0, 0, 1},
+        {"dataw9.bin", 8, -1, 0},  {"dataw9.bin", 12, 1, 0}, {"dataw9.bin", 0, 0, 1},
+    };
+    const HandWrittenFolder folder(2);
+    ASSERT_TRUE(MapDataSet().load(folder.path(), true));
+    for (const auto& [name, offset, change, cut] : cases) {
+        SCOPED_TRACE(testing::Message() << name << " " << change << " " << cut);
+        const QByteArray whole = folder.read(name);
+        const QByteArray damaged = whole.chopped(cut);
+        folder.write(name, offset > 0 ? withInt(damaged, offset, ByteReader(whole, offset).i32() + change) : damaged);
+        EXPECT_FALSE(MapDataSet().load(folder.path(), true));
+        folder.write(name, whole);
+    }
+}
+
 TEST(Loading, TheFirstFolderThatLoadsStays) {
     const HandWrittenFolder broken(3), first(2), second(4);
     broken.write("dataw1.bin", broken.read("dataw1.bin").chopped(1));

@@ -29,7 +29,7 @@ protected:
         folder.write("dataw4.bin", encodeTileFile(tiles));
         folder.write("dataw5.bin", encodeRoadFile(records));
         folder.write("dataw6.bin", encodeNodeFile(nodes));
-        folder.write("dataw8.bin", encodeNodeNameFile({}));
+        folder.write("dataw8.bin", encodeNodeNameFile(std::vector<NodeName>(nodes.size())));
         ASSERT_TRUE(data.load(folder.path()));
     }
 
