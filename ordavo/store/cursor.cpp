@@ -13,8 +13,11 @@ namespace {
 
 /// Rows read at a time; a cursor of no more is read whole at once.
 constexpr int pageRows = 200;
-/// Beyond this many row ids a query would grow too long, and all rows are read instead.
-constexpr int mostRowIds = 1000;
+/// Beyond this many row ids, with the values of its conditions, a query would bind too many, and all rows are read
+/// instead.
+int mostRowIds(const Query& query) {
+    return Store::mostBoundValues - int(query.conditions().size());
+}
 
 int positionOf(const Records& rows, qint64 rowId) {
     const auto found = std::ranges::find(rows, rowId, &Record::rowId);
@@ -137,22 +140,25 @@ const Record& Cursor::row(int position) const {
 }
 
 std::vector<Decimal> Cursor::sums(const std::vector<FieldName>& fields) const {
-    if (unreadRows_ > 0 && int(written_.size()) >= mostRowIds)
-        readAll();
+    // The rows that it has stored or changed count as they stand here; the others are as they were loaded.
+    std::vector<qint64> ownRows;
+    if (unreadRows_ > 0) {
+        ownRows = written_;
+        for (int position = 0; position < count(); ++position) {
+            if (!unread_[position] && !rows_[position].isNew() && rows_[position].isChanged())
+                ownRows.push_back(rows_[position].rowId());
+        }
+        std::ranges::sort(ownRows);
+        ownRows.erase(std::ranges::unique(ownRows).begin(), ownRows.end());
+        if (int(ownRows.size()) > mostRowIds(*query_))
+            readAll();
+    }
     std::vector<Decimal> totals;
     if (unreadRows_ == 0) {
         for (const FieldName field : fields)
             totals.push_back(ordavo::sum(rows_, field));
         return totals;
     }
-    // The rows that it has stored or changed count as they stand here; the others are as they were loaded.
-    std::vector<qint64> ownRows = written_;
-    for (int position = 0; position < count(); ++position) {
-        if (!unread_[position] && !rows_[position].isNew() && rows_[position].isChanged())
-            ownRows.push_back(rows_[position].rowId());
-    }
-    std::ranges::sort(ownRows);
-    ownRows.erase(std::ranges::unique(ownRows).begin(), ownRows.end());
     totals = store_->sums(*query_, fields, ownRows);
     for (int position = 0; position < count(); ++position) {
         const Record& row = rows_[position];
@@ -380,8 +386,8 @@ void Cursor::read(std::vector<int> positions) const {
     rowIds.reserve(positions.size());
     for (const int position : positions)
         rowIds.push_back(rows_[position].rowId());
-    Records found =
-        int(positions.size()) > mostRowIds ? store_->load(Query(*query_).orderBy("")) : store_->load(*query_, rowIds);
+    Records found = int(positions.size()) > mostRowIds(*query_) ? store_->load(Query(*query_).orderBy(""))
+                                                                : store_->load(*query_, rowIds);
     // Both are in stored order.
     auto wanted = positions.begin();
     for (Record& row : found) {

@@ -32,6 +32,8 @@ public:
     /// One of them, read with its neighbours if it has not been yet.
     const Record& row(int position) const;
     int count() const { return int(rows_.size()); }
+    /// Whether the row at this place has been read, so that row() needs the database for it no longer.
+    bool isRead(int position) const { return !unread_[position]; }
     /// The sums of number fields over the rows, pending edits included.
     std::vector<Decimal> sums(const std::vector<FieldName>& fields) const;
 

@@ -285,6 +285,8 @@ void Store::pack() {
 }
 
 void Store::execute(const QString& sql) {
+    for (const schema::StoredTable& stored : schema::tables())
+        touch(*stored.table);
     connection_->write(sql);
 }
 

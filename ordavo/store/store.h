@@ -20,14 +20,19 @@ public:
     explicit Store(const QString& path);
     ~Store();
 
+    /// The most values that one statement can bind, in the smaller builds of SQLite.
+    static constexpr int mostBoundValues = 999;
+
     Records load(const Query& query);
-    /// Those of the query's rows that have one of these row ids, in stored order.
+    /// Those of the query's rows that have one of these row ids, in stored order. The ids and the values of the
+    /// query's conditions together bind no more than mostBoundValues.
     Records load(const Query& query, std::span<const qint64> rowIds);
     std::optional<Record> first(Query query);
     /// Hands over the rows one at a time, for tables too large to hold.
     void forEach(const Query& query, const std::function<void(Record&&)>& visit);
     int count(const Query& query);
-    /// The sums of number fields over the query's rows, leaving out those with one of the row ids given.
+    /// The sums of number fields over the query's rows, leaving out those with one of the row ids given (bound as in
+    /// load).
     std::vector<Decimal> sums(const Query& query, const std::vector<FieldName>& fields,
                               std::span<const qint64> leftOut = {});
 
@@ -66,7 +71,8 @@ public:
     /// Checks the whole file, rebuilds the indexes and gives free space back. Not inside a transaction.
     void pack();
 
-    /// Runs a fixed statement, such as a trigger with which a test makes writes fail.
+    /// Runs a fixed statement, such as a trigger with which a test makes writes fail. It is taken to write every
+    /// table, so that watchers run and cursors see their tables as changed.
     void execute(const QString& sql);
 
 private:

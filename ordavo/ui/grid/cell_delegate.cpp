@@ -20,11 +20,14 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->setPen(current ? Qt::white : QColor(colours::text));
 
     if (model_.isCheckBox(index.column())) {
+        const std::optional<Value> value = model_.shown(index);
+        if (!value)
+            return;
         constexpr QSize boxSize(15, 15);
         QStyleOptionButton box;
         box.palette = QApplication::palette();
         box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, boxSize, option.rect);
-        box.state = QStyle::State_Enabled | (model_.value(index).flag() ? QStyle::State_On : QStyle::State_Off);
+        box.state = QStyle::State_Enabled | (value->flag() ? QStyle::State_On : QStyle::State_Off);
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
     } else {
         const QRect inner = option.rect.adjusted(5, 0, -5, 0);

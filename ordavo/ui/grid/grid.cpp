@@ -89,6 +89,20 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
     verticalHeader()->setMinimumSectionSize(rowHeightInPixels);
     verticalHeader()->setDefaultSectionSize(rowHeightInPixels);
     setModel(model_);
+    // A read that fails as the rows are painted is reported just after, as a failure of the form's own code.
+    model_->readFailed = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (this->form()
+                    .store()
+                    .inTransaction()) // Of an action still running, after which the rows are painted again.
+                return model_->readAgain();
+            if (this->form().attempt([this] { readShown(); }))
+                model_->readAgain();
+            viewport()->update();
+            if (totals_)
+                totals_->update();
+        });
+    };
     setItemDelegate(new CellDelegate(
         *model_, std::bind_front(&Grid::takeTyped, this), [&form] { form.desktop().beep(); }, this));
     setSelectionBehavior(SelectRows);
@@ -204,9 +218,26 @@ void Grid::setHeading(FieldName field, const QString& heading) {
 }
 
 QString Grid::totalText(int column) const {
-    return columns()[column].total ? model_->format(column).show(model_->total(column))
-           : column == 0           ? totalsCaption_
-                                   : QString();
+    if (!columns()[column].total)
+        return column == 0 ? totalsCaption_ : QString();
+    if (model_->holdsReads())
+        return {};
+    try {
+        return model_->format(column).show(model_->total(column));
+    } catch (const std::exception&) { // As the totals row is painted.
+        model_->failedToRead();
+        return {};
+    }
+}
+
+void Grid::readShown() {
+    const int last = rowAt(viewport()->height() - 1);
+    for (int row = std::max(rowAt(0), 0); row <= (last < 0 ? cursor_.count() - 1 : last); ++row)
+        cursor_.row(row);
+    for (int column = 0; totals_ && column < model_->columnCount(); ++column) {
+        if (columns()[column].total)
+            model_->total(column);
+    }
 }
 
 bool Grid::isEditable(int column) const {

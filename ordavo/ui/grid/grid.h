@@ -63,6 +63,8 @@ private:
     bool isEditable(int column) const;
     bool moveDown();
     void followCursor();
+    /// Reads the rows in view and their sums, whose reading failed as they were painted.
+    void readShown();
     void change(const QModelIndex& index, const Value& value);
     void takeTyped(const QModelIndex& index, const QString& text);
     void sortBy(int column);

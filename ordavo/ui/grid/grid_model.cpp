@@ -19,8 +19,12 @@ GridModel::GridModel(Cursor& cursor, Columns columns, QObject* parent)
     for (const Column& column : columns_)
         formats_.emplace_back(fieldOf(column, cursor), column.mask);
 
-    connect(&cursor, &Cursor::changed, this, [this] { totals_.clear(); });
+    connect(&cursor, &Cursor::changed, this, [this] {
+        totals_.reset();
+        readAgain();
+    });
     connect(&cursor, &Cursor::modelAboutToBeReset, this, &GridModel::beginResetModel);
+    connect(&cursor, &Cursor::modelReset, this, &GridModel::readAgain);
     connect(&cursor, &Cursor::modelReset, this, &GridModel::endResetModel);
     connect(&cursor, &Cursor::rowsAboutToBeInserted, this, &GridModel::beginInsertRows);
     connect(&cursor, &Cursor::rowsInserted, this, &GridModel::endInsertRows);
@@ -35,8 +39,26 @@ Value GridModel::value(const QModelIndex& index) const {
     return column.value ? column.value(row) : row[column.field];
 }
 
+std::optional<Value> GridModel::shown(const QModelIndex& index) const {
+    if (holdsReads_ && !cursor_.isRead(index.row()))
+        return std::nullopt;
+    try {
+        return value(index);
+    } catch (const std::exception&) {
+        failedToRead();
+        return std::nullopt;
+    }
+}
+
+void GridModel::failedToRead() const {
+    if (std::exchange(holdsReads_, true) || !readFailed)
+        return;
+    readFailed();
+}
+
 Decimal GridModel::total(int column) const {
-    if (totals_.empty()) { // All at once, which is one query where the cursor has rows still to read.
+    if (!totals_) { // All at once, which is one query where the cursor has rows still to read.
+        std::map<int, Decimal> totals;
         std::vector<FieldName> fields;
         std::vector<int> ofFields;
         for (int index = 0; index < columnCount(); ++index) {
@@ -45,17 +67,18 @@ Decimal GridModel::total(int column) const {
                 fields.push_back(summed.field);
                 ofFields.push_back(index);
             } else if (summed.total) {
-                Decimal& total = totals_[index];
+                Decimal& total = totals[index];
                 for (const Record& row : cursor_.rows())
                     total += summed.value(row).number();
             }
         }
         const std::vector<Decimal> sums = cursor_.sums(fields);
         for (std::size_t field = 0; field < fields.size(); ++field)
-            totals_[ofFields[field]] = sums[field];
+            totals[ofFields[field]] = sums[field];
+        totals_ = std::move(totals);
     }
-    const auto found = totals_.find(column);
-    return found == totals_.end() ? Decimal() : found->second;
+    const auto found = totals_->find(column);
+    return found == totals_->end() ? Decimal() : found->second;
 }
 
 void GridModel::setHeading(int column, const QString& heading) {
@@ -69,8 +92,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return isCheckBox(column) ? QString() : formats_[column].show(value(index)).section('\n', 0, 0);
-    case Qt::AccessibleTextRole: return formats_[column].show(value(index));
+    case Qt::AccessibleTextRole: {
+        if (role == Qt::DisplayRole && isCheckBox(column))
+            return QString();
+        const std::optional<Value> value = shown(index);
+        const QString text = value ? formats_[column].show(*value) : QString();
+        return role == Qt::DisplayRole ? text.section('\n', 0, 0) : text;
+    }
     case Qt::TextAlignmentRole: return formats_[column].alignment().toInt();
     case Qt::ToolTipRole: return columns_[column].tip;
     case Qt::BackgroundRole: // Positions count from 1.

@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+
 namespace ordavo {
 
 /// A cursor's rows as a grid's columns show them.
@@ -17,7 +19,17 @@ public:
     const EntryFormat& format(int column) const { return formats_[column]; }
     bool isCheckBox(int column) const { return formats_[column].kind() == Value::Kind::Logical; }
     Value value(const QModelIndex& index) const;
+    /// The value as it is painted, which never throws: none where its row cannot be read.
+    std::optional<Value> shown(const QModelIndex& index) const;
+    /// Throws when the rows or their sums cannot be read.
     Decimal total(int column) const;
+
+    /// Told, as the grid paints, that rows or their sums could not be read. Until the rows change or readAgain(),
+    /// rows not read yet then show blank, rather than be read again at every paint.
+    std::function<void()> readFailed;
+    void failedToRead() const;
+    bool holdsReads() const { return holdsReads_; }
+    void readAgain() { holdsReads_ = false; }
 
     void setHeading(int column, const QString& heading);
 
@@ -33,7 +45,8 @@ private:
     Cursor& cursor_;
     Columns columns_;
     std::vector<EntryFormat> formats_;
-    mutable std::map<int, Decimal> totals_; ///< Until the rows change.
+    mutable std::optional<std::map<int, Decimal>> totals_; ///< Until the rows change.
+    mutable bool holdsReads_ = false;
 };
 
 } // namespace ordavo

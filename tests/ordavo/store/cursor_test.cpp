@@ -91,9 +91,13 @@ class LargeCursorTest : public StoreTest {
 protected:
     LargeCursorTest() {
         addAudit();
+        addLines(900);
+    }
+
+    void addLines(int count) {
         const QStringList units = {"b", "B", "\u00e9", "E", "a", "\u00c9", "e", "10", "9"};
         store.transaction([&] {
-            for (int row = 0; row < 900; ++row)
+            for (int row = 0; row < count; ++row)
                 store.insert(
                     "if_missm",
                     {{"taxpayerid", context.gauditid}, {"junitno", units[row % units.size()]}, {"jmilesrep", row}});
@@ -140,6 +144,35 @@ TEST_F(LargeCursorTest, RowsReadLaterStayAsLoadedUnderEditsAndOtherWriters) {
     cursor.requery();
     EXPECT_EQ(cursor.row(450).number("jmilesrep"), Decimal(1));
     EXPECT_EQ(cursor.sums({"jmilesrep"}).front(), Decimal(900));
+}
+
+TEST_F(LargeCursorTest, RowsReadLaterStayAsLoadedUnderAStatementRunDirectly) {
+    const Records whole = inOrder();
+    Cursor cursor(store, [this] { return lines(); });
+    store.execute("DELETE FROM if_missm WHERE jmilesrep >= 450");
+    ASSERT_EQ(cursor.rows().size(), whole.size());
+    EXPECT_EQ(cursor.row(899).rowId(), whole[899].rowId());
+    cursor.refresh();
+    EXPECT_EQ(cursor.count(), 450);
+}
+
+TEST_F(LargeCursorTest, StatementsBindNoMoreValuesThanSmallerBuildsOfSQLiteAllow) {
+    limitBoundValues(999);
+    addLines(100);
+    EXPECT_EQ(sum(Cursor(store, [this] { return lines(); }).rows(), "jmilesrep"), sum(inOrder(), "jmilesrep"));
+
+    // Its own rows are left out of the sum of those not read yet.
+    addLines(400);
+    const Records whole = inOrder();
+    Cursor cursor(store, [this] { return lines(); });
+    Decimal expected = sum(whole, "jmilesrep");
+    for (int position = 0; position < 999; ++position) {
+        cursor.moveTo(position);
+        cursor.set("jmilesrep", 1);
+        expected += Decimal(1) - whole[position].number("jmilesrep");
+    }
+    EXPECT_EQ(cursor.sums({"jmilesrep"}).front(), expected);
+    EXPECT_EQ(sum(cursor.rows(), "jmilesrep"), expected);
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "ordavo/store/schema.h"
 #include "ordavo/store/settings.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
 namespace ordavo {
 namespace {
 
@@ -10,6 +15,15 @@ Paths created(const QString& home) {
     Paths paths(home);
     paths.create();
     return paths;
+}
+
+sqlite3* databaseAt(const QString& path) {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase database = QSqlDatabase::database(name, false);
+        if (database.databaseName() == path)
+            return *static_cast<sqlite3* const*>(database.driver()->handle().constData());
+    }
+    throw std::logic_error("No database is open at " + path.toStdString());
 }
 
 } // namespace
@@ -47,6 +61,19 @@ void StoreTest::failWrites(const QString& table, int allowed) {
 void StoreTest::allowWrites() {
     for (const QString& trigger : std::exchange(triggers_, {}))
         store.execute("DROP TRIGGER " + trigger);
+}
+
+void StoreTest::failReads() {
+    sqlite3_progress_handler(
+        databaseAt(paths.database()), 1, [](void*) { return 1; }, nullptr);
+}
+
+void StoreTest::allowReads() {
+    sqlite3_progress_handler(databaseAt(paths.database()), 0, nullptr, nullptr);
+}
+
+void StoreTest::limitBoundValues(int most) {
+    sqlite3_limit(databaseAt(paths.database()), SQLITE_LIMIT_VARIABLE_NUMBER, most);
 }
 
 QStringList everythingStored(Store& store) {

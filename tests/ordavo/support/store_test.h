@@ -26,6 +26,11 @@ protected:
     /// Makes every write to the table fail, once `allowed` rows have been written, until allowWrites().
     void failWrites(const QString& table, int allowed = 0);
     void allowWrites();
+    /// Makes every statement fail, as on a disk that has gone, until allowReads().
+    void failReads();
+    void allowReads();
+    /// Holds each statement to so many bound values, as some builds of SQLite do.
+    void limitBoundValues(int most);
 
     QStringList everythingStored() { return ordavo::everythingStored(store); }
 

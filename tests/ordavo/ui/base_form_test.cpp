@@ -272,6 +272,39 @@ TEST_F(BaseFormTest, GridEditsAreStoredOnMovingAndSummed) {
     EXPECT_EQ(store.count(Query("audtrack").where("post", true)), 1);
 }
 
+TEST_F(BaseFormTest, ALongListThatCannotBeReadSaysSoOnceAndShowsNoFigures) {
+    addAdjustments(500);
+    open("adjustments", [&](Driver form) {
+        Grid& grid = form.grid();
+        Cursor& adjustments = static_cast<AdjustmentsForm&>(form.window()).adjustments;
+        const auto shown = [&](int row) { return grid.model()->index(row, 0).data().toString(); };
+        ASSERT_EQ(grid.totalText(1), "12,525,000");
+
+        failReads();
+        grid.scrollToBottom();
+        grid.viewport()->repaint(); // Reads the rows at the bottom, which fails.
+        EXPECT_EQ(shown(499), "");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(desktop.takeMessages().size(), 1u);
+        grid.viewport()->repaint(); // Once given up, they are not read again until the rows change.
+        QCoreApplication::processEvents();
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+
+        adjustments.set("adjamount", 1); // The sums are asked for again.
+        EXPECT_EQ(grid.totalText(1), "");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(desktop.takeMessages().size(), 1u);
+
+        allowReads();
+        adjustments.set("adjamount", 2);
+        EXPECT_EQ(shown(499), "500");
+        EXPECT_EQ(grid.totalText(1), "12,524,902");
+        QCoreApplication::processEvents();
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+        adjustments.revert();
+    });
+}
+
 TEST_F(BaseFormTest, ACellThatIsNoValueStaysOpenUntilItIsCorrected) {
     addAdjustments(2);
     open("adjustments", [&](Driver form) {
