@@ -4,7 +4,7 @@ RUN_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-qpa-plugins libgl-dev
     libproj-dev libpolyclipping-dev libzip-dev libxlsxwriter-dev zlib1g-dev
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core xdg-utils ca-certificates
 )
 CHECK_PACKAGES=(git clang-format python3-dbfread poppler-utils libxml2-utils libreoffice-writer libreoffice-calc)

@@ -170,10 +170,16 @@ bool hasUnit(const Record& row, const QString& unit) {
     return row.text("c2").startsWith(unit);
 }
 
-/// A file cut short ends inside a row, or after a jurisdiction's U.S. rates where every other has Canadian ones next.
+/// A row of rates in some unit. Notes and footnotes have neither a unit nor a rate.
+bool holdsRates(const Record& row) {
+    return !row.text("c2").isEmpty() ||
+           std::ranges::any_of(fuels, [&](const Fuel& fuel) { return !row.number(fuel.column).isZero(); });
+}
+
+/// A file cut short ends inside a row of rates, or after a jurisdiction's U.S. rates where every other has Canadian
+/// ones next. Notes may follow the last rates.
 void refuseCutFile(const FileRows& file) {
-    const auto last = std::find_if(file.rows.rbegin(), file.rows.rend(),
-                                   [](const Record& row) { return isRateRow(row) || hasUnit(row, canadianUnit); });
+    const auto last = std::find_if(file.rows.rbegin(), file.rows.rend(), holdsRates);
     if (last == file.rows.rend())
         return;
     const size_t lastRow = size_t(file.rows.rend() - last) - 1;

@@ -5,11 +5,13 @@
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/form_control.h"
 #include "ordavo/ui/record_bar.h"
+#include "ordavo/ui/window_hints.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -344,6 +346,34 @@ void WorkForm::done(int result) {
         control->discardTyping();
     emit workspace_.statusChanged({});
     QDialog::done(result);
+}
+
+void WorkForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Before the window is mapped, so that the window manager reads the hint as it takes the window.
+    if (!movable_ && !event->spontaneous())
+        forbidMoving(*this);
+}
+
+void WorkForm::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (movable_)
+        return;
+    // The program's own moves come as they are made; the window system's, such as a drag, come from outside.
+    if (!event->spontaneous()) {
+        placed_ = pos();
+    } else if (placed_ && pos() != *placed_) {
+        if (!keepPlace_) {
+            keepPlace_ = new QTimer(this);
+            keepPlace_->setSingleShot(true);
+            keepPlace_->setInterval(50); // A drag is undone once it rests.
+            connect(keepPlace_, &QTimer::timeout, this, [this] {
+                if (placed_ && pos() != *placed_)
+                    move(*placed_);
+            });
+        }
+        keepPlace_->start();
+    }
 }
 
 void WorkForm::changeEvent(QEvent* event) {

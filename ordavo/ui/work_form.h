@@ -9,6 +9,7 @@
 #include <source_location>
 
 class QLabel;
+class QTimer;
 
 namespace ordavo {
 
@@ -124,6 +125,9 @@ public:
     void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
     /// Leaves the form's own buttons as the only way out.
     void removeCloseBox();
+    /// A form stays where it was placed, unless its constructor says setMovable(true). The window manager is asked
+    /// not to let it be moved, and a move by anything but the program is undone.
+    void setMovable(bool movable) { movable_ = movable; }
     /// Closes as the close box does: `mayClose` is asked first. accept() closes without asking.
     void requestClose();
     void reject() override;
@@ -138,6 +142,8 @@ protected:
 
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -174,6 +180,10 @@ private:
     RecordBar* recordBar_ = nullptr;
     QLabel* statusBox_ = nullptr;
     bool closeBox_ = true;
+    bool movable_ = false;
+    /// Where the program last put it.
+    std::optional<QPoint> placed_;
+    QTimer* keepPlace_ = nullptr;
     bool prepared_ = false;
     bool closed_ = false;
     bool refreshing_ = false;

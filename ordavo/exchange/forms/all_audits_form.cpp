@@ -7,6 +7,7 @@ namespace ordavo::exchange {
 
 AllAuditsForm::AllAuditsForm(const Opening& opening)
     : WorkForm(opening, R"(Backup or Restore All From Quorvane\data\)") {
+    setMovable(true);
     constexpr int roomForCaption = 480;
     auto* quit = new Button(*this, "&Close", [this] {
         accept();

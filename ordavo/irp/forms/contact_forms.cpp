@@ -94,6 +94,7 @@ QLayout* ContactsForm::buttons() {
 
 NewContactForm::NewContactForm(const Opening& opening) : WorkForm(opening, "Ordavo") {
     removeCloseBox();
+    setMovable(true);
     Cursor& contacts = openView("v_contacts");
     contacts.append();
     auto* pages = new Pages(*this);

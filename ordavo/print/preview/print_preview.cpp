@@ -46,6 +46,7 @@ PrintPreview::PrintPreview(const Opening& opening, Paper paper, PrinterBlock set
     setObjectName("printpreview");
     setHelpTopic("printpreview");
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setMovable(true);
     resize(screen()->availableSize() * 0.9);
     setWindowState(Qt::WindowMaximized);
 

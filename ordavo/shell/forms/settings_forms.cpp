@@ -62,6 +62,7 @@ FileLocationsForm::FileLocationsForm(const Opening& opening)
                          {.heading = "Path Including Filename", .field = "path", .editable = true, .width = 64},
                          {.field = "browse", .value = [](const Record&) { return Value(); }, .width = 3},
                      })) {
+    setMovable(true); // A form of its own kind, not a work form.
     grid_->setEditTriggers(Grid::EditKeyPressed | Grid::AnyKeyPressed);
     connect(grid_, &Grid::doubleClicked, this, [this](const QModelIndex& cell) {
         if (cell.column() == grid_->columnOf("path"))

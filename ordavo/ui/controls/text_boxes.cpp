@@ -1,6 +1,8 @@
 #include "ordavo/ui/controls/text_boxes.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace ordavo {
@@ -99,10 +101,33 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 OlderTextBox::OlderTextBox(WorkForm& form, Binding binding, const QString& mask, QColor colour)
-    : TextBox(form, std::move(binding), mask) {
+    : TextBox(form, std::move(binding), mask), mask_(mask) {
     advanceWhenFull();
     keepTextOnEntry();
     restingColour(colour);
+}
+
+void OlderTextBox::resizeEvent(QResizeEvent* event) {
+    TextBox::resizeEvent(event);
+    constexpr int innerMargin = 2; // The line's own, on each side.
+    constexpr int narrowest = 60;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).width() - textMargins().left() -
+                     textMargins().right() - 2 * innerMargin;
+    QFont fitted = font();
+    fitted.setStretch(QFont::Unstretched);
+    // A mask of figures is its own largest value.
+    const auto widest = [&](const QFontMetrics& metrics) {
+        return std::max(metrics.horizontalAdvance(format().widestText()), metrics.horizontalAdvance(mask_));
+    };
+    for (int stretch = QFont::Unstretched; stretch >= narrowest; --stretch) {
+        fitted.setStretch(stretch);
+        if (widest(QFontMetrics(fitted)) <= room)
+            break;
+    }
+    if (fitted.stretch() != font().stretch())
+        setFont(fitted);
 }
 
 SearchBox::SearchBox(WorkForm& form, Binding binding, Cursor& searched, FieldName field)

@@ -28,6 +28,7 @@ protected:
     std::optional<Value> typedValue() override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    const EntryFormat& format() const { return format_; }
 
 private:
     EntryFormat format_;
@@ -37,9 +38,17 @@ private:
 
 /// The text box of the older control library, which the vehicle charts' totals use. It does not select its text on
 /// entry, it moves on when its last position has been typed, and on leaving it takes back its own colour.
+///
+/// It takes the width of the column above it, so its font narrows where that is too little for its widest text.
 class OlderTextBox : public TextBox {
 public:
     OlderTextBox(WorkForm& form, Binding binding, const QString& mask, QColor colour);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString mask_;
 };
 
 /// A text box that completes what is typed from the first row of `searched` whose field begins so, and moves there.

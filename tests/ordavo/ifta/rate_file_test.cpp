@@ -73,6 +73,7 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
         // Cut short: inside a rate row or a row of Canadian rates, and after a rate row that lacks its Canadian one.
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3", "on line 4, there are 3 of the heading's 4 columns"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, there are 3 of the heading's 4"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U", "on line 4, there are 2 of the heading's 4 columns"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\r\n",
          "on line 4, the U.S. rates of Iowa have no Canadian rates after them"},
     };
@@ -88,6 +89,10 @@ TEST_F(RateFile, ShortRowsAndMissingCanadianRowsElsewhereAreNoCut) {
     importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3\nIowa,Can.,,.1\nFOOTNOTES\n");
     importText("Ohio,U.S.,,.2\nIndiana SurChg,U.S.,,.1\nIowa,U.S.,,.3\nIowa,Can.,,.1\nKansas,U.S.,,.4\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.4 0"));
+    // Notes without a unit may follow the last rates, on a line of their own.
+    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024\n"
+               "\"Rates are in dollars, per gallon\"\n");
+    EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.5 0"));
 }
 
 } // namespace

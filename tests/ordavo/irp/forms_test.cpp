@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace ordavo::irp {
 namespace {
@@ -231,6 +234,31 @@ TEST_F(IrpForms, TheChartsTotalsAreBoxesOfTheOlderKindThatFollowOnRefresh) {
         EXPECT_EQ(QApplication::focusWidget()->objectName(), "total_p2");
         EXPECT_EQ(box.text(), "1,051,234,567") << "Typing goes on after the text that it had.";
         EXPECT_EQ(colour(box), colours::totals);
+    });
+}
+
+/// The width in which a box shows its text without scrolling it.
+int textRoom(const QLineEdit& box) {
+    constexpr int innerMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * innerMargin;
+}
+
+TEST_F(IrpForms, TheQuarterlyTotalsShowTheLargestValueWhole) {
+    for (const char* unit : {"1", "2", "3", "4"})
+        add("trucks", {{"unit_no", unit}, {"p1", 979967808}, {"ptotal", 979967808}});
+    open("vehchart", [&](Driver form) {
+        EXPECT_EQ(form.text("total_p1"), "3,919,871,232");
+        for (QLineEdit* box : form.window().findChildren<QLineEdit*>(QRegularExpression("^total_"))) {
+            box->setText("9,999,999,999");
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), textRoom(*box))
+                << box->objectName().toStdString();
+            EXPECT_EQ(box->height(), form.window().findChild<QLineEdit*>("total_p1")->height());
+        }
+        form.screenshot("vehchart_totals");
     });
 }
 

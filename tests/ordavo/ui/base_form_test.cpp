@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace ordavo {
 namespace {
@@ -217,7 +218,7 @@ TEST_F(BaseFormTest, AKeyThatABoxOrACellRefusesBeeps) {
     });
 }
 
-TEST_F(BaseFormTest, FormsAndNoticesShowOverTheMainWindowAndFormsStayUnminimised) {
+TEST_F(BaseFormTest, FormsAndNoticesShowOverTheMainWindowAndFormsStayUnminimisedAndInPlace) {
     QMainWindow main;
     main.setGeometry(0, 50, 800, 700);
     activate(main);
@@ -229,6 +230,21 @@ TEST_F(BaseFormTest, FormsAndNoticesShowOverTheMainWindowAndFormsStayUnminimised
         EXPECT_LE(offCentre(form), nearEnough);
         form.setWindowState(Qt::WindowMinimized);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMinimized(); }));
+
+        // The program may move it; a move from outside, such as a drag of its title bar, is undone.
+        const QPoint placed = form.pos() + QPoint(30, 20);
+        form.move(placed);
+        const auto dragBy = [&](int pixels) {
+            form.windowHandle()->setPosition(form.windowHandle()->position() + QPoint(pixels, 0));
+            QCoreApplication::processEvents();
+        };
+        dragBy(100);
+        EXPECT_EQ(form.pos(), placed + QPoint(100, 0));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.pos() == placed; }));
+        static_cast<WorkForm&>(form).setMovable(true);
+        dragBy(100);
+        QTest::qWait(100);
+        EXPECT_EQ(form.pos(), placed + QPoint(100, 0));
     });
     workspace.open("returns", &main);
 

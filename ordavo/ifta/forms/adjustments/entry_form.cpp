@@ -25,6 +25,7 @@ Binding bindPostableType(Cursor& adjustments) {
 AdjustmentEntryForm::AdjustmentEntryForm(const Opening& opening)
     : WorkForm(opening, "Audit Adjustment Tracking - Add Adjustment") {
     removeCloseBox();
+    setMovable(true);
     addJurisdiction_ = new Button(*this, "Add &Jurisdiction...", [this] {
         openForm("ifta1");
         addJurisdiction_->hide();

@@ -20,6 +20,7 @@ const QString clearinghouseAddress = "https://www.iftach.org";
 
 RateImportForm::RateImportForm(const Opening& opening)
     : WorkForm(opening, "Ordavo   -   Update IFTA Tax Table"), progress_(new QProgressBar), outcome_(new QLabel) {
+    setMovable(true);
     progress_->setRange(0, rateImportSteps);
     progress_->setValue(0);
     outcome_->setTextFormat(Qt::PlainText);

@@ -12,6 +12,7 @@
 namespace ordavo::ifta {
 
 RateTableForm::RateTableForm(const Opening& opening) : StoringForm(opening, "IFTA Tax Table") {
+    setMovable(true);
     for (QDate* end : {&context().gbegdt, &context().genddt}) {
         if (!end->isValid())
             *end = desktop().today();
@@ -58,6 +59,7 @@ QWidget* RateTableForm::selection() {
 }
 
 OlderRateTableForm::OlderRateTableForm(const Opening& opening) : WorkForm(opening, "Ordavo  -   IFTA Tax Table") {
+    setMovable(true);
     auto* list = new Grid(*this, openCursor("jurisdic", Query("jurisdic").orderBy("quarter, stcode")),
                           {{"Jurisdiction", "stcode"},
                            {"Quarter Ending Date", "quarter"},

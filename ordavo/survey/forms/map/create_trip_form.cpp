@@ -34,6 +34,7 @@ bool confirmInsertion(WorkForm& form, const Record& point) {
 CreateTripForm::CreateTripForm(const Opening& opening)
     : WorkForm(opening, "Create Trip"), mapForm_(mapFormOf(opening)) {
     setModal(false);
+    setMovable(true);
     removeCloseBox();
     setHelpTopic("velmoranew");
     const auto button = [this](const QString& caption, const QString& tip, const Action& action) {

@@ -80,6 +80,7 @@ protected:
 } // namespace
 
 TripOptionsForm::TripOptionsForm(const Opening& opening) : WorkForm(opening, "Trip Options") {
+    setMovable(true);
     Cursor& options = borrow("optionstrips");
     const auto storing = [&options](auto* editor) {
         editor->onChange([&options] { options.commit(); });

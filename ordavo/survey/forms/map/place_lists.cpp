@@ -26,6 +26,7 @@ PlaceLookupForm::PlaceLookupForm(const Opening& opening)
     : WorkForm(opening, "Lookup"), searched_(candidates_.current().text("cityx").left(1)),
       searchBox_(new SearchBox(*this, bindVariable(field::text("search", 60), searched_), candidates_, "cityx")),
       list_(candidateList(*this, candidates_, [this] { select(); })) {
+    setMovable(true);
     searchBox_->installEventFilter(this);
     // The trip map's own search box, of the older kind: typing goes on after the first letter, and it is never yellow.
     searchBox_->keepTextOnEntry();

@@ -7,6 +7,7 @@
 namespace ordavo::survey {
 
 RouteDetailsForm::RouteDetailsForm(const Opening& opening) : WorkForm(opening, "Route Details") {
+    setMovable(true);
     Cursor& trip = borrow("mappedtrip");
     auto* directions = new DirectionsBox(*this, bindField(trip, "drivinst"), 22);
     directions->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -29,6 +29,7 @@ TripMapForm::TripMapForm(const Opening& opening)
       options_(openCursor("optionstrips", Query("optionstrips"))), miles_(openScratch(milesTable())),
       map_(new MapControl(this)), summary_(new QLabel(this)) {
     setModal(false);
+    setMovable(true);
     holdFullFields(); // For the survey too, once its map has been open.
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     summary_->setObjectName("summary");
