@@ -2,9 +2,9 @@
 
 RUN_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
-    qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     libproj-dev libpolyclipping-dev libzip-dev libxlsxwriter-dev zlib1g-dev
-    libgtest-dev libgmock-dev libxcb1-dev
+    libgtest-dev libgmock-dev libsqlite3-dev
     fonts-liberation fonts-dejavu-core xdg-utils ca-certificates
 )
 CHECK_PACKAGES=(git clang-format python3-dbfread poppler-utils libxml2-utils libreoffice-writer libreoffice-calc)
