@@ -2,6 +2,7 @@
 
 #include "ordavo/core/text.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QScopedValueRollback>
 
@@ -24,85 +25,82 @@ int positionOf(const Records& rows, qint64 rowId) {
     return found == rows.end() ? -1 : int(found - rows.begin());
 }
 
-/// Whether sorting the rows, which stand in stored order where they tie, would leave them as they are.
-bool isInOrder(const Records& rows, const std::vector<SortKey>& order) {
-    if (rows.empty())
-        return true;
-    std::vector<std::pair<int, int>> keys; // The field, and 1 or -1 for its direction.
-    for (const SortKey& key : order)
-        keys.emplace_back(rows.front().table().indexOf(key.field), key.descending ? -1 : 1);
-    const auto before = [&](const Record& left, const Record& right) {
-        for (const auto& [index, direction] : keys) {
-            if (const int difference = compare(left.at(index), right.at(index)))
-                return difference * direction < 0;
+/// The place of each row's value of the field among the field's values in order, from 0; values that compare equal
+/// share a place.
+std::vector<int> placesOf(const Records& rows, int field) {
+    const int count = int(rows.size());
+    const auto valueOf = [&](int row) -> const Value& { return rows[row].at(field); };
+    const auto before = [&](int left, int right) { return compare(valueOf(left), valueOf(right)) < 0; };
+    // The first row of each value, and that of each row's. The rows of a long list repeat a few texts, which are put
+    // in order once each; other values are quick to compare.
+    std::vector<int> distinct;
+    std::vector<int> firstOf(count);
+    if (rows.front().table().fields()[field].kind == Value::Kind::Text) {
+        QHash<QString, int> seen;
+        std::vector<QString> folded(count);
+        for (int row = 0; row < count; ++row) {
+            auto found = seen.constFind(valueOf(row).text());
+            if (found == seen.constEnd()) {
+                found = seen.insert(valueOf(row).text(), row);
+                distinct.push_back(row);
+                folded[row] = valueOf(row).text().toCaseFolded();
+            }
+            firstOf[row] = *found;
         }
-        return left.rowId() < right.rowId();
-    };
-    return std::ranges::adjacent_find(rows, std::not_fn(before)) == rows.end();
+        // Compared folded to one case, which is quicker; where that orders them otherwise than compare does, they
+        // are sorted again the slow way.
+        std::ranges::sort(distinct, [&](int left, int right) {
+            return QStringView(folded[left]).compare(QStringView(folded[right])) < 0;
+        });
+        if (std::ranges::adjacent_find(distinct, [&](int left, int right) { return before(right, left); }) !=
+            distinct.end())
+            std::ranges::sort(distinct, before);
+    } else {
+        distinct.resize(count);
+        std::iota(distinct.begin(), distinct.end(), 0);
+        std::iota(firstOf.begin(), firstOf.end(), 0);
+        std::ranges::sort(distinct, before);
+    }
+    std::vector<int> places(count);
+    int place = 0;
+    for (std::size_t index = 0; index < distinct.size(); ++index) {
+        if (index > 0 && before(distinct[index - 1], distinct[index]))
+            ++place;
+        places[distinct[index]] = place;
+    }
+    for (int row = 0; row < count; ++row)
+        places[row] = places[firstOf[row]];
+    return places;
 }
 
-/// Sorts rows that stand in stored order as sortBy would, but quicker: each text is folded to one case once, rather
-/// than at every comparison. Where that would order them otherwise, they are sorted again the slow way.
-void sortFolded(Records& rows, const std::vector<SortKey>& order) {
+/// Sorts rows that stand in stored order as sortBy would, but quicker for many: the values of each key are put in
+/// order once, and the rows by their places, from the last key to the first, each time keeping the order of ties.
+void sortByPlaces(Records& rows, const std::vector<SortKey>& order) {
     if (rows.size() < 2 || order.empty())
         return;
-    struct Key {
-        int direction;
-        std::vector<Value> values; // Copied, or folded, into one place.
-        std::vector<QString> texts;
-        std::vector<std::u16string_view> folded; // Of the texts, compared by their code units.
-    };
-    std::vector<Key> keys;
-    for (const SortKey& sortKey : order) {
-        const int index = rows.front().table().indexOf(sortKey.field);
-        Key& key = keys.emplace_back(Key{sortKey.descending ? -1 : 1, {}, {}, {}});
-        if (rows.front().table().fields()[index].kind != Value::Kind::Text) {
-            for (const Record& row : rows)
-                key.values.push_back(row.at(index));
-            continue;
+    std::vector<int> sorted(rows.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::vector<int> next(rows.size());
+    for (auto key = order.rbegin(); key != order.rend(); ++key) {
+        std::vector<int> places = placesOf(rows, rows.front().table().indexOf(key->field));
+        const int last = std::ranges::max(places);
+        if (key->descending) {
+            for (int& place : places)
+                place = last - place;
         }
-        key.texts.reserve(rows.size());
-        for (const Record& row : rows) {
-            const QString& text = key.texts.emplace_back(row.at(index).text().toCaseFolded());
-            key.folded.emplace_back(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
-        }
+        std::vector<int> starts(std::size_t(last) + 2);
+        for (const int place : places)
+            ++starts[place + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const int row : sorted)
+            next[starts[places[row]]++] = row;
+        std::swap(sorted, next);
     }
-    // The first four code units of the first text key, in one number, decide most comparisons without a look
-    // at the texts themselves.
-    struct Place {
-        quint64 prefix;
-        int row;
-    };
-    std::vector<Place> places;
-    places.reserve(rows.size());
-    const Key& first = keys.front();
-    for (int row = 0; row < int(rows.size()); ++row) {
-        quint64 prefix = 0;
-        for (std::size_t unit = 0; unit < 4; ++unit)
-            prefix = prefix << 16 |
-                     (first.folded.empty() || unit >= first.folded[row].size() ? 0u : first.folded[row][unit]);
-        places.push_back({first.direction < 0 ? ~prefix : prefix, row});
-    }
-    std::ranges::sort(places, [&](const Place& left, const Place& right) {
-        if (left.prefix != right.prefix)
-            return left.prefix < right.prefix;
-        for (const Key& key : keys) {
-            const int difference = key.folded.empty() ? compare(key.values[left.row], key.values[right.row])
-                                                      : key.folded[left.row].compare(key.folded[right.row]);
-            if (difference != 0)
-                return difference * key.direction < 0;
-        }
-        return left.row < right.row;
-    });
-    Records sorted;
-    sorted.reserve(rows.size());
-    for (const Place& place : places)
-        sorted.push_back(std::move(rows[place.row]));
-    rows = std::move(sorted);
-    if (!isInOrder(rows, order)) {
-        std::ranges::sort(rows, {}, &Record::rowId);
-        sortBy(rows, order);
-    }
+    Records inOrder;
+    inOrder.reserve(rows.size());
+    for (const int row : sorted)
+        inOrder.push_back(std::move(rows[row]));
+    rows = std::move(inOrder);
 }
 
 } // namespace
@@ -372,8 +370,8 @@ Records Cursor::rowIdsInOrder(const Query& query) const {
     std::vector<FieldName> keys;
     for (const SortKey& key : order)
         keys.push_back(key.field);
-    Records rows = store_->load(Query(query).only(keys).orderBy(""));
-    sortFolded(rows, order);
+    Records rows = store_->loadAtOnce(Query(query).only(keys));
+    sortByPlaces(rows, order);
     return rows;
 }
 

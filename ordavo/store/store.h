@@ -27,6 +27,9 @@ public:
     /// Those of the query's rows that have one of these row ids, in stored order. The ids and the values of the
     /// query's conditions together bind no more than mostBoundValues.
     Records load(const Query& query, std::span<const qint64> rowIds);
+    /// The query's rows in stored order, read in one step rather than one row after another: much quicker for many rows
+    /// of a few fields (see Query::only).
+    Records loadAtOnce(const Query& query);
     std::optional<Record> first(Query query);
     /// Hands over the rows one at a time, for tables too large to hold.
     void forEach(const Query& query, const std::function<void(Record&&)>& visit);

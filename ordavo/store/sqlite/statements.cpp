@@ -101,4 +101,14 @@ QString insert(const Table& table) {
         .arg(name(table.name()), columns.join(", "), QString(", ?").repeated(columns.size() - 1));
 }
 
+QString selectInOneRow(const Query& query, QVariantList& values) {
+    QString text = "SELECT CAST(count(*) AS BLOB), CAST(group_concat(row_id) AS BLOB)";
+    for (const Field& field : query.shape()->fields()) {
+        text += field.kind == Value::Kind::Text
+                    ? ", CAST(json_group_array(CAST(" + name(field.name) + " AS TEXT)) AS BLOB)"
+                    : ", CAST(group_concat(" + name(field.name) + ") AS BLOB)";
+    }
+    return text + source(query, values);
+}
+
 } // namespace ordavo::sql

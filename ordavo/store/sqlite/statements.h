@@ -27,5 +27,8 @@ QString select(const Query& query, std::span<const qint64> rowIds, QVariantList&
 /// "row_id IN (?, ?)", or NOT IN.
 QString among(std::span<const qint64> rowIds, bool inside, QVariantList& values);
 QString insert(const Table& table);
+/// One row of blobs: the number of the query's rows, their row ids joined by commas, and then each field of the query's
+/// shape over all of them, in the same order: its texts as a JSON array, or its integers joined by commas.
+QString selectInOneRow(const Query& query, QVariantList& values);
 
 } // namespace ordavo::sql

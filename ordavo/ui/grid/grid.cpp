@@ -417,15 +417,14 @@ int Grid::preferredWidth(int index) const {
                                                   metrics.horizontalAdvance("0,000,000.0"));
     int needed = metrics.horizontalAdvance(totals_ ? totalText(index) : QString()) * 11 / 10;
     const auto textOf = [&](int row) { return model_->index(row, index).data().toString().left(40); };
-    if (column.width == 0 && !column.fitsLongList) {
-        for (int row = 0; row < std::min(cursor_.count(), sampledRows); ++row)
-            needed = std::max(needed, metrics.horizontalAdvance(textOf(row)));
-    } else if (column.width == 0) {
-        // Each text is measured once: the rows of such a column repeat a few names.
+    if (column.width == 0) {
+        // Each text is measured once, and only again when the rows change: the view asks for the widths many times
+        // as it lays itself out, and the rows of a long list repeat a few names.
         const auto [widest, isNew] = widestTexts_.try_emplace(index, 0);
         if (isNew) {
             QSet<QString> texts;
-            for (int row = 0; row < std::min(cursor_.count(), rowsOfALongList); ++row)
+            const int sampled = column.fitsLongList ? rowsOfALongList : sampledRows;
+            for (int row = 0; row < std::min(cursor_.count(), sampled); ++row)
                 texts.insert(textOf(row));
             for (const QString& text : texts)
                 widest->second = std::max(widest->second, metrics.horizontalAdvance(text));

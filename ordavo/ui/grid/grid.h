@@ -81,7 +81,7 @@ private:
     int preferredRows_ = 12;
     int currentColumn_ = 0;
     int sharedWidth_ = 0;
-    /// Of the columns that fit a long list: the width of their widest text, until the rows change.
+    /// Of the columns that their texts size: the width of the widest of the rows measured, until the rows change.
     mutable std::map<int, int> widestTexts_;
     bool following_ = false;
     bool arranging_ = false;

@@ -95,31 +95,42 @@ protected:
     }
 
     void addLines(int count) {
-        const QStringList units = {"b", "B", "\u00e9", "E", "a", "\u00c9", "e", "10", "9"};
+        // Texts that fold to one case in different ways, and that tie.
+        const QStringList units = {"b",  "B",   "\u00e9", "E", "a", "\u00c9", "e",  "10", "9",          "",
+                                   " a", "a ",  "_",      "[", "`", "\u00df", "SS", "ss", "\u212a",     "k",
+                                   "K",  "a,b", "\u0130", "i", "I", "\u0131", "Z",  "z",  "\U00010400", "\U00010428"};
         store.transaction([&] {
             for (int row = 0; row < count; ++row)
-                store.insert(
-                    "if_missm",
-                    {{"taxpayerid", context.gauditid}, {"junitno", units[row % units.size()]}, {"jmilesrep", row}});
+                store.insert("if_missm", {{"taxpayerid", context.gauditid},
+                                          {"junitno", units[row % units.size()]},
+                                          {"jmilesrep", row},
+                                          {"jmilesaud", row % 7 - 3},
+                                          {"jtripdate", row % 5 ? QDate(2024, 1 + row % 3, 1) : QDate()},
+                                          {"jvalid", row % 4 == 0}});
         });
     }
 
-    Query lines() const { return ofAudit("if_missm", context.gauditid).orderBy("junitno desc"); }
+    Query lines(std::string_view order = "junitno desc") const {
+        return ofAudit("if_missm", context.gauditid).orderBy(order);
+    }
     /// As a cursor that read them all at once would hold them.
-    Records inOrder() {
-        Records rows = store.load(Query(lines()).orderBy(""));
-        sortBy(rows, lines().order());
+    Records inOrder(std::string_view order = "junitno desc") {
+        Records rows = store.load(Query(lines(order)).orderBy(""));
+        sortBy(rows, lines(order).order());
         return rows;
     }
 };
 
 TEST_F(LargeCursorTest, RowsReadLaterComeInTheOrderOfRowsReadAtOnce) {
-    const Records whole = inOrder();
-    const Cursor cursor(store, [this] { return lines(); });
-    ASSERT_EQ(cursor.count(), int(whole.size()));
-    for (int position = 0; position < cursor.count(); ++position)
-        ASSERT_EQ(cursor.row(position).rowId(), whole[position].rowId()) << position;
-    EXPECT_EQ(cursor.row(899).number("jmilesrep"), whole[899].number("jmilesrep"));
+    for (const char* order :
+         {"junitno desc", "junitno", "jvalid desc, junitno", "jtripdate, jmilesaud desc", "jmilesaud, junitno desc"}) {
+        const Records whole = inOrder(order);
+        const Cursor cursor(store, [&] { return lines(order); });
+        ASSERT_EQ(cursor.count(), int(whole.size()));
+        for (int position = 0; position < cursor.count(); ++position)
+            ASSERT_EQ(cursor.row(position).rowId(), whole[position].rowId()) << order << " " << position;
+        EXPECT_EQ(cursor.row(899).number("jmilesrep"), whole[899].number("jmilesrep"));
+    }
 }
 
 TEST_F(LargeCursorTest, RowsReadLaterStayAsLoadedUnderEditsAndOtherWriters) {

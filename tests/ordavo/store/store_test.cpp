@@ -32,6 +32,38 @@ TEST_F(StoreTest, KeepsAnyTextAndRoundsToTheFieldsScale) {
     EXPECT_THROW(addAudit({{"penrate", 1000}}), Error);
 }
 
+TEST_F(StoreTest, ReadsManyRowsAtOnceAsOneAfterAnother) {
+    addAudit();
+    const QStringList texts = {"",         "a,b",    "\"q\"\\",    "line\nend",
+                               "\u0001\t", "\u00e9", "\U00010428", QString::fromUtf16(u"a\0b", 3)};
+    for (int row = 0; row < texts.size(); ++row)
+        store.insert("if_missm", {{"taxpayerid", context.gauditid},
+                                  {"junitno", texts[row]},
+                                  {"jmilesrep", row % 2 ? -row : row},
+                                  {"jtripdate", row % 3 ? QDate(2024, 2, row + 1) : QDate()},
+                                  {"jvalid", row % 2 == 0}});
+    const Query lines = ofAudit("if_missm", context.gauditid).only({"junitno", "jmilesrep", "jtripdate", "jvalid"});
+    const auto same = [&] {
+        const Records atOnce = store.loadAtOnce(lines);
+        const Records oneByOne = store.load(Query(lines).orderBy(""));
+        if (atOnce.size() != oneByOne.size())
+            return false;
+        for (std::size_t row = 0; row < atOnce.size(); ++row) {
+            for (int field = 0; field < 4; ++field) {
+                if (atOnce[row].rowId() != oneByOne[row].rowId() || atOnce[row].at(field) != oneByOne[row].at(field))
+                    return false;
+            }
+        }
+        return atOnce.size() == std::size_t(texts.size());
+    };
+    EXPECT_TRUE(same());
+    // What no field of the kind could hold is read as the driver reads it.
+    store.execute("UPDATE if_missm SET jmilesrep = 'x,1' WHERE junitno = 'a,b'");
+    EXPECT_TRUE(same());
+    store.execute("UPDATE if_missm SET jmilesrep = 2.5, junitno = 7 WHERE junitno = ''");
+    EXPECT_TRUE(same());
+}
+
 TEST_F(StoreTest, StampsEveryRealChangeAndNothingElse) {
     const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
     store.keepingTimestamps([&] { addAudit({{"timestamp", old}}); });
