@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 
 #include <array>
@@ -32,7 +33,7 @@ private:
     Stamp stampOf(QChar letter) const;
 
     std::shared_ptr<const CLabelPath> style_;
-    const QFont& font_;
+    QFont font_;
     int lineHeight_;
     std::array<Stamp, 256> stamps_;
 };

@@ -46,6 +46,7 @@ bool CUserObjectLayer::Place(int id, CMapPointObject object) {
         return false;
     object.Description.truncate(longestText);
     object.TipText.truncate(longestText);
+    layersKnown_ = false;
     shapes_.erase(id);
     points_[id] = std::move(object);
     return true;
@@ -54,6 +55,7 @@ bool CUserObjectLayer::Place(int id, CMapPointObject object) {
 bool CUserObjectLayer::Place(int id, CMapShapeObject shape) {
     if (id == 0)
         return false;
+    layersKnown_ = false;
     points_.erase(id);
     shapes_[id] = std::move(shape);
     return true;
@@ -70,6 +72,7 @@ bool CUserObjectLayer::DisplayTruckStop(int stationId, const IconRequest& reques
     const CMapPointObject* old = lookUp(icons_, stationId);
     if (!station || (old && old->kept && !request.keep && !isTerminal))
         return false;
+    layersKnown_ = false;
     icons_[stationId] = {.position = station->position,
                          .look = isTerminal ? terminalPicture(model_.engine.terminals().icon)
                                             : truckStopPicture(station->Chain, request),
@@ -80,10 +83,12 @@ bool CUserObjectLayer::DisplayTruckStop(int stationId, const IconRequest& reques
 }
 
 CMapPointObject* CUserObjectLayer::FindObject(int id) {
+    layersKnown_ = false;
     return lookUp(points_, id);
 }
 
 Visibility* CUserObjectLayer::visibilityOf(int id) {
+    layersKnown_ = false;
     if (CMapShapeObject* shape = lookUp(shapes_, id))
         return &shape->visibility;
     CMapPointObject* object = FindObject(id);
@@ -91,7 +96,7 @@ Visibility* CUserObjectLayer::visibilityOf(int id) {
 }
 
 void CUserObjectLayer::HighlightObject(int id, bool highlighted) {
-    if (CMapPointObject* object = FindObject(id))
+    if (CMapPointObject* object = lookUp(points_, id))
         object->Highlighted = highlighted;
 }
 
@@ -101,18 +106,22 @@ void CUserObjectLayer::HighlightTruckStop(int id, bool highlighted) {
 }
 
 bool CUserObjectLayer::DeleteObject(int id) {
+    layersKnown_ = false;
     return shapes_.erase(id) || points_.erase(id);
 }
 
 bool CUserObjectLayer::DeleteTruckStopIcon(int id) {
+    layersKnown_ = false;
     return icons_.erase(id);
 }
 
 void CUserObjectLayer::DeleteTruckStopIcons(bool spareKept) {
+    layersKnown_ = false;
     std::erase_if(icons_, [&](const auto& entry) { return !spareKept || !entry.second.kept; });
 }
 
 void CUserObjectLayer::DeleteAll() {
+    layersKnown_ = false;
     points_.clear();
     shapes_.clear();
     icons_.clear();
@@ -121,19 +130,37 @@ void CUserObjectLayer::DeleteAll() {
 void CUserObjectLayer::draw(RenderFrame& frame, int layer) {
     if (layer == TripMarkers::stopLayer)
         tripMarkers_.place(frame.settings.DisplayItinerary);
-    ObjectPainter painter(frame, UserObjectTextSize);
-    const auto drawAll = [&](const auto& objects) {
-        for (const auto& [id, object] : objects) {
-            if (object.visibility.shows(layer, frame.level))
-                painter.draw(object);
-        }
-    };
-    drawAll(icons_);
-    drawAll(points_);
-    drawAll(shapes_);
-    painter.finish();
+    if (const LayerObjects& objects = objectsOf(layer); !objects.points.empty() || !objects.shapes.empty())
+        drawObjects(frame, layer, objects);
     if (layer == TripMarkers::truckLayer && frame.settings.DisplayItinerary)
         tripMarkers_.remove();
+}
+
+void CUserObjectLayer::drawObjects(RenderFrame& frame, int layer, const LayerObjects& objects) {
+    ObjectPainter painter(frame, UserObjectTextSize, stamps_);
+    const auto drawAll = [&](const auto& list) {
+        for (const auto* object : list) {
+            if (object->visibility.shows(layer, frame.level))
+                painter.draw(*object);
+        }
+    };
+    drawAll(objects.points);
+    drawAll(objects.shapes);
+    painter.finish();
+}
+
+const CUserObjectLayer::LayerObjects& CUserObjectLayer::objectsOf(int layer) {
+    if (!layersKnown_) {
+        layers_.clear();
+        for (const PointObjects* objects : {&icons_, &points_}) {
+            for (const auto& [id, object] : *objects)
+                layers_[object.visibility.Layer].points.push_back(&object);
+        }
+        for (const auto& [id, shape] : shapes_)
+            layers_[shape.visibility.Layer].shapes.push_back(&shape);
+        layersKnown_ = true;
+    }
+    return layers_[layer];
 }
 
 /// From the top down. A hidden object is hit like any other: containers use them as hot spots.
@@ -192,7 +219,7 @@ std::optional<ObjectHit> CUserObjectLayer::find(int id) {
 }
 
 void CUserObjectLayer::move(int id, MapPoint position) {
-    if (CMapPointObject* object = FindObject(id))
+    if (CMapPointObject* object = lookUp(points_, id))
         object->position = position;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cartavel/mapwnd/extensions.h"
 #include "cartavel/mapwnd/map_window.h"
+#include "cartavel/mapwnd/objects/object_painter.h"
 #include "cartavel/mapwnd/objects/placed_object.h"
 #include "cartavel/mapwnd/objects/trip_markers.h"
 
@@ -75,13 +76,25 @@ public:
 private:
     using PointObjects = std::map<int, CMapPointObject>;
 
+    /// Those of one layer, in the order they are drawn.
+    struct LayerObjects {
+        std::vector<const CMapPointObject*> points;
+        std::vector<const CMapShapeObject*> shapes;
+    };
+
     QString stationTip(int stationId, const QString& text) const;
+    /// Sorted anew after any change that may add, remove or move an object between layers.
+    const LayerObjects& objectsOf(int layer);
+    void drawObjects(RenderFrame& frame, int layer, const LayerObjects& objects);
     void addHits(const PointObjects& objects, MapPoint point, float metersPerPixel);
 
     const MapModel& model_;
     PointObjects points_;
     PointObjects icons_;
     std::map<int, CMapShapeObject> shapes_;
+    std::map<int, LayerObjects> layers_;
+    bool layersKnown_ = false;
+    ObjectStamps stamps_;
     std::deque<ObjectHit> hits_;
     TripMarkers tripMarkers_;
 };

@@ -6,6 +6,8 @@
 
 #include <QPainterPath>
 
+#include <atomic>
+
 namespace cartavel {
 namespace {
 
@@ -19,6 +21,8 @@ constexpr int largestLetters = 2000;
 constexpr float widestPen = 2000;
 /// In pixels: the most that a mark's reach or a letter's height may be for it to be kept as a picture.
 constexpr int largestStamp = 48;
+/// Of pictures of marks, and of masks. So many only come of pictures that change, which are better painted anew.
+constexpr std::size_t mostKept = 512;
 
 QFont fontOf(QString faceName, int height) {
     const bool bold = faceName.contains("bold", Qt::CaseInsensitive);
@@ -71,8 +75,32 @@ void paintHighlight(QPainter& painter, QRect object) {
 
 } // namespace
 
-ObjectPainter::ObjectPainter(RenderFrame& frame, int labelSize)
-    : frame_(frame), painter_(frame.painter), labelFont_(sansFont(std::min(labelSize, largestLetters), QFont::Bold)) {}
+/// Kept from one render to the next, for a render of many objects takes many steps.
+std::vector<ObjectPainter::Step>& ObjectPainter::spareSteps() {
+    thread_local std::vector<Step> steps;
+    return steps;
+}
+
+ObjectPainter::ObjectPainter(RenderFrame& frame, int labelSize, ObjectStamps& stamps)
+    : frame_(frame), painter_(frame.painter), labelFont_(sansFont(std::min(labelSize, largestLetters), QFont::Bold)),
+      stamps_(stamps) {
+    const ObjectStamps::Look look{labelSize, frame.settings.UseShadowText, frame.settings.LocationColor};
+    if (stamps.look_ != look)
+        stamps.letters_.clear();
+    stamps.look_ = look;
+    if (stamps.marks_.size() > mostKept)
+        stamps.marks_.clear();
+    if (stamps.masks_.size() >= mostKept) {
+        stamps.masks_.clear();
+        stamps.recentMasks_ = {};
+    }
+    steps_.swap(spareSteps());
+}
+
+ObjectPainter::~ObjectPainter() {
+    steps_.clear();
+    steps_.swap(spareSteps());
+}
 
 bool ObjectPainter::isInSight(const CMapPointObject& object, QPointF centre, QSizeF size) const {
     const auto* marks = std::get_if<MarksLook>(&object.look);
@@ -122,8 +150,10 @@ void ObjectPainter::keepClear(QRect area) {
 
 void ObjectPainter::paintText(std::shared_ptr<const CLabelPath> style, const QString& text, QPoint centre) {
     const QSize size = style->MeasureText(text);
-    paintFigure([style = std::move(style), text, centre](QPainter& painter) { style->Paint(painter, text, centre); });
     const QRect area(centre - QPoint(size.width(), size.height()) / 2, size);
+    // Every band paints every text, even one out of its sight: the letters that a thread's fonts hold depend on all
+    // that it has written before, and so the pixels of those it writes next.
+    paintFigure([style = std::move(style), text, centre](QPainter& painter) { style->Paint(painter, text, centre); });
     frame_.labels.take(area);
     keepClear(area);
 }
@@ -139,9 +169,11 @@ void ObjectPainter::drawLabel(const QString& text, std::optional<QRgb> colour, Q
         frame_.labels.take(letters->write(stamp, text, topLeft));
         return;
     }
+    std::shared_ptr<const CLabelPath>& style = labelStyles_[colour];
+    if (!style)
+        style = textStyle(labelFont_, colour);
     const QFontMetrics metrics(labelFont_);
-    paintText(textStyle(labelFont_, colour), text,
-              topLeft + QPoint(metrics.horizontalAdvance(text) / 2, metrics.height() / 2));
+    paintText(style, text, topLeft + QPoint(metrics.horizontalAdvance(text) / 2, metrics.height() / 2));
 }
 
 LetterStamps* ObjectPainter::letterStamps(std::optional<QRgb> colour) {
@@ -150,11 +182,11 @@ LetterStamps* ObjectPainter::letterStamps(std::optional<QRgb> colour) {
         return nullptr;
     if (!frame_.settings.UseShadowText)
         colour.reset();
-    if (const auto found = letterStamps_.find(colour); found != letterStamps_.end())
+    if (const auto found = stamps_.letters_.find(colour); found != stamps_.letters_.end())
         return &found->second;
-    if (letterStamps_.size() == mostColours)
+    if (stamps_.letters_.size() == mostColours)
         return nullptr;
-    return &letterStamps_.try_emplace(colour, textStyle(labelFont_, colour), labelFont_).first->second;
+    return &stamps_.letters_.try_emplace(colour, textStyle(labelFont_, colour), labelFont_).first->second;
 }
 
 void ObjectPainter::drawMarks(const MarksLook& marks, QPoint centre) {
@@ -163,7 +195,7 @@ void ObjectPainter::drawMarks(const MarksLook& marks, QPoint centre) {
         paintFigure([marks, centre](QPainter& painter) { paintMarks(painter, marks, centre); });
         return;
     }
-    QImage& stamp = stamps_[marks];
+    QImage& stamp = stamps_.marks_[marks];
     if (stamp.isNull()) {
         stamp = QImage(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
         stamp.fill(Qt::transparent);
@@ -236,23 +268,115 @@ void ObjectPainter::draw(const CMapShapeObject& shape) {
 }
 
 void ObjectPainter::paintPicture(QPoint topLeft, const QImage& picture) {
-    steps_.push_back({&picture, topLeft, {}});
+    if (picture.isNull())
+        return;
+    // Scaled, it covers other pixels than its own.
+    if (picture.devicePixelRatio() != 1) {
+        paintFigure([&picture, topLeft](QPainter& painter) { painter.drawImage(topLeft, picture); });
+        return;
+    }
+    steps_.push_back({&picture, maskOf(picture), QRect(topLeft, picture.size()), -1});
 }
 
 void ObjectPainter::paintFigure(std::function<void(QPainter&)> figure) {
-    steps_.push_back({nullptr, {}, std::move(figure)});
+    steps_.push_back({nullptr, nullptr, QRect(), int(figures_.size())});
+    figures_.push_back(std::move(figure));
+}
+
+const PictureMask* ObjectPainter::maskOf(const QImage& picture) {
+    constexpr int largestMasked = 256;
+    const qint64 key = picture.cacheKey();
+    auto& recent = stamps_.recentMasks_[std::size_t(key ^ (key >> 32)) % stamps_.recentMasks_.size()];
+    if (recent.second && recent.first == key)
+        return recent.second;
+    const PictureMask* mask = nullptr;
+    std::map<qint64, PictureMask>& masks = stamps_.masks_;
+    if (const auto found = masks.find(key); found != masks.end())
+        mask = &found->second;
+    else if (masks.size() < mostKept && picture.width() <= largestMasked && picture.height() <= largestMasked)
+        mask = &masks.try_emplace(key, picture).first->second;
+    recent = {key, mask};
+    return mask;
+}
+
+namespace {
+
+std::atomic<bool> passesOverPaintedOver{true};
+
+/// The pixels of its image that `painter` paints, where a picture painted over others hides them wherever it is
+/// opaque; else an empty rectangle.
+QRect hidingArea(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    if (!passesOverPaintedOver || device == nullptr || device->devType() != QInternal::Image ||
+        static_cast<const QImage*>(device)->devicePixelRatio() != 1 ||
+        painter.deviceTransform().type() != QTransform::TxNone || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    const QRect whole = static_cast<const QImage*>(device)->rect();
+    return painter.hasClipping() ? whole & painter.clipBoundingRect().toAlignedRect() : whole;
+}
+
+/// Each painting thread's own, kept from one paint to the next.
+std::vector<std::pair<int, int>>& shownRowsOfThisThread() {
+    thread_local std::vector<std::pair<int, int>> shown;
+    return shown;
+}
+
+} // namespace
+
+void setPassingOverPaintedOver(bool passing) {
+    passesOverPaintedOver = passing;
+}
+
+/// From the last step to the first.
+void ObjectPainter::findShownRows(QRect band, std::vector<std::pair<int, int>>& shown) const {
+    thread_local HiddenPixels hidden;
+    hidden.reset(band);
+    shown.resize(steps_.size());
+    for (std::size_t index = steps_.size(); index-- > 0;) {
+        const Step& step = steps_[index];
+        if (step.area.isEmpty())
+            shown[index] = {0, 0};
+        else if (step.mask)
+            shown[index] = hidden.paint(step.area.topLeft(), *step.mask);
+        else
+            shown[index] = hidden.shownRows(step.area.topLeft(), step.area.size());
+    }
 }
 
 void ObjectPainter::finish() {
+    if (steps_.empty())
+        return;
     paintInBands(painter_, [this](QPainter& painter) {
-        for (const Step& step : steps_) {
-            if (step.picture)
-                painter.drawImage(step.topLeft, *step.picture);
-            else
-                step.figure(painter);
+        const QRect hiding = hidingArea(painter);
+        // A band passes over what lies wholly outside it, which its clip would leave out anyway.
+        const QRect band = !hiding.isEmpty()       ? hiding
+                           : painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
+                                                   : QRect();
+        std::vector<std::pair<int, int>>& shown = shownRowsOfThisThread();
+        shown.clear();
+        if (!hiding.isEmpty())
+            findShownRows(hiding, shown);
+        for (std::size_t index = 0; index < steps_.size(); ++index) {
+            const Step& step = steps_[index];
+            if (!band.isEmpty() && !step.area.isEmpty() && !step.area.intersects(band))
+                continue;
+            const auto [first, last] = shown.empty() ? std::pair(0, 0) : shown[index];
+            if (first > last)
+                continue;
+            if (!step.picture) {
+                figures_[std::size_t(step.figure)](painter);
+            } else if (shown.empty() || (first == 0 && last == step.area.height() - 1)) {
+                painter.drawImage(step.area.topLeft(), *step.picture);
+            } else {
+                // Each pixel of a picture is painted on its own, so that its shown rows come out as the whole would.
+                painter.drawImage(step.area.topLeft() + QPoint(0, first), *step.picture,
+                                  QRect(0, first, step.area.width(), last - first + 1));
+            }
         }
     });
     steps_.clear();
+    figures_.clear();
 }
 
 } // namespace cartavel

@@ -1,6 +1,8 @@
 #include "cartavel/mapwnd/layers/road_batch.h"
 #include "cartavel/mapwnd/map_window.h"
+#include "cartavel/mapwnd/objects/hidden_pixels.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
+#include "cartavel/mapwnd/objects/object_painter.h"
 #include "cartavel/mapwnd/objects/symbols.h"
 #include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/routing/data_set.h"
@@ -11,13 +13,19 @@
 #include <QApplication>
 #include <QTest>
 
+#include <random>
+
 namespace cartavel {
 namespace {
 
-/// Renders views of a whole map, at every level and in both of the ground's finishes, painted in bands and in one go.
+/// Renders views of a whole map, at every level and in both of the ground's finishes, painted in bands and in one go,
+/// and with and without passing over the objects' pictures that others paint over.
 class BandedPaintingTest : public testing::Test {
 protected:
-    void TearDown() override { setMostPaintingBands(4); }
+    void TearDown() override {
+        setMostPaintingBands(4);
+        setPassingOverPaintedOver(true);
+    }
 
     /// Enough labelled symbols and marks that their letters are stamped, and one object of every other kind, over the
     /// middle of the country.
@@ -45,7 +53,7 @@ protected:
     }
 
     /// Every view's picture, painted with at most `bands` bands.
-    std::vector<QImage> renders(const QString& folder, int bands) {
+    std::vector<QImage> renders(const QString& folder, int bands, bool passingOver) {
         RecordingListener listener;
         CMapEngine engine(listener, std::make_shared<DataSet>());
         engine.SetDataPath(folder);
@@ -63,6 +71,7 @@ protected:
         placeObjects(window);
 
         setMostPaintingBands(bands);
+        setPassingOverPaintedOver(passingOver);
         std::vector<QImage> pictures;
         for (const bool textured : {false, true}) {
             window.settings().UseTexturedBrush = textured;
@@ -79,8 +88,8 @@ protected:
     }
 
     void expectAlike(const QString& folder) {
-        const std::vector<QImage> inOneGo = renders(folder, 1);
-        const std::vector<QImage> inBands = renders(folder, 4);
+        const std::vector<QImage> inOneGo = renders(folder, 1, false);
+        const std::vector<QImage> inBands = renders(folder, 4, true);
         ASSERT_EQ(inOneGo.size(), inBands.size());
         for (size_t view = 0; view < inOneGo.size(); ++view)
             EXPECT_TRUE(inOneGo[view] == inBands[view]) << "view " << view;
@@ -113,6 +122,64 @@ TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
         return image;
     };
     EXPECT_TRUE(paint(1) == paint(4));
+}
+
+/// Pictures wider than a word of bits, at odd columns and partly out of the band, some of them opaque, some see-through
+/// and some with holes: painting only the rows of each that the later ones leave in sight gives the same pixels.
+TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
+    std::mt19937 random(7);
+    std::vector<QImage> looks;
+    for (const QSize size : {QSize(9, 13), QSize(70, 5), QSize(130, 40), QSize(1, 1)}) {
+        for (const int alphas : {1, 2, 3}) {
+            QImage look(size, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    const int alpha = std::array{255, 0, 90}[random() % alphas];
+                    look.setPixel(x, y, qPremultiply(qRgba(int(random() % 256), 40, 200, alpha)));
+                }
+            }
+            looks.push_back(look);
+        }
+    }
+    std::vector<std::pair<QPoint, const QImage*>> pictures;
+    for (int count = 0; count < 400; ++count)
+        pictures.emplace_back(QPoint(int(random() % 330) - 60, int(random() % 230) - 50),
+                              &looks[random() % looks.size()]);
+
+    const QRect band(0, 20, 250, 110);
+    QImage whole(260, 150, QImage::Format_RGB32);
+    whole.fill(Qt::darkGreen);
+    QImage shownOnly = whole;
+    {
+        QPainter painter(&whole);
+        painter.setClipRect(band);
+        for (const auto& [at, picture] : pictures)
+            painter.drawImage(at, *picture);
+    }
+    std::vector<std::pair<int, int>> shown(pictures.size());
+    HiddenPixels hidden;
+    hidden.reset(band);
+    std::vector<PictureMask> masks(looks.begin(), looks.end());
+    for (std::size_t index = pictures.size(); index-- > 0;) {
+        const auto& [at, picture] = pictures[index];
+        // Those of the first kind are taken as figures, which hide nothing.
+        const std::size_t look = std::size_t(picture - looks.data());
+        shown[index] = look % 3 == 0 ? hidden.shownRows(at, picture->size()) : hidden.paint(at, masks[look]);
+    }
+    int passedOver = 0;
+    {
+        QPainter painter(&shownOnly);
+        painter.setClipRect(band);
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const auto [first, last] = shown[index];
+            const auto& [at, picture] = pictures[index];
+            passedOver += picture->height() - std::max(last - first + 1, 0);
+            if (first <= last)
+                painter.drawImage(at + QPoint(0, first), *picture, QRect(0, first, picture->width(), last - first + 1));
+        }
+    }
+    EXPECT_TRUE(shownOnly == whole);
+    EXPECT_GT(passedOver, 1000);
 }
 
 } // namespace
