@@ -1,3 +1,4 @@
+#include "cartavel/mapwnd/labels/label_painters.h"
 #include "cartavel/mapwnd/layers/road_batch.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
@@ -14,10 +15,14 @@
 namespace cartavel {
 namespace {
 
-/// Renders views of a whole map, at every level and in both of the ground's finishes, painted in bands and in one go.
+/// Renders views of a whole map, at every level and in both of the ground's finishes, painted in bands with the texts'
+/// layouts reused, and in one go with every text laid out anew.
 class BandedPaintingTest : public testing::Test {
 protected:
-    void TearDown() override { setMostPaintingBands(4); }
+    void TearDown() override {
+        setMostPaintingBands(4);
+        setReusingTextLayouts(true);
+    }
 
     /// Enough labelled symbols and marks that their letters are stamped, and one object of every other kind, over the
     /// middle of the country.
@@ -44,7 +49,7 @@ protected:
         objects.HighlightObject(7, true);
     }
 
-    /// Every view's picture, painted with at most `bands` bands.
+    /// Every view's picture, painted with at most `bands` bands; the fastest way when there are more than one.
     std::vector<QImage> renders(const QString& folder, int bands) {
         RecordingListener listener;
         CMapEngine engine(listener, std::make_shared<DataSet>());
@@ -63,6 +68,7 @@ protected:
         placeObjects(window);
 
         setMostPaintingBands(bands);
+        setReusingTextLayouts(bands > 1);
         std::vector<QImage> pictures;
         for (const bool textured : {false, true}) {
             window.settings().UseTexturedBrush = textured;
