@@ -109,6 +109,10 @@ void setMostPaintingBands(int bands) {
 }
 
 void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw) {
+    paintInBands(painter, [&](QPainter& band, PaintingBand) { draw(band); });
+}
+
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw) {
     // A painter on a smaller image, or with other rows, would stroke and dash the lines that cross its edges a little
     // otherwise: each band's painter has the whole image.
     const bool inBands = forEachBand(painter, [&](const Pixels& pixels, PaintingBand band) {
@@ -116,10 +120,10 @@ void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw)
         QPainter bandPainter(&whole);
         bandPainter.setClipRect(QRect(0, band.top, pixels.size.width(), band.bottom - band.top));
         takeState(bandPainter, painter);
-        draw(bandPainter);
+        draw(bandPainter, band);
     });
     if (!inBands)
-        draw(painter);
+        draw(painter, {});
 }
 
 void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw) {

@@ -12,9 +12,6 @@ namespace cartavel {
 /// clipped or scaled one, the drawing is done with it in one go. The drawing runs on several threads at once: it may
 /// only read what it shares.
 
-/// Each band's painter works on the image itself, clipped to the band's rows.
-void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
-
 /// The rows of one band, and what lies within `reach` pixels of a shape that spans `top` to `bottom` of them.
 struct PaintingBand {
     int top = std::numeric_limits<int>::min() / 2;
@@ -23,6 +20,11 @@ struct PaintingBand {
         return shapeTop - reach < bottom && shapeBottom + reach >= top;
     }
 };
+
+/// Each band's painter works on the image itself, clipped to the band's rows.
+void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
+/// The same, where `draw` may leave out the shapes that do not touch its band, for the clip would cut them away.
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw);
 
 /// Each band's painter works unclipped on a copy of the image, whose band rows go back into it. `draw` paints every
 /// shape that touches its band, and may leave out the others. For the lines that a clip would cut a little otherwise.
