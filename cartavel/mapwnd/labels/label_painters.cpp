@@ -1,8 +1,11 @@
 #include "cartavel/mapwnd/labels/label_painters.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
+
+#include <atomic>
 
 namespace cartavel {
 
@@ -11,21 +14,61 @@ QSize CLabelPath::MeasureText(const QString& text) const {
     return {metrics_.horizontalAdvance(text) + sideBearings, metrics_.height()};
 }
 
+namespace {
+
+std::atomic<bool> reusesLayouts{true};
+
+/// A text laid out in one font, and its width.
+struct LaidOutText {
+    QStaticText text;
+    int advance = 0;
+    int height = 0;
+};
+
+/// The texts that one thread has laid out, by font and text: a map shows mostly the same names from one render to the
+/// next. Of the thread's own, since a layout keeps the thread's font engine.
+const LaidOutText& laidOut(const QPainter& painter, const QString& fontKey, const QString& text) {
+    constexpr qsizetype mostTexts = 4096;
+    thread_local QHash<QString, QHash<QString, LaidOutText>> byFont;
+    QHash<QString, LaidOutText>& texts = byFont[fontKey];
+    if (!reusesLayouts)
+        texts.clear();
+    if (const auto found = texts.constFind(text); found != texts.cend())
+        return *found;
+    if (texts.size() >= mostTexts)
+        texts.clear();
+    LaidOutText& added = texts[text];
+    added.text.setText(text);
+    added.text.setTextFormat(Qt::PlainText);
+    added.text.prepare(QTransform(), painter.font());
+    const QFontMetrics metrics = painter.fontMetrics();
+    added.advance = metrics.horizontalAdvance(text);
+    added.height = metrics.height();
+    return added;
+}
+
+} // namespace
+
+void setReusingTextLayouts(bool reuse) {
+    reusesLayouts = reuse;
+}
+
+CLabelPath::CLabelPath(const QFont& font) : font_(font), metrics_(font), fontKey_(font.key()) {}
+
 void CLabelPath::Paint(QPainter& painter, const QString& text, QPoint centre, int angle) const {
     constexpr int halfTurn = 180;
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
     painter.save();
     painter.setFont(font_);
     painter.translate(centre);
     if (angle != 0)
         painter.rotate(angle - halfTurn);
-    // The painter's own copy of the font, for a label may be painted on several threads at once, and a shared font
-    // works out its metrics in place. Whole pixels, so that the letters are not smeared over two.
-    const QFontMetrics metrics = painter.fontMetrics();
+    // Laid out with the painter's own copy of the font, for a label may be painted on several threads at once, and a
+    // shared font works out its metrics in place. Whole pixels, so that the letters are not smeared over two.
+    const QString fontKey = fontKey_ + QLatin1Char('/') + QString::number(painter.device()->logicalDpiY());
+    const LaidOutText& laid = laidOut(painter, fontKey, text);
     // NOLINTNEXTLINE(bugprone-integer-division)
-    painter.translate(-metrics.horizontalAdvance(text) / 2, -metrics.height() / 2);
-    paintText(painter, laidOut);
+    painter.translate(-laid.advance / 2, -laid.height / 2);
+    paintText(painter, laid.text);
     painter.restore();
 }
 

@@ -11,7 +11,7 @@ namespace cartavel {
 /// One style of label: it measures a text for the placer and paints it where the placer says.
 class CLabelPath {
 public:
-    explicit CLabelPath(const QFont& font) : font_(font), metrics_(font) {}
+    explicit CLabelPath(const QFont& font);
     virtual ~CLabelPath() = default;
 
     QSize MeasureText(const QString& text) const;
@@ -24,6 +24,7 @@ private:
 
     QFont font_;
     QFontMetrics metrics_;
+    QString fontKey_;
 };
 
 /// Plain text.
@@ -61,6 +62,10 @@ private:
 
     QRgb outline_;
 };
+
+/// Whether a label reuses the layout of its text from an earlier paint, which is many times faster than laying it out
+/// anew. For tests that compare the two.
+void setReusingTextLayouts(bool reuse);
 
 /// The shadow that labels and dots cast.
 constexpr QRgb shadowColour = 0x64000000;

@@ -51,7 +51,8 @@ QString shownText(const RoadLabel& label) {
 
 } // namespace
 
-ShieldArt::ShieldArt(float scale) : scale_(scale), font_(shieldFont(scale)), metrics_(font_) {}
+ShieldArt::ShieldArt(float scale)
+    : scale_(scale), font_(shieldFont(scale)), metrics_(font_), capHeight_(metrics_.capHeight()) {}
 
 double ShieldArt::textWidth(const RoadLabel& label) const {
     return metrics_.horizontalAdvance(shownText(label));
@@ -73,7 +74,8 @@ QRect ShieldArt::footprint(const RoadLabel& label, QPoint centre) const {
     return placed({0, -height / 2, 0, height}, textWidth(label));
 }
 
-void ShieldArt::DrawShield(QPainter& painter, const RoadLabel& label, QPoint centre, QRgb textColour) const {
+void ShieldArt::DrawShield(QPainter& painter, const RoadLabel& label, QPoint centre, QRgb textColour,
+                           double textWidth) const {
     painter.save();
     painter.translate(centre);
     painter.setPen(QPen(Qt::black, 1));
@@ -85,15 +87,13 @@ void ShieldArt::DrawShield(QPainter& painter, const RoadLabel& label, QPoint cen
         ink = Qt::white;
         break;
     case ShieldKind::usRoute: drawOutline(painter, usRouteOutline, usRouteOrigin * scale_, scale_, Qt::white); break;
-    case ShieldKind::stateRoute:
-        drawBox(painter, textWidth(label) + narrowBoxPadding * scale_, boxHeight * scale_);
-        break;
-    case ShieldKind::wideBox: drawBox(painter, textWidth(label) + wideBoxPadding * scale_, boxHeight * scale_); break;
+    case ShieldKind::stateRoute: drawBox(painter, textWidth + narrowBoxPadding * scale_, boxHeight * scale_); break;
+    case ShieldKind::wideBox: drawBox(painter, textWidth + wideBoxPadding * scale_, boxHeight * scale_); break;
     case ShieldKind::none: ink = QColor::fromRgba(textColour); break;
     }
     painter.setFont(font_);
     painter.setPen(ink);
-    painter.drawText(QPointF(-textWidth(label) / 2, metrics_.capHeight() / 2), shownText(label));
+    painter.drawText(QPointF(-textWidth / 2, capHeight_ / 2), shownText(label));
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cartavel/mapwnd/labels/label_grid.h"
 #include "cartavel/mapwnd/labels/shield_spots.h"
+#include "cartavel/mapwnd/render/banded_painting.h"
 
 #include <algorithm>
 
@@ -26,16 +27,30 @@ void PlaceRoadShields(RenderFrame& frame, LabelGrid& grid) {
         return std::tuple(route.label->kind, route.label->number, route.firstPoint.x(), route.firstPoint.y());
     });
 
+    struct Shield {
+        const RoadLabel* label;
+        QPoint centre;
+        double textWidth;
+        QRect footprint;
+    };
+    std::vector<Shield> shields;
     const ShieldArt& art = frame.resources.shields;
     for (const WantedShields& route : routes) {
         const QRect footprint = art.footprint(*route.label, {});
+        const double textWidth = art.textWidth(*route.label);
         for (const std::vector<QPoint>& spots : route.spots) {
             const auto spot =
                 std::ranges::find_if(spots, [&](QPoint at) { return grid.claim(footprint.translated(at)); });
             if (spot != spots.end())
-                art.DrawShield(frame.painter, *route.label, *spot, frame.settings.TextColor);
+                shields.push_back({route.label, *spot, textWidth, footprint.translated(*spot)});
         }
     }
+    paintInUnclippedBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
+        for (const Shield& shield : shields) {
+            if (band.touches(shield.footprint.top(), shield.footprint.bottom(), shield.footprint.height()))
+                art.DrawShield(painter, *shield.label, shield.centre, frame.settings.TextColor, shield.textWidth);
+        }
+    });
 }
 
 } // namespace

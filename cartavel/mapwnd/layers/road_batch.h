@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace cartavel {
@@ -11,10 +13,26 @@ namespace cartavel {
 /// The roads of one pen.
 class RoadBatch {
 public:
-    void add(const QPolygonF& road) {
-        points_.append(road);
-        const QRectF bounds = road.boundingRect();
-        roads_.push_back({points_.size(), bounds.top(), bounds.bottom()});
+    /// A copy of the road.
+    void add(std::span<const QPointF> road) {
+        const auto [top, bottom] = rowsOf(road);
+        roads_.push_back({nullptr, points_.size(), qsizetype(road.size()), top, bottom});
+        for (const QPointF point : road)
+            points_.append(point);
+    }
+    /// The road itself, which the caller keeps until the batch is drawn; `top` and `bottom` are its rows.
+    void addKept(std::span<const QPointF> road, double top, double bottom) {
+        roads_.push_back({road.data(), 0, qsizetype(road.size()), top, bottom});
+    }
+
+    static std::pair<double, double> rowsOf(std::span<const QPointF> road) {
+        double top = road.front().y();
+        double bottom = top;
+        for (const QPointF point : road) {
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        }
+        return {top, bottom};
     }
 
     /// Those roads that touch the band.
@@ -29,27 +47,28 @@ public:
         painter.setPen(pen);
         // Beyond the pen's half width: its square caps and the smoothed edge.
         const double reach = pen.widthF() + 2;
-        qsizetype start = 0;
         for (const Road& road : roads_) {
-            if (band.touches(road.top, road.bottom, reach)) {
-                if (inStrokes) {
-                    for (qsizetype i = start + 1; i < road.end; ++i) {
-                        const double from = points_[i - 1].y();
-                        const double to = points_[i].y();
-                        if (band.touches(std::min(from, to), std::max(from, to), reach))
-                            painter.drawLine(points_[i - 1], points_[i]);
-                    }
-                } else {
-                    painter.drawPolyline(&points_[start], int(road.end - start));
+            if (!band.touches(road.top, road.bottom, reach))
+                continue;
+            const QPointF* points = road.kept ? road.kept : points_.data() + road.start;
+            if (inStrokes) {
+                for (qsizetype i = 1; i < road.count; ++i) {
+                    const double from = points[i - 1].y();
+                    const double to = points[i].y();
+                    if (band.touches(std::min(from, to), std::max(from, to), reach))
+                        painter.drawLine(points[i - 1], points[i]);
                 }
+            } else {
+                painter.drawPolyline(points, int(road.count));
             }
-            start = road.end;
         }
     }
 
 private:
     struct Road {
-        qsizetype end;
+        const QPointF* kept; ///< Null for a copy, which starts at `start` in `points_`.
+        qsizetype start;
+        qsizetype count;
         double top;
         double bottom;
     };

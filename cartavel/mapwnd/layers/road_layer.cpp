@@ -74,78 +74,135 @@ private:
     std::size_t count_ = 0;
 };
 
+/// The roads of one tile that are to be drawn, found apart from the others' and on any thread.
+struct TileRoads {
+    struct Road {
+        int roadId;
+        int roadClass;
+        MapPoint first;
+        MapPoint last;
+        qsizetype end; ///< In `points`, after those of the road before.
+        double top;
+        double bottom;
+        QPoint middle;
+    };
+
+    QPolygonF points;
+    std::vector<Road> roads;
+};
+
+/// Decodes and projects the tile's roads. Only what it reads of `frame` is shared.
+TileRoads findRoads(const RenderFrame& frame, const Tile& tile) {
+    const bool isLocal = frame.level < firstRegionalLevel;
+    const TripRoutes& routes = frame.model.routes;
+    TileRoads found;
+    RoadShapeRecord road;
+    QPolygonF pixels;
+    for (TileLayer layer : tile.roadLayers()) {
+        while (layer.next(road)) {
+            // Close up, a route never runs over bare land: its roads are drawn however minor they are.
+            const bool isMinor = road.level < frame.leastRank;
+            if (isMinor && !(isLocal && routes.hasMarks()))
+                break;
+            if ((isMinor && !routes.GetRouteRoadMark(road.roadId)) || !frame.project(road.points, pixels))
+                continue;
+            found.points.append(pixels);
+            const auto [top, bottom] = RoadBatch::rowsOf(pixels);
+            const QPoint middle = frame.settings.ShowShields ? PolylineMidpoint(pixels) : QPoint();
+            found.roads.push_back({road.roadId, road.roadClass, road.points.front(), road.points.back(),
+                                   found.points.size(), top, bottom, middle});
+        }
+    }
+    return found;
+}
+
 class RoadPass {
 public:
     explicit RoadPass(RenderFrame& frame) : frame_(frame), isLocal_(frame.level < firstRegionalLevel) {}
 
-    void collect(TileLayer layer) {
-        const TripRoutes& routes = frame_.model.routes;
-        while (layer.next(road_)) {
-            // Close up, a route never runs over bare land: its roads are drawn however minor they are.
-            const bool isMinor = road_.level < frame_.leastRank;
-            if (isMinor && !(isLocal_ && routes.hasMarks()))
-                return;
-            if ((!isMinor || routes.GetRouteRoadMark(road_.roadId)) && frame_.project(road_.points, pixels_) && isNew())
-                addRoad();
+    /// The tiles' roads, in the order of the tiles.
+    void collect() {
+        std::vector<TileRoads>& byTile = byTile_;
+        byTile.resize(frame_.tiles.size());
+        const auto find = [&](int tile) { byTile[tile] = findRoads(frame_, frame_.tiles[tile]); };
+        // A reprojected view converts its points with a handle that serves one thread at a time.
+        if (frame_.transform.isReprojected()) {
+            for (int tile = 0; tile < std::ssize(byTile); ++tile)
+                find(tile);
+        } else {
+            runShared(int(byTile.size()), find);
+        }
+        for (const TileRoads& tile : byTile) {
+            qsizetype start = 0;
+            for (const TileRoads::Road& road : tile.roads) {
+                if (isNew(road))
+                    addRoad(road, std::span(tile.points.data() + start, std::size_t(road.end - start)));
+                start = road.end;
+            }
         }
     }
 
     /// The more important a class, the higher it lies.
     void draw() const {
-        paintInUnclippedBands(frame_.painter, [this](QPainter& painter, PaintingBand band) {
-            for (int style = DisplaySettings::roadStyleCount; style >= 1; --style)
-                batches_[style].draw(painter, frame_.resources.roadPens[style], band);
-        });
+        // Roads cross few rows each, and most of them cross the middle of the country.
+        constexpr int bandsEachThread = 4;
+        paintInUnclippedBands(
+            frame_.painter,
+            [this](QPainter& painter, PaintingBand band) {
+                for (int style = DisplaySettings::roadStyleCount; style >= 1; --style)
+                    batches_[style].draw(painter, frame_.resources.roadPens[style], band);
+            },
+            bandsEachThread);
     }
 
 private:
     /// A road is stored in every tile that it crosses.
-    bool isNew() {
-        return frame_.tiles.size() == 1 || seen_.insert(road_.roadId, road_.points.front(), road_.points.back());
+    bool isNew(const TileRoads::Road& road) {
+        return frame_.tiles.size() == 1 || seen_.insert(road.roadId, road.first, road.last);
     }
 
-    void addRoad() {
-        int style = road_.roadClass;
+    void addRoad(const TileRoads::Road& road, std::span<const QPointF> pixels) {
+        int style = road.roadClass;
         if (isLocal_) {
             const RoadSettings& custom = frame_.model.data.router.settings();
-            if (custom.HasCustomRoadType(road_.roadId)) {
-                style = custom.customClass(road_.roadId);
-                batches_[DisplaySettings::customClassStyle].add(pixels_);
+            if (custom.HasCustomRoadType(road.roadId)) {
+                style = custom.customClass(road.roadId);
+                batches_[DisplaySettings::customClassStyle].addKept(pixels, road.top, road.bottom);
             }
-            drawMarkings();
+            drawMarkings(road.roadId, pixels);
         }
-        batches_[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].add(pixels_);
+        batches_[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].addKept(pixels, road.top,
+                                                                                                   road.bottom);
         if (frame_.settings.ShowShields)
-            offerShieldSpot();
+            offerShieldSpot(road);
     }
 
-    void drawMarkings() const {
+    void drawMarkings(int roadId, std::span<const QPointF> pixels) const {
         const DisplaySettings& settings = frame_.settings;
-        const auto drawBand = [this](QRgb colour) {
+        const auto drawBand = [&](QRgb colour) {
             constexpr float bandWidth = 12;
             frame_.painter.setPen(penFor({colour, dashSolid, bandWidth}));
-            frame_.painter.drawPolyline(pixels_);
+            frame_.painter.drawPolyline(pixels.data(), int(pixels.size()));
         };
-        const auto highlight = settings.roadHighlights.find(road_.roadId);
+        const auto highlight = settings.roadHighlights.find(roadId);
         if (highlight != settings.roadHighlights.end() && highlight->second.flag)
             drawBand(highlight->second.colour);
-        if (const int permit = frame_.model.data.roads.GetHazmatCode(road_.roadId, settings.ShowHazMatClass))
+        if (const int permit = frame_.model.data.roads.GetHazmatCode(roadId, settings.ShowHazMatClass))
             drawBand(settings.hazMatColours[permit]);
     }
 
-    void offerShieldSpot() {
-        const QPoint middle = PolylineMidpoint(pixels_);
-        if (!frame_.bounds.contains(middle, true))
+    void offerShieldSpot(const TileRoads::Road& road) {
+        if (!frame_.bounds.contains(road.middle, true))
             return;
-        if (const int route = frame_.model.roadLabels.routeOf(road_.roadId); route != RoadLabels::unnamed)
-            frame_.routePoints[route].push_back(middle);
+        if (const int route = frame_.model.roadLabels.routeOf(road.roadId); route != RoadLabels::unnamed)
+            frame_.routePoints[route].push_back(road.middle);
     }
 
     RenderFrame& frame_;
     const bool isLocal_;
-    RoadShapeRecord road_;
-    QPolygonF pixels_;
     SeenPieces seen_;
+    /// What the batches draw.
+    std::vector<TileRoads> byTile_;
     std::array<RoadBatch, DisplaySettings::roadStyleCount + 1> batches_;
 };
 
@@ -156,10 +213,7 @@ void RoadLayer::render(RenderFrame& frame) const {
     if (frame.level == streetLevel && frame.model.data.map.streets.streetMode() != routableStreets)
         return;
     RoadPass pass(frame);
-    for (const Tile& tile : frame.tiles) {
-        for (const TileLayer& layer : tile.roadLayers())
-            pass.collect(layer);
-    }
+    pass.collect();
     pass.draw();
 }
 

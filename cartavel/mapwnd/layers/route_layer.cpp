@@ -9,15 +9,30 @@
 namespace cartavel {
 namespace {
 
+/// One thing that the routes draw, and the rows that it may touch.
+struct DrawnPart {
+    double top;
+    double bottom;
+    std::function<void(QPainter&)> paint;
+};
+
 /// What the routes draw, in order, worked out first and then painted in bands.
-using Drawing = std::vector<std::function<void(QPainter&)>>;
+using Drawing = std::vector<DrawnPart>;
+
+/// Beyond a line's own rows: the pen's half width, its caps and the smoothed edge.
+double reachOf(const QPen& pen) {
+    return pen.widthF() + 2;
+}
 
 void addLine(const RenderFrame& frame, Drawing& drawing, Polyline line, const QPen& pen) {
     if (QPolygonF pixels; frame.project(line, pixels)) {
-        drawing.emplace_back([pixels = std::move(pixels), pen](QPainter& painter) {
-            painter.setPen(ownPen(pen));
-            painter.drawPolyline(pixels);
-        });
+        const QRectF extent = pixels.boundingRect();
+        const double reach = reachOf(pen);
+        drawing.push_back(
+            {extent.top() - reach, extent.bottom() + reach, [pixels = std::move(pixels), pen](QPainter& painter) {
+                 painter.setPen(ownPen(pen));
+                 painter.drawPolyline(pixels);
+             }});
     }
 }
 
@@ -42,15 +57,18 @@ void drawHighlightedStep(const RenderFrame& frame, Drawing& drawing, Polyline st
     const QPointF barb = QPointF(-head.dy(), head.dx()) * pen.widthF() / headLength;
 
     // Each band strokes its own, for a path works out its outline in place, where every copy of it would see.
-    drawing.emplace_back([pixels = std::move(pixels), pen, tip, head, barb](QPainter& painter) {
-        QPainterPath shaft;
-        shaft.addPolygon(pixels);
-        QPainterPath point;
-        point.addPolygon(QPolygonF({tip, head.p2() + barb, head.p2() - barb, tip}));
-        painter.setPen(QPen(Qt::black, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(pen.brush());
-        painter.drawPath(QPainterPathStroker(ownPen(pen)).createStroke(shaft).united(point));
-    });
+    const QRectF extent = pixels.boundingRect();
+    const double reach = reachOf(pen) + outlineWidth + barb.manhattanLength();
+    drawing.push_back({extent.top() - reach, extent.bottom() + reach,
+                       [pixels = std::move(pixels), pen, tip, head, barb](QPainter& painter) {
+                           QPainterPath shaft;
+                           shaft.addPolygon(pixels);
+                           QPainterPath point;
+                           point.addPolygon(QPolygonF({tip, head.p2() + barb, head.p2() - barb, tip}));
+                           painter.setPen(QPen(Qt::black, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                           painter.setBrush(pen.brush());
+                           painter.drawPath(QPainterPathStroker(ownPen(pen)).createStroke(shaft).united(point));
+                       }});
 }
 
 /// Close up, a road that several trips use shows only the trip that it is marked with.
@@ -99,9 +117,9 @@ void DrawTripRoute(RenderFrame& frame, Drawing& drawing, int tripIndex) {
         keepLabelsOff(frame, whole);
         if (frame.level >= firstRegionalLevel) {
             addLine(frame, drawing, whole, pen);
-            drawing.emplace_back([centre = frame.transform.MapToClient(leg.from->position)](QPainter& painter) {
-                fillDisc(painter, centre, legStartDiameter, Qt::red);
-            });
+            const QPoint centre = frame.transform.MapToClient(leg.from->position);
+            drawing.push_back({double(centre.y() - legStartDiameter), double(centre.y() + legStartDiameter),
+                               [centre](QPainter& painter) { fillDisc(painter, centre, legStartDiameter, Qt::red); }});
         } else {
             drawOwnRoads(frame, drawing, leg, line, tripIndex);
         }
@@ -122,9 +140,11 @@ void RouteLayer::render(RenderFrame& frame) const {
             DrawTripRoute(frame, drawing, index);
     }
     DrawTripRoute(frame, drawing, front);
-    paintInBands(frame.painter, [&](QPainter& painter) {
-        for (const auto& step : drawing)
-            step(painter);
+    paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
+        for (const DrawnPart& part : drawing) {
+            if (band.touches(part.top, part.bottom, 0))
+                part.paint(painter);
+        }
     });
 }
 

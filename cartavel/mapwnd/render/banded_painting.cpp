@@ -13,7 +13,7 @@
 namespace cartavel {
 namespace {
 
-/// Fewer rows than this are not worth a thread.
+/// Fewer rows than this are not worth a band.
 constexpr int leastBandHeight = 64;
 /// More bands than this only wait on one another for the memory and the copies.
 constexpr int mostUsefulBands = 4;
@@ -64,27 +64,39 @@ struct Pixels {
     uchar* row(int row) const { return bits + row * bytesPerLine; }
 };
 
-/// Runs `paintBand` for every band, the first on this thread, and waits for all of them. False where the painter is
-/// to paint in one go.
-bool forEachBand(const QPainter& painter, const std::function<void(const Pixels&, PaintingBand)>& paintBand) {
-    QImage* image = bandableImage(painter);
-    const int bands = image ? std::min(mostBands.load(), image->height() / leastBandHeight) : 1;
-    if (bands <= 1)
-        return false;
-
-    const Pixels pixels{image->bits(), image->size(), image->bytesPerLine(), image->format()};
-    const auto bandOf = [&](int band) {
-        return PaintingBand{band * pixels.size.height() / bands, (band + 1) * pixels.size.height() / bands};
+/// Runs `task` for each of `count` items on up to `threads` threads, this one among them, which take the items in turn
+/// as they finish, and waits for all of them.
+void shareOut(int count, int threads, const std::function<void(int)>& task) {
+    std::atomic<int> next{0};
+    const auto takeItems = [&] {
+        for (int item; (item = next++) < count;)
+            task(item);
     };
-    std::latch done(bands - 1);
-    for (int band = 1; band < bands; ++band) {
-        bandThreads().start([&, band] {
-            paintBand(pixels, bandOf(band));
+    std::latch done(threads - 1);
+    for (int thread = 1; thread < threads; ++thread) {
+        bandThreads().start([&] {
+            takeItems();
             done.count_down();
         });
     }
-    paintBand(pixels, bandOf(0));
+    takeItems();
     done.wait();
+}
+
+/// Runs `paintBand` for every band, and waits for all of them. False where the painter is to paint in one go.
+bool forEachBand(const QPainter& painter, int bandsEachThread,
+                 const std::function<void(const Pixels&, PaintingBand)>& paintBand) {
+    QImage* image = bandableImage(painter);
+    const int threads = image ? std::min(mostBands.load(), image->height() / leastBandHeight) : 1;
+    if (threads <= 1)
+        return false;
+
+    const Pixels pixels{image->bits(), image->size(), image->bytesPerLine(), image->format()};
+    const int height = pixels.size.height();
+    const int bands = std::max(threads, std::min(threads * bandsEachThread, height / leastBandHeight));
+    shareOut(bands, threads, [&](int band) {
+        paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
+    });
     return true;
 }
 
@@ -108,22 +120,37 @@ void setMostPaintingBands(int bands) {
     mostBands = std::clamp(bands, 1, mostUsefulBands);
 }
 
+void runShared(int count, const std::function<void(int)>& task) {
+    const int threads = std::min(mostBands.load(), count);
+    if (threads <= 1) {
+        for (int item = 0; item < count; ++item)
+            task(item);
+    } else {
+        shareOut(count, threads, task);
+    }
+}
+
 void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw) {
+    paintInBands(painter, [&](QPainter& band, PaintingBand) { draw(band); });
+}
+
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw) {
     // A painter on a smaller image, or with other rows, would stroke and dash the lines that cross its edges a little
     // otherwise: each band's painter has the whole image.
-    const bool inBands = forEachBand(painter, [&](const Pixels& pixels, PaintingBand band) {
+    const bool inBands = forEachBand(painter, 1, [&](const Pixels& pixels, PaintingBand band) {
         QImage whole = pixels.image();
         QPainter bandPainter(&whole);
         bandPainter.setClipRect(QRect(0, band.top, pixels.size.width(), band.bottom - band.top));
         takeState(bandPainter, painter);
-        draw(bandPainter);
+        draw(bandPainter, band);
     });
     if (!inBands)
-        draw(painter);
+        draw(painter, {});
 }
 
-void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw) {
-    const bool inBands = forEachBand(painter, [&](const Pixels& pixels, PaintingBand band) {
+void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
+                           int bandsEachThread) {
+    const bool inBands = forEachBand(painter, bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
         thread_local QImage copy;
         if (copy.size() != pixels.size || copy.format() != pixels.format || copy.bytesPerLine() != pixels.bytesPerLine)
             copy = QImage(pixels.size, pixels.format);

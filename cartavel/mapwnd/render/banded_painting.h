@@ -12,9 +12,6 @@ namespace cartavel {
 /// clipped or scaled one, the drawing is done with it in one go. The drawing runs on several threads at once: it may
 /// only read what it shares.
 
-/// Each band's painter works on the image itself, clipped to the band's rows.
-void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
-
 /// The rows of one band, and what lies within `reach` pixels of a shape that spans `top` to `bottom` of them.
 struct PaintingBand {
     int top = std::numeric_limits<int>::min() / 2;
@@ -24,9 +21,21 @@ struct PaintingBand {
     }
 };
 
+/// Each band's painter works on the image itself, clipped to the band's rows.
+void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
+/// The same, where `draw` may leave out the shapes that do not touch its band, for the clip would cut them away.
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw);
+
 /// Each band's painter works unclipped on a copy of the image, whose band rows go back into it. `draw` paints every
 /// shape that touches its band, and may leave out the others. For the lines that a clip would cut a little otherwise.
-void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw);
+/// Where most shapes lie within a few rows, `bandsEachThread` smaller bands, which the threads take in turn, keep a
+/// thread from waiting long on the one with the crowded rows.
+void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
+                           int bandsEachThread = 1);
+
+/// Runs `task` for 0 up to `count` on as many threads as a picture is painted in, and waits for all of them. For the
+/// work that comes before a paint: each task may only read what it shares, and writes only what is its own.
+void runShared(int count, const std::function<void(int)>& task);
 
 /// A pen of the calling thread's own. Copies of a pen share their data, and a dashed one works out its dashes there on
 /// first use: a band's drawing sets this rather than a pen that other bands use too.

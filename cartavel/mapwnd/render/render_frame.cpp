@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/render/render_frame.h"
 
+#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
 
@@ -59,8 +60,14 @@ void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
 
 std::vector<PlacedLabel> RenderFrame::paintLabels() {
     std::vector<PlacedLabel> placed = labels.Place();
-    for (const PlacedLabel& label : placed)
-        label.drawable->Paint(painter, label.text, label.position.centre, label.position.angle);
+    paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) {
+        for (const PlacedLabel& label : placed) {
+            // Beyond the box: the shadow, and a halo as wide as the letters are high at the most.
+            const QRect box = label.position.bounds;
+            if (rows.touches(box.top(), box.bottom(), box.height()))
+                label.drawable->Paint(band, label.text, label.position.centre, label.position.angle);
+        }
+    });
     return placed;
 }
 

@@ -1,3 +1,4 @@
+#include "cartavel/mapwnd/labels/label_painters.h"
 #include "cartavel/mapwnd/layers/road_batch.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "cartavel/mapwnd/objects/hidden_pixels.h"
@@ -18,13 +19,14 @@
 namespace cartavel {
 namespace {
 
-/// Renders views of a whole map, at every level and in both of the ground's finishes, painted in bands and in one go,
-/// and with and without passing over the objects' pictures that others paint over.
+/// Renders views of a whole map, at every level and in both of the ground's finishes: painted in bands, passing over
+/// the objects' pictures that others paint over and with the texts' layouts reused, and in one go with neither.
 class BandedPaintingTest : public testing::Test {
 protected:
     void TearDown() override {
         setMostPaintingBands(4);
         setPassingOverPaintedOver(true);
+        setReusingTextLayouts(true);
     }
 
     /// Enough labelled symbols and marks that their letters are stamped, and one object of every other kind, over the
@@ -52,8 +54,8 @@ protected:
         objects.HighlightObject(7, true);
     }
 
-    /// Every view's picture, painted with at most `bands` bands.
-    std::vector<QImage> renders(const QString& folder, int bands, bool passingOver) {
+    /// Every view's picture, painted with at most `bands` bands, and the fastest way when `fastest`.
+    std::vector<QImage> renders(const QString& folder, int bands, bool fastest) {
         RecordingListener listener;
         CMapEngine engine(listener, std::make_shared<DataSet>());
         engine.SetDataPath(folder);
@@ -71,7 +73,8 @@ protected:
         placeObjects(window);
 
         setMostPaintingBands(bands);
-        setPassingOverPaintedOver(passingOver);
+        setPassingOverPaintedOver(fastest);
+        setReusingTextLayouts(fastest);
         std::vector<QImage> pictures;
         for (const bool textured : {false, true}) {
             window.settings().UseTexturedBrush = textured;
