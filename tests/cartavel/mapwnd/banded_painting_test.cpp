@@ -99,6 +99,67 @@ protected:
     }
 };
 
+/// What is kept from one render to the next, the objects' stamps and the threads' layouts of texts, follows each change
+/// that alters what it holds: a warm map's next render is the picture of a map that renders the changed state first.
+TEST_F(BandedPaintingTest, PaintsAfterEachChangeWhatAFreshMapPaints) {
+    RecordingListener listener;
+    CMapEngine engine(listener, std::make_shared<DataSet>());
+    engine.SetDataPath(locations::built("map"));
+    ASSERT_FALSE(engine.Initialize());
+    const auto open = [&] {
+        auto window = std::make_unique<CMapWnd>(engine);
+        window->setFrameShape(QFrame::NoFrame);
+        window->ShowScrollBars(false);
+        window->resize(1000, 700);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->SetMapLatitude(39'900'000);
+        window->SetMapLongitude(-92'000'000);
+        window->SetScaleFactor(2800 * window->viewport()->width());
+        placeObjects(*window);
+        return window;
+    };
+    const auto render = [](CMapWnd& window) {
+        window.Refresh();
+        QApplication::processEvents();
+        return window.grab().toImage();
+    };
+    const auto edit = [](CMapWnd& window) {
+        CMapPointObject* object = window.userObjects().FindObject(3);
+        object->Description = "Renamed yard";
+        std::get<MarksLook>(object->look).outer.colour = 0xFF20D020;
+        window.userObjects().DeleteObject(4);
+    };
+    const std::vector<std::pair<const char*, std::function<void(CMapWnd&)>>> changes{
+        {"label size", [](CMapWnd& window) { window.userObjects().UserObjectTextSize = 15; }},
+        {"shadowed text", [](CMapWnd& window) { window.settings().UseShadowText = false; }},
+        {"label colour", [](CMapWnd& window) { window.settings().LocationColor = 0xFF4060A0; }},
+        {"place name size", [](CMapWnd& window) { window.settings().setCityFontSize(19); }},
+        {"scale", [](CMapWnd& window) { window.SetScaleFactor(1800 * window.viewport()->width()); }},
+        {"objects edited and removed", edit},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::unique_ptr<CMapWnd> warm = open();
+        render(*warm);
+        // Another map of the same process, painted in between with other settings and gone before the next paint.
+        {
+            const std::unique_ptr<CMapWnd> other = open();
+            change(*other);
+            render(*other);
+        }
+        change(*warm);
+        const QImage changed = render(*warm);
+
+        const std::unique_ptr<CMapWnd> fresh = open();
+        change(*fresh);
+        setMostPaintingBands(1);
+        setReusingTextLayouts(false);
+        const QImage expected = render(*fresh);
+        TearDown();
+        EXPECT_TRUE(changed == expected) << name;
+    }
+}
+
 TEST_F(BandedPaintingTest, PaintsTheStarterMapToTheSamePixels) {
     expectAlike(locations::built("map"));
 }
