@@ -15,7 +15,15 @@ struct WantedShields {
     std::vector<std::vector<QPoint>> spots;
 };
 
-void PlaceRoadShields(RenderFrame& frame, LabelGrid& grid) {
+struct Shield {
+    const RoadLabel* label;
+    QPoint centre;
+    double textWidth;
+    QRect footprint;
+};
+
+/// The routes' shields, in the room that `grid` leaves.
+std::vector<Shield> PlaceRoadShields(const RenderFrame& frame, LabelGrid& grid) {
     std::vector<WantedShields> routes;
     for (const auto& [route, points] : frame.routePoints) {
         const RoadLabel& label = frame.model.roadLabels.ofRoute(route);
@@ -27,12 +35,6 @@ void PlaceRoadShields(RenderFrame& frame, LabelGrid& grid) {
         return std::tuple(route.label->kind, route.label->number, route.firstPoint.x(), route.firstPoint.y());
     });
 
-    struct Shield {
-        const RoadLabel* label;
-        QPoint centre;
-        double textWidth;
-        QRect footprint;
-    };
     std::vector<Shield> shields;
     const ShieldArt& art = frame.resources.shields;
     for (const WantedShields& route : routes) {
@@ -45,23 +47,32 @@ void PlaceRoadShields(RenderFrame& frame, LabelGrid& grid) {
                 shields.push_back({route.label, *spot, textWidth, footprint.translated(*spot)});
         }
     }
-    paintInUnclippedBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
-        for (const Shield& shield : shields) {
-            if (band.touches(shield.footprint.top(), shield.footprint.bottom(), shield.footprint.height()))
-                art.DrawShield(painter, *shield.label, shield.centre, frame.settings.TextColor, shield.textWidth);
-        }
-    });
+    return shields;
 }
 
 } // namespace
 
 void LabelLayer::render(RenderFrame& frame) const {
+    // The labels' and shields' places depend on no pixel, so both are painted in one go, the shields over the labels.
+    constexpr int bandsEachThread = 4;
     LabelGrid grid(frame.bounds.size());
     for (const QRect dot : frame.dots)
         grid.mark(dot);
-    for (const PlacedLabel& label : frame.paintLabels())
+    const std::vector<PlacedLabel> labels = frame.labels.Place();
+    for (const PlacedLabel& label : labels)
         grid.mark(label.position.bounds);
-    PlaceRoadShields(frame, grid);
+    const std::vector<Shield> shields = PlaceRoadShields(frame, grid);
+    const ShieldArt& art = frame.resources.shields;
+    paintInUnclippedBands(
+        frame.painter,
+        [&](QPainter& painter, PaintingBand band) {
+            paintPlacedLabels(painter, band, labels);
+            for (const Shield& shield : shields) {
+                if (band.touches(shield.footprint.top(), shield.footprint.bottom(), shield.footprint.height()))
+                    art.DrawShield(painter, *shield.label, shield.centre, frame.settings.TextColor, shield.textWidth);
+            }
+        },
+        bandsEachThread);
 }
 
 } // namespace cartavel

@@ -60,15 +60,17 @@ void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
 
 std::vector<PlacedLabel> RenderFrame::paintLabels() {
     std::vector<PlacedLabel> placed = labels.Place();
-    paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) {
-        for (const PlacedLabel& label : placed) {
-            // Beyond the box: the shadow, and a halo as wide as the letters are high at the most.
-            const QRect box = label.position.bounds;
-            if (rows.touches(box.top(), box.bottom(), box.height()))
-                label.drawable->Paint(band, label.text, label.position.centre, label.position.angle);
-        }
-    });
+    paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) { paintPlacedLabels(band, rows, placed); });
     return placed;
+}
+
+void paintPlacedLabels(QPainter& painter, PaintingBand band, const std::vector<PlacedLabel>& placed) {
+    for (const PlacedLabel& label : placed) {
+        // Beyond the box: the shadow, and a halo as wide as the letters are high at the most.
+        const QRect box = label.position.bounds;
+        if (band.touches(box.top(), box.bottom(), box.height()))
+            label.drawable->Paint(painter, label.text, label.position.centre, label.position.angle);
+    }
 }
 
 void RenderFrame::fillDisc(QPoint centre, int diameter, const QBrush& brush) const {
@@ -85,11 +87,19 @@ void RenderFrame::drawDots(const std::vector<QPoint>& centres, int diameter, QRg
     for (const QPoint centre : centres) {
         dots.emplace_back(centre - QPoint(diameter, diameter) / 2, QSize(diameter, diameter));
         labels.avoid(dots.back().adjusted(1, 1, -1, -1));
-        if (settings.UseShadowText)
-            fillDisc(centre + shadowOffset, diameter, QColor::fromRgba(shadowColour));
-        fillDisc(centre, diameter + 1, Qt::black);
-        fillDisc(centre, diameter - 1, QColor::fromRgba(colour));
     }
+    paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) {
+        // Beyond the centre: the rim, the shadow and the smoothed edge.
+        const double reach = diameter + shadowOffset.manhattanLength() + 2;
+        for (const QPoint centre : centres) {
+            if (!rows.touches(centre.y(), centre.y(), reach))
+                continue;
+            if (settings.UseShadowText)
+                cartavel::fillDisc(band, centre + shadowOffset, diameter, QColor::fromRgba(shadowColour));
+            cartavel::fillDisc(band, centre, diameter + 1, Qt::black);
+            cartavel::fillDisc(band, centre, diameter - 1, QColor::fromRgba(colour));
+        }
+    });
 }
 
 } // namespace cartavel

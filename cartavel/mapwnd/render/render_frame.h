@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartavel/mapwnd/labels/label_placer.h"
+#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/render/drawing_resources.h"
 #include "cartavel/mapwnd/render/map_model.h"
 
@@ -54,6 +55,8 @@ struct RenderFrame {
 };
 
 void fillDisc(QPainter& painter, QPoint centre, int diameter, const QBrush& brush);
+/// Those of the labels that touch the band.
+void paintPlacedLabels(QPainter& painter, PaintingBand band, const std::vector<PlacedLabel>& placed);
 
 /// One sheet of the map.
 class MapLayer {

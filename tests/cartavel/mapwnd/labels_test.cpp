@@ -1,4 +1,5 @@
 #include "cartavel/mapdata/jurisdictions.h"
+#include "cartavel/mapwnd/labels/label_grid.h"
 #include "cartavel/mapwnd/labels/label_painters.h"
 #include "cartavel/mapwnd/labels/label_placer.h"
 #include "cartavel/mapwnd/labels/shield_rule.h"
@@ -107,6 +108,32 @@ TEST(LineLabel, PrefersTheMiddleAndReadsFromTheLeftEitherWay) {
     const LabelCandidate slanted({100, 100}, {100, 10}, 1, -135);
     EXPECT_TRUE(slanted.Overlaps({{120, 120}, {10, 10}, 1}));
     EXPECT_FALSE(slanted.Overlaps({{120, 80}, {10, 10}, 1}));
+}
+
+TEST(LabelGrid, ClaimsExactlyWhatNoTakenRectangleMeets) {
+    // Against every rectangle taken so far, among them some that run beyond the view, across many cells, or backwards.
+    std::mt19937 random(3);
+    const auto any = [&](int least, int most) { return least + int(random() % unsigned(most - least + 1)); };
+    LabelGrid grid(view.size());
+    std::vector<QRect> taken;
+    int claimed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int extent = round % 10 == 0 ? 300 : 40;
+        const QRect rect(any(-60, 840), any(-60, 640), any(-3, extent), any(-3, extent));
+        if (round % 4 == 0) {
+            grid.mark(rect);
+            taken.push_back(rect);
+            continue;
+        }
+        const bool free =
+            view.contains(rect) && std::ranges::none_of(taken, [&](QRect other) { return other.intersects(rect); });
+        ASSERT_EQ(grid.claim(rect), free) << round;
+        if (free) {
+            taken.push_back(rect);
+            ++claimed;
+        }
+    }
+    EXPECT_GT(claimed, 20);
 }
 
 TEST(ShieldRule, KnowsARouteByItsName) {
