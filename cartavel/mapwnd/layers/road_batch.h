@@ -37,6 +37,13 @@ public:
 
     /// Those roads that touch the band.
     void draw(QPainter& painter, const QPen& shared, PaintingBand band = {}) const {
+        const RoadBatch* const self = this;
+        draw(painter, shared, std::span(&self, 1), band);
+    }
+
+    /// Those roads of the batches that touch the band, one batch after the other.
+    static void draw(QPainter& painter, const QPen& shared, std::span<const RoadBatch* const> batches,
+                     PaintingBand band = {}) {
         QPen pen = ownPen(shared);
         // Separate strokes are several times faster than joined ones, and with such a pen they look the same.
         constexpr double widestWithoutJoins = 3;
@@ -47,19 +54,21 @@ public:
         painter.setPen(pen);
         // Beyond the pen's half width: its square caps and the smoothed edge.
         const double reach = pen.widthF() + 2;
-        for (const Road& road : roads_) {
-            if (!band.touches(road.top, road.bottom, reach))
-                continue;
-            const QPointF* points = road.kept ? road.kept : points_.data() + road.start;
-            if (inStrokes) {
-                for (qsizetype i = 1; i < road.count; ++i) {
-                    const double from = points[i - 1].y();
-                    const double to = points[i].y();
-                    if (band.touches(std::min(from, to), std::max(from, to), reach))
-                        painter.drawLine(points[i - 1], points[i]);
+        for (const RoadBatch* batch : batches) {
+            for (const Road& road : batch->roads_) {
+                if (!band.touches(road.top, road.bottom, reach))
+                    continue;
+                const QPointF* points = road.kept ? road.kept : batch->points_.data() + road.start;
+                if (inStrokes) {
+                    for (qsizetype i = 1; i < road.count; ++i) {
+                        const double from = points[i - 1].y();
+                        const double to = points[i].y();
+                        if (band.touches(std::min(from, to), std::max(from, to), reach))
+                            painter.drawLine(points[i - 1], points[i]);
+                    }
+                } else {
+                    painter.drawPolyline(points, int(road.count));
                 }
-            } else {
-                painter.drawPolyline(points, int(road.count));
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
 
+#include <bit>
+
 namespace cartavel {
 namespace {
 
@@ -22,17 +24,37 @@ QPoint PolylineMidpoint(const QPolygonF& line) {
     return line.last().toPoint();
 }
 
-/// The pieces of road met so far: a road's id and its ends. Open addressing, for a render meets thousands.
+/// A piece of road: a road's id and its ends.
+struct Piece {
+    static constexpr int none = std::numeric_limits<int>::min();
+
+    int roadId = none;
+    MapPoint first;
+    MapPoint last;
+    bool operator==(const Piece&) const = default;
+
+    std::uint64_t hash() const {
+        constexpr std::uint64_t mix = 0x9E3779B97F4A7C15;
+        std::uint64_t hash = std::uint32_t(roadId);
+        for (const std::int32_t value : {first.x, first.y, last.x, last.y})
+            hash = (hash ^ std::uint32_t(value)) * mix;
+        return hash ^ (hash >> 32);
+    }
+};
+
+/// The pieces of road met so far. Open addressing, for a render meets thousands.
 class SeenPieces {
 public:
+    /// Room for `count` pieces without growing.
+    explicit SeenPieces(std::size_t count) : slots_(std::bit_ceil(std::max<std::size_t>(2 * count, 64))) {}
+
     /// False when the piece was met before.
-    bool insert(int roadId, MapPoint first, MapPoint last) {
+    bool insert(const Piece& piece, std::uint64_t hash) {
         if (2 * (count_ + 1) > slots_.size())
             grow();
-        const Piece piece{roadId, first, last};
-        for (std::size_t slot = hashOf(piece);; ++slot) {
+        for (std::size_t slot = hash;; ++slot) {
             Piece& held = slots_[slot & (slots_.size() - 1)];
-            if (held.roadId == empty) {
+            if (held.roadId == Piece::none) {
                 held = piece;
                 ++count_;
                 return true;
@@ -43,30 +65,12 @@ public:
     }
 
 private:
-    static constexpr int empty = std::numeric_limits<int>::min();
-
-    struct Piece {
-        int roadId = empty;
-        MapPoint first;
-        MapPoint last;
-        bool operator==(const Piece&) const = default;
-    };
-
-    static std::size_t hashOf(const Piece& piece) {
-        constexpr std::uint64_t mix = 0x9E3779B97F4A7C15;
-        std::uint64_t hash = std::uint32_t(piece.roadId);
-        for (const std::int32_t value : {piece.first.x, piece.first.y, piece.last.x, piece.last.y})
-            hash = (hash ^ std::uint32_t(value)) * mix;
-        return std::size_t(hash ^ (hash >> 32));
-    }
-
     void grow() {
-        constexpr std::size_t firstSize = 4096;
-        std::vector<Piece> held = std::exchange(slots_, std::vector<Piece>(std::max(firstSize, 2 * slots_.size())));
+        std::vector<Piece> held = std::exchange(slots_, std::vector<Piece>(2 * slots_.size()));
         count_ = 0;
         for (const Piece& piece : held) {
-            if (piece.roadId != empty)
-                insert(piece.roadId, piece.first, piece.last);
+            if (piece.roadId != Piece::none)
+                insert(piece, piece.hash());
         }
     }
 
@@ -77,10 +81,8 @@ private:
 /// The roads of one tile that are to be drawn, found apart from the others' and on any thread.
 struct TileRoads {
     struct Road {
-        int roadId;
+        Piece piece;
         int roadClass;
-        MapPoint first;
-        MapPoint last;
         qsizetype end; ///< In `points`, after those of the road before.
         double top;
         double bottom;
@@ -89,6 +91,16 @@ struct TileRoads {
 
     QPolygonF points;
     std::vector<Road> roads;
+    std::vector<std::uint64_t> hashes; ///< Of each road's piece.
+
+    /// Of the roads, those that no tile before holds too, and how each is drawn.
+    std::vector<std::size_t> drawn;
+    std::array<RoadBatch, DisplaySettings::roadStyleCount + 1> batches;
+
+    std::span<const QPointF> pixelsOf(std::size_t road) const {
+        const qsizetype start = road == 0 ? 0 : roads[road - 1].end;
+        return {points.data() + start, std::size_t(roads[road].end - start)};
+    }
 };
 
 /// Decodes and projects the tile's roads. Only what it reads of `frame` is shared.
@@ -109,12 +121,58 @@ TileRoads findRoads(const RenderFrame& frame, const Tile& tile) {
             found.points.append(pixels);
             const auto [top, bottom] = RoadBatch::rowsOf(pixels);
             const QPoint middle = frame.settings.ShowShields ? PolylineMidpoint(pixels) : QPoint();
-            found.roads.push_back({road.roadId, road.roadClass, road.points.front(), road.points.back(),
-                                   found.points.size(), top, bottom, middle});
+            const Piece piece{road.roadId, road.points.front(), road.points.back()};
+            found.roads.push_back({piece, road.roadClass, found.points.size(), top, bottom, middle});
+            found.hashes.push_back(piece.hash());
         }
     }
     return found;
 }
+
+/// Which roads of the tiles a tile before holds too: a road is stored in every tile that it crosses. The pieces are
+/// shared out by their hashes, and each share goes through the tiles in order on a thread of its own.
+class RepeatedRoads {
+public:
+    explicit RepeatedRoads(const std::vector<TileRoads>& tiles) : firstOfTile_(tiles.size() + 1) {
+        for (std::size_t tile = 0; tile < tiles.size(); ++tile)
+            firstOfTile_[tile + 1] = firstOfTile_[tile] + tiles[tile].roads.size();
+        if (tiles.size() == 1)
+            return;
+        runShared(shareCount, [&](int share) {
+            SeenPieces seen(firstOfTile_.back() / shareCount);
+            std::vector<std::size_t>& repeated = repeatedByShare_[share];
+            for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+                const TileRoads& held = tiles[tile];
+                for (std::size_t road = 0; road < held.roads.size(); ++road) {
+                    const std::uint64_t hash = held.hashes[road];
+                    if (shareOf(hash) == share && !seen.insert(held.roads[road].piece, hash))
+                        repeated.push_back(firstOfTile_[tile] + road);
+                }
+            }
+        });
+    }
+
+    /// Whether each of the tile's roads is held by a tile before it, or before it in the same tile.
+    std::vector<bool> ofTile(std::size_t tile) const {
+        const std::size_t first = firstOfTile_[tile];
+        std::vector<bool> isRepeated(firstOfTile_[tile + 1] - first);
+        for (const std::vector<std::size_t>& repeated : repeatedByShare_) {
+            for (auto road = std::ranges::lower_bound(repeated, first);
+                 road != repeated.end() && *road < firstOfTile_[tile + 1]; ++road)
+                isRepeated[*road - first] = true;
+        }
+        return isRepeated;
+    }
+
+private:
+    static constexpr int shareCount = 16;
+    /// From the bits that a table of seen pieces uses the least.
+    static int shareOf(std::uint64_t hash) { return int(hash >> 60); }
+
+    /// Numbered across the tiles, in order.
+    std::vector<std::size_t> firstOfTile_;
+    std::array<std::vector<std::size_t>, shareCount> repeatedByShare_;
+};
 
 class RoadPass {
 public:
@@ -132,49 +190,58 @@ public:
         } else {
             runShared(int(byTile.size()), find);
         }
+        const RepeatedRoads repeated(byTile);
+        runShared(int(byTile.size()), [&](int tile) { sortRoads(byTile[tile], repeated.ofTile(tile)); });
+        // What is painted or labelled now, road by road in order, on this thread.
+        if (!isLocal_ && !frame_.settings.ShowShields)
+            return;
         for (const TileRoads& tile : byTile) {
-            qsizetype start = 0;
-            for (const TileRoads::Road& road : tile.roads) {
-                if (isNew(road))
-                    addRoad(road, std::span(tile.points.data() + start, std::size_t(road.end - start)));
-                start = road.end;
+            for (const std::size_t road : tile.drawn) {
+                if (isLocal_)
+                    drawMarkings(tile.roads[road].piece.roadId, tile.pixelsOf(road));
+                if (frame_.settings.ShowShields)
+                    offerShieldSpot(tile.roads[road]);
             }
         }
+        handOverShieldSpots();
     }
 
     /// The more important a class, the higher it lies.
     void draw() const {
         // Roads cross few rows each, and most of them cross the middle of the country.
         constexpr int bandsEachThread = 4;
+        std::array<std::vector<const RoadBatch*>, DisplaySettings::roadStyleCount + 1> byStyle;
+        for (int style = 1; style <= DisplaySettings::roadStyleCount; ++style) {
+            for (const TileRoads& tile : byTile_)
+                byStyle[style].push_back(&tile.batches[style]);
+        }
         paintInUnclippedBands(
             frame_.painter,
-            [this](QPainter& painter, PaintingBand band) {
+            [&](QPainter& painter, PaintingBand band) {
                 for (int style = DisplaySettings::roadStyleCount; style >= 1; --style)
-                    batches_[style].draw(painter, frame_.resources.roadPens[style], band);
+                    RoadBatch::draw(painter, frame_.resources.roadPens[style], byStyle[style], band);
             },
             bandsEachThread);
     }
 
 private:
-    /// A road is stored in every tile that it crosses.
-    bool isNew(const TileRoads::Road& road) {
-        return frame_.tiles.size() == 1 || seen_.insert(road.roadId, road.first, road.last);
-    }
-
-    void addRoad(const TileRoads::Road& road, std::span<const QPointF> pixels) {
-        int style = road.roadClass;
-        if (isLocal_) {
-            const RoadSettings& custom = frame_.model.data.router.settings();
-            if (custom.HasCustomRoadType(road.roadId)) {
-                style = custom.customClass(road.roadId);
-                batches_[DisplaySettings::customClassStyle].addKept(pixels, road.top, road.bottom);
+    /// Puts each road that is to be drawn into the batch of its pen. On any thread.
+    void sortRoads(TileRoads& tile, const std::vector<bool>& isRepeated) const {
+        const RoadSettings& custom = frame_.model.data.router.settings();
+        for (std::size_t index = 0; index < tile.roads.size(); ++index) {
+            if (isRepeated[index])
+                continue;
+            tile.drawn.push_back(index);
+            const TileRoads::Road& road = tile.roads[index];
+            const std::span<const QPointF> pixels = tile.pixelsOf(index);
+            int style = road.roadClass;
+            if (isLocal_ && custom.HasCustomRoadType(road.piece.roadId)) {
+                style = custom.customClass(road.piece.roadId);
+                tile.batches[DisplaySettings::customClassStyle].addKept(pixels, road.top, road.bottom);
             }
-            drawMarkings(road.roadId, pixels);
+            tile.batches[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].addKept(
+                pixels, road.top, road.bottom);
         }
-        batches_[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].addKept(pixels, road.top,
-                                                                                                   road.bottom);
-        if (frame_.settings.ShowShields)
-            offerShieldSpot(road);
     }
 
     void drawMarkings(int roadId, std::span<const QPointF> pixels) const {
@@ -194,16 +261,33 @@ private:
     void offerShieldSpot(const TileRoads::Road& road) {
         if (!frame_.bounds.contains(road.middle, true))
             return;
-        if (const int route = frame_.model.roadLabels.routeOf(road.roadId); route != RoadLabels::unnamed)
-            frame_.routePoints[route].push_back(road.middle);
+        const int route = frame_.model.roadLabels.routeOf(road.piece.roadId);
+        if (route == RoadLabels::unnamed)
+            return;
+        if (route >= std::ssize(pointsByRoute_))
+            pointsByRoute_.resize(route + 1);
+        pointsByRoute_[route].push_back(road.middle);
+    }
+
+    /// Kept apart from the frame's until all are met, for looking a route up among those is slow.
+    void handOverShieldSpots() {
+        for (int route = 0; route < std::ssize(pointsByRoute_); ++route) {
+            std::vector<QPoint>& points = pointsByRoute_[route];
+            if (points.empty())
+                continue;
+            std::vector<QPoint>& held = frame_.routePoints[route];
+            if (held.empty())
+                held = std::move(points);
+            else
+                held.insert(held.end(), points.begin(), points.end());
+        }
     }
 
     RenderFrame& frame_;
     const bool isLocal_;
-    SeenPieces seen_;
     /// What the batches draw.
     std::vector<TileRoads> byTile_;
-    std::array<RoadBatch, DisplaySettings::roadStyleCount + 1> batches_;
+    std::vector<std::vector<QPoint>> pointsByRoute_;
 };
 
 } // namespace
