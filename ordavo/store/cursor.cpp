@@ -27,10 +27,14 @@ int positionOf(const Records& rows, qint64 rowId) {
 
 /// The place of each row's value of the field among the field's values in order, from 0; values that compare equal
 /// share a place.
-std::vector<int> placesOf(const Records& rows, int field) {
+/// `compareValues`, when given, compares them in place of `compare`.
+std::vector<int> placesOf(const Records& rows, int field, const Cursor::FieldComparison* compareValues) {
     const int count = int(rows.size());
     const auto valueOf = [&](int row) -> const Value& { return rows[row].at(field); };
-    const auto before = [&](int left, int right) { return compare(valueOf(left), valueOf(right)) < 0; };
+    const auto before = [&](int left, int right) {
+        return (compareValues ? compareValues->compare(valueOf(left), valueOf(right))
+                              : compare(valueOf(left), valueOf(right))) < 0;
+    };
     // The first row of each value, and that of each row's. The rows of a long list repeat a few texts, which are put
     // in order once each; other values are quick to compare.
     std::vector<int> distinct;
@@ -75,14 +79,18 @@ std::vector<int> placesOf(const Records& rows, int field) {
 
 /// Sorts rows that stand in stored order as sortBy would, but quicker for many: the values of each key are put in
 /// order once, and the rows by their places, from the last key to the first, each time keeping the order of ties.
-void sortByPlaces(Records& rows, const std::vector<SortKey>& order) {
+/// The values of the field of `comparison`, if any, compare by it.
+void sortByPlaces(Records& rows, const std::vector<SortKey>& order,
+                  const std::optional<Cursor::FieldComparison>& comparison) {
     if (rows.size() < 2 || order.empty())
         return;
     std::vector<int> sorted(rows.size());
     std::iota(sorted.begin(), sorted.end(), 0);
     std::vector<int> next(rows.size());
     for (auto key = order.rbegin(); key != order.rend(); ++key) {
-        std::vector<int> places = placesOf(rows, rows.front().table().indexOf(key->field));
+        const bool comparedOtherwise = comparison && comparison->field == key->field;
+        std::vector<int> places =
+            placesOf(rows, rows.front().table().indexOf(key->field), comparedOtherwise ? &*comparison : nullptr);
         const int last = std::ranges::max(places);
         if (key->descending) {
             for (int& place : places)
@@ -314,18 +322,32 @@ void Cursor::setRows(Records rows) {
 }
 
 void Cursor::setOrder(std::string_view order) {
+    setOrder(order, {});
+}
+
+void Cursor::setOrder(std::string_view order, FieldComparison comparison) {
     orderText_ = order;
+    comparison_.reset();
+    if (comparison.compare)
+        comparison_ = std::move(comparison);
     before_ = nullptr;
     resort();
 }
 
 void Cursor::setOrder(Order before) {
     orderText_.clear();
+    comparison_.reset();
     before_ = std::move(before);
     resort();
 }
 
 void Cursor::resort() {
+    // Rows not read yet stay so while the stored ones are as it loaded them: their row ids are read again in the new
+    // order. Rows that it has stored or has pending edits of are put in their places as they stand here.
+    const bool asLoaded = unreadRows_ > 0 && written_.empty() && (isAppending() || !isEdited()) &&
+                          revision_ == store_->revision(table().name());
+    if (asLoaded && readsInPages(*query_))
+        return load(*query_, bookmark());
     readAll();
     const Bookmark place = bookmark();
     Records rows = std::move(rows_);
@@ -371,7 +393,7 @@ Records Cursor::rowIdsInOrder(const Query& query) const {
     for (const SortKey& key : order)
         keys.push_back(key.field);
     Records rows = store_->loadAtOnce(Query(query).only(keys));
-    sortByPlaces(rows, order);
+    sortByPlaces(rows, order, comparison_);
     return rows;
 }
 
@@ -413,6 +435,8 @@ void Cursor::readAll() const {
 void Cursor::putInOrder(Records& rows) const {
     if (before_)
         std::ranges::stable_sort(rows, before_);
+    else if (comparison_)
+        sortByPlaces(rows, parseOrder(orderText_), comparison_);
     else
         sortBy(rows, orderText_.empty() && query_ ? query_->order() : parseOrder(orderText_));
 }

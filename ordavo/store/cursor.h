@@ -20,6 +20,11 @@ class Cursor : public QAbstractTableModel {
 public:
     using Order = std::function<bool(const Record&, const Record&)>;
     using Filter = std::function<bool(const Record&)>;
+    /// How two values of a field compare in an order, in place of `compare`: below zero when the first comes first.
+    struct FieldComparison {
+        std::string field;
+        std::function<int(const Value&, const Value&)> compare;
+    };
 
     /// Over stored rows. `query` is asked again at every requery, so it can follow the context.
     Cursor(Store& store, std::function<Query()> query, QObject* parent = nullptr);
@@ -80,6 +85,8 @@ public:
 
     /// Replaces the query's order: "jur, retperiod desc". Stored order decides ties.
     void setOrder(std::string_view order);
+    /// The same with the values of one field compared otherwise; the rows are still read a page at a time.
+    void setOrder(std::string_view order, FieldComparison comparison);
     void setOrder(Order before);
     /// The text last given to setOrder.
     const std::string& order() const { return orderText_; }
@@ -142,6 +149,7 @@ private:
     qint64 lastScratchId_ = 0;
 
     std::string orderText_;
+    std::optional<FieldComparison> comparison_;
     Order before_;
     Filter filter_;
 };

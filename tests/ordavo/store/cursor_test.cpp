@@ -133,6 +133,55 @@ TEST_F(LargeCursorTest, RowsReadLaterComeInTheOrderOfRowsReadAtOnce) {
     }
 }
 
+TEST_F(LargeCursorTest, ANewOrderLeavesRowsUnreadAndComparesAFieldAsAsked) {
+    // Shorter texts first, as with numbers; ties in stored order.
+    const Cursor::FieldComparison byLength{"junitno", [](const Value& left, const Value& right) {
+                                               const QString one = left.text(), other = right.text();
+                                               return one.size() != other.size() ? int(one.size() - other.size())
+                                                                                 : one.compare(other);
+                                           }};
+    const auto expected = [&](const Records& stored) {
+        Records rows = stored;
+        std::ranges::stable_sort(rows, [&](const Record& left, const Record& right) {
+            if (const int valid = compare(left["jvalid"], right["jvalid"]))
+                return valid > 0;
+            return byLength.compare(left["junitno"], right["junitno"]) < 0;
+        });
+        std::vector<qint64> rowIds;
+        for (const Record& row : rows)
+            rowIds.push_back(row.rowId());
+        return rowIds;
+    };
+    const auto rowIdsOf = [](const Cursor& cursor) {
+        std::vector<qint64> rowIds;
+        for (int position = 0; position < cursor.count(); ++position)
+            rowIds.push_back(cursor.row(position).rowId());
+        return rowIds;
+    };
+    constexpr auto order = "jvalid desc, junitno";
+
+    Cursor cursor(store, [this] { return lines(); });
+    cursor.setOrder("jmilesrep");
+    EXPECT_FALSE(cursor.isRead(899));
+    cursor.setOrder(order, byLength);
+    EXPECT_FALSE(cursor.isRead(899));
+    EXPECT_EQ(rowIdsOf(cursor), expected(store.load(Query(lines()).orderBy(""))));
+
+    // Read at once, and with the current row's pending edit in its place.
+    store.transaction([&] {
+        Cursor atOnce(store, [this] { return lines(); });
+        atOnce.setOrder(order, byLength);
+        EXPECT_EQ(rowIdsOf(atOnce), expected(store.load(Query(lines()).orderBy(""))));
+    });
+    Cursor edited(store, [this] { return lines(); });
+    edited.moveTo(450);
+    edited.set({{"jvalid", false}, {"junitno", "zzzzzzzz"}});
+    const qint64 rowId = edited.current().rowId();
+    edited.setOrder(order, byLength);
+    EXPECT_EQ(edited.current().rowId(), rowId);
+    EXPECT_EQ(edited.position(), edited.count() - 1);
+}
+
 TEST_F(LargeCursorTest, RowsReadLaterStayAsLoadedUnderEditsAndOtherWriters) {
     const Records whole = inOrder();
     Cursor cursor(store, [this] { return lines(); });

@@ -37,7 +37,7 @@ RoadPurchasesForm::RoadPurchasesForm(const Opening& opening, ZipLookup lookUpZip
 }
 
 void RoadPurchasesForm::orderBy(std::string_view fields) {
-    rows_.setOrder(orderWithPaddedUnits(rows_.table(), fields));
+    orderWithPaddedUnits(rows_, fields);
 }
 
 std::pair<QString, QDate> RoadPurchasesForm::expectedReturn() const {

@@ -180,7 +180,7 @@ void TripForm::arrangeSteps() {
 }
 
 void TripForm::orderBy(std::string_view fields) {
-    rows_.setOrder(orderWithPaddedUnits(rows_.table(), fields));
+    orderWithPaddedUnits(rows_, fields);
 }
 
 void TripForm::appendTrip() {
