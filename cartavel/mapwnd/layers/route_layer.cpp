@@ -13,7 +13,7 @@ namespace {
 struct DrawnPart {
     double top;
     double bottom;
-    std::function<void(QPainter&)> paint;
+    std::function<void(QPainter&, PaintingBand)> paint;
 };
 
 /// What the routes draw, in order, worked out first and then painted in bands.
@@ -28,11 +28,11 @@ void addLine(const RenderFrame& frame, Drawing& drawing, Polyline line, const QP
     if (QPolygonF pixels; frame.project(line, pixels)) {
         const QRectF extent = pixels.boundingRect();
         const double reach = reachOf(pen);
-        drawing.push_back(
-            {extent.top() - reach, extent.bottom() + reach, [pixels = std::move(pixels), pen](QPainter& painter) {
-                 painter.setPen(ownPen(pen));
-                 painter.drawPolyline(pixels);
-             }});
+        drawing.push_back({extent.top() - reach, extent.bottom() + reach,
+                           [pixels = std::move(pixels), pen](QPainter& painter, PaintingBand band) {
+                               painter.setPen(ownPen(pen));
+                               drawPolylineInBand(painter, pixels, band);
+                           }});
     }
 }
 
@@ -60,7 +60,7 @@ void drawHighlightedStep(const RenderFrame& frame, Drawing& drawing, Polyline st
     const QRectF extent = pixels.boundingRect();
     const double reach = reachOf(pen) + outlineWidth + barb.manhattanLength();
     drawing.push_back({extent.top() - reach, extent.bottom() + reach,
-                       [pixels = std::move(pixels), pen, tip, head, barb](QPainter& painter) {
+                       [pixels = std::move(pixels), pen, tip, head, barb](QPainter& painter, PaintingBand) {
                            QPainterPath shaft;
                            shaft.addPolygon(pixels);
                            QPainterPath point;
@@ -118,8 +118,9 @@ void DrawTripRoute(RenderFrame& frame, Drawing& drawing, int tripIndex) {
         if (frame.level >= firstRegionalLevel) {
             addLine(frame, drawing, whole, pen);
             const QPoint centre = frame.transform.MapToClient(leg.from->position);
-            drawing.push_back({double(centre.y() - legStartDiameter), double(centre.y() + legStartDiameter),
-                               [centre](QPainter& painter) { fillDisc(painter, centre, legStartDiameter, Qt::red); }});
+            drawing.push_back(
+                {double(centre.y() - legStartDiameter), double(centre.y() + legStartDiameter),
+                 [centre](QPainter& painter, PaintingBand) { fillDisc(painter, centre, legStartDiameter, Qt::red); }});
         } else {
             drawOwnRoads(frame, drawing, leg, line, tripIndex);
         }
@@ -143,7 +144,7 @@ void RouteLayer::render(RenderFrame& frame) const {
     paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
         for (const DrawnPart& part : drawing) {
             if (band.touches(part.top, part.bottom, 0))
-                part.paint(painter);
+                part.paint(painter, band);
         }
     });
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <latch>
 
@@ -114,6 +115,38 @@ QPen ownPen(const QPen& pen) {
     if (pen.style() == Qt::CustomDashLine)
         own.setDashPattern(pen.dashPattern());
     return own;
+}
+
+void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, PaintingBand band) {
+    const auto count = qsizetype(line.size());
+    const QPen& pen = painter.pen();
+    const bool mitred = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
+    // Beyond a segment's own rows: the pen's half width, its caps and joins, and the smoothed edge.
+    const double reach = pen.widthF() * (mitred ? std::max(1.0, pen.miterLimit()) : 1.0) + 2;
+    // Where the outline is wider than this, the painter first cuts it down to this size, somewhat otherwise for a part.
+    constexpr double widestOutline = 32'000;
+    const bool wholeOnly = pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 1 || count < 3 ||
+                           std::ranges::any_of(line, [&](QPointF point) {
+                               return std::max(std::abs(point.x()), std::abs(point.y())) + reach > widestOutline;
+                           });
+    if (wholeOnly) {
+        painter.drawPolyline(line.data(), int(count));
+        return;
+    }
+    const auto touches = [&](qsizetype segment) {
+        const double from = line[segment].y();
+        const double to = line[segment + 1].y();
+        return band.touches(std::min(from, to), std::max(from, to), reach);
+    };
+    qsizetype first = 0;
+    while (first < count - 1 && !touches(first))
+        ++first;
+    if (first == count - 1)
+        return;
+    qsizetype last = count - 2;
+    while (!touches(last))
+        --last;
+    painter.drawPolyline(line.data() + first, int(last - first + 2));
 }
 
 void setMostPaintingBands(int bands) {

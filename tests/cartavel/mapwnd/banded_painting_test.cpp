@@ -188,6 +188,45 @@ TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
     EXPECT_TRUE(paint(1) == paint(4));
 }
 
+/// Broad lines that wind in and out of the bands, turn sharply, stop in place and come back over themselves: each band
+/// strokes only their parts that reach it, with the joins they have whole, and the pixels are those of one go.
+TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWholeLinesStrokes) {
+    std::mt19937 random(11);
+    std::vector<QPolygonF> lines(6);
+    for (QPolygonF& line : lines) {
+        QPointF at(double(random() % 500), double(random() % 600));
+        for (int step = 0; step < 120; ++step) {
+            line.append(at);
+            if (random() % 9 == 0)
+                line.append(at);
+            at = QPointF(std::clamp(at.x() + double(int(random() % 81) - 40), 0.0, 500.0),
+                         std::clamp(at.y() + double(int(random() % 161) - 80) / 3, 0.0, 600.0));
+        }
+    }
+    lines[1].append(lines[1].front());
+    const std::vector<QPen> pens{
+        QPen(QColor(0xFF, 0x80, 0, 0xC0), 9, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin),
+        QPen(Qt::darkBlue, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin),
+        QPen(QColor(0x20, 0xA0, 0x20, 0x80), 16, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin),
+    };
+    for (const QPen& pen : pens) {
+        const auto paint = [&](int bands) {
+            setMostPaintingBands(bands);
+            QImage image(500, 600, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            paintInBands(painter, [&](QPainter& band, PaintingBand rows) {
+                band.setPen(pen);
+                for (const QPolygonF& line : lines)
+                    drawPolylineInBand(band, line, rows);
+            });
+            return image;
+        };
+        EXPECT_TRUE(paint(1) == paint(4)) << pen.widthF();
+    }
+}
+
 /// Pictures wider than a word of bits, at odd columns and partly out of the band, some of them opaque, some see-through
 /// and some with holes: painting only the rows of each that the later ones leave in sight gives the same pixels.
 TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
