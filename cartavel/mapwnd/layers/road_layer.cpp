@@ -1,10 +1,9 @@
 #include "cartavel/mapwnd/layers/layers.h"
 
+#include "cartavel/mapwnd/layers/repeated_roads.h"
 #include "cartavel/mapwnd/layers/road_batch.h"
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
-
-#include <bit>
 
 namespace cartavel {
 namespace {
@@ -24,64 +23,9 @@ QPoint PolylineMidpoint(const QPolygonF& line) {
     return line.last().toPoint();
 }
 
-/// A piece of road: a road's id and its ends.
-struct Piece {
-    static constexpr int none = std::numeric_limits<int>::min();
-
-    int roadId = none;
-    MapPoint first;
-    MapPoint last;
-    bool operator==(const Piece&) const = default;
-
-    std::uint64_t hash() const {
-        constexpr std::uint64_t mix = 0x9E3779B97F4A7C15;
-        std::uint64_t hash = std::uint32_t(roadId);
-        for (const std::int32_t value : {first.x, first.y, last.x, last.y})
-            hash = (hash ^ std::uint32_t(value)) * mix;
-        return hash ^ (hash >> 32);
-    }
-};
-
-/// The pieces of road met so far. Open addressing, for a render meets thousands.
-class SeenPieces {
-public:
-    /// Room for `count` pieces without growing.
-    explicit SeenPieces(std::size_t count) : slots_(std::bit_ceil(std::max<std::size_t>(2 * count, 64))) {}
-
-    /// False when the piece was met before.
-    bool insert(const Piece& piece, std::uint64_t hash) {
-        if (2 * (count_ + 1) > slots_.size())
-            grow();
-        for (std::size_t slot = hash;; ++slot) {
-            Piece& held = slots_[slot & (slots_.size() - 1)];
-            if (held.roadId == Piece::none) {
-                held = piece;
-                ++count_;
-                return true;
-            }
-            if (held == piece)
-                return false;
-        }
-    }
-
-private:
-    void grow() {
-        std::vector<Piece> held = std::exchange(slots_, std::vector<Piece>(2 * slots_.size()));
-        count_ = 0;
-        for (const Piece& piece : held) {
-            if (piece.roadId != Piece::none)
-                insert(piece, piece.hash());
-        }
-    }
-
-    std::vector<Piece> slots_;
-    std::size_t count_ = 0;
-};
-
 /// The roads of one tile that are to be drawn, found apart from the others' and on any thread.
 struct TileRoads {
     struct Road {
-        Piece piece;
         int roadClass;
         qsizetype end; ///< In `points`, after those of the road before.
         double top;
@@ -91,7 +35,7 @@ struct TileRoads {
 
     QPolygonF points;
     std::vector<Road> roads;
-    std::vector<std::uint64_t> hashes; ///< Of each road's piece.
+    TilePieces pieces; ///< Of each road.
 
     /// Of the roads, those that no tile before holds too, and how each is drawn.
     std::vector<std::size_t> drawn;
@@ -121,58 +65,12 @@ TileRoads findRoads(const RenderFrame& frame, const Tile& tile) {
             found.points.append(pixels);
             const auto [top, bottom] = RoadBatch::rowsOf(pixels);
             const QPoint middle = frame.settings.ShowShields ? PolylineMidpoint(pixels) : QPoint();
-            const Piece piece{road.roadId, road.points.front(), road.points.back()};
-            found.roads.push_back({piece, road.roadClass, found.points.size(), top, bottom, middle});
-            found.hashes.push_back(piece.hash());
+            found.roads.push_back({road.roadClass, found.points.size(), top, bottom, middle});
+            found.pieces.add({road.roadId, road.points.front(), road.points.back()});
         }
     }
     return found;
 }
-
-/// Which roads of the tiles a tile before holds too: a road is stored in every tile that it crosses. The pieces are
-/// shared out by their hashes, and each share goes through the tiles in order on a thread of its own.
-class RepeatedRoads {
-public:
-    explicit RepeatedRoads(const std::vector<TileRoads>& tiles) : firstOfTile_(tiles.size() + 1) {
-        for (std::size_t tile = 0; tile < tiles.size(); ++tile)
-            firstOfTile_[tile + 1] = firstOfTile_[tile] + tiles[tile].roads.size();
-        if (tiles.size() == 1)
-            return;
-        runShared(shareCount, [&](int share) {
-            SeenPieces seen(firstOfTile_.back() / shareCount);
-            std::vector<std::size_t>& repeated = repeatedByShare_[share];
-            for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
-                const TileRoads& held = tiles[tile];
-                for (std::size_t road = 0; road < held.roads.size(); ++road) {
-                    const std::uint64_t hash = held.hashes[road];
-                    if (shareOf(hash) == share && !seen.insert(held.roads[road].piece, hash))
-                        repeated.push_back(firstOfTile_[tile] + road);
-                }
-            }
-        });
-    }
-
-    /// Whether each of the tile's roads is held by a tile before it, or before it in the same tile.
-    std::vector<bool> ofTile(std::size_t tile) const {
-        const std::size_t first = firstOfTile_[tile];
-        std::vector<bool> isRepeated(firstOfTile_[tile + 1] - first);
-        for (const std::vector<std::size_t>& repeated : repeatedByShare_) {
-            for (auto road = std::ranges::lower_bound(repeated, first);
-                 road != repeated.end() && *road < firstOfTile_[tile + 1]; ++road)
-                isRepeated[*road - first] = true;
-        }
-        return isRepeated;
-    }
-
-private:
-    static constexpr int shareCount = 16;
-    /// From the bits that a table of seen pieces uses the least.
-    static int shareOf(std::uint64_t hash) { return int(hash >> 60); }
-
-    /// Numbered across the tiles, in order.
-    std::vector<std::size_t> firstOfTile_;
-    std::array<std::vector<std::size_t>, shareCount> repeatedByShare_;
-};
 
 class RoadPass {
 public:
@@ -190,17 +88,21 @@ public:
         } else {
             runShared(int(byTile.size()), find);
         }
-        const RepeatedRoads repeated(byTile);
+        std::vector<const TilePieces*> pieces;
+        for (const TileRoads& tile : byTile)
+            pieces.push_back(&tile.pieces);
+        const RepeatedRoads repeated(pieces);
         runShared(int(byTile.size()), [&](int tile) { sortRoads(byTile[tile], repeated.ofTile(tile)); });
         // What is painted or labelled now, road by road in order, on this thread.
         if (!isLocal_ && !frame_.settings.ShowShields)
             return;
         for (const TileRoads& tile : byTile) {
             for (const std::size_t road : tile.drawn) {
+                const int roadId = tile.pieces.pieces[road].roadId;
                 if (isLocal_)
-                    drawMarkings(tile.roads[road].piece.roadId, tile.pixelsOf(road));
+                    drawMarkings(roadId, tile.pixelsOf(road));
                 if (frame_.settings.ShowShields)
-                    offerShieldSpot(tile.roads[road]);
+                    offerShieldSpot(roadId, tile.roads[road].middle);
             }
         }
         handOverShieldSpots();
@@ -234,9 +136,10 @@ private:
             tile.drawn.push_back(index);
             const TileRoads::Road& road = tile.roads[index];
             const std::span<const QPointF> pixels = tile.pixelsOf(index);
+            const int roadId = tile.pieces.pieces[index].roadId;
             int style = road.roadClass;
-            if (isLocal_ && custom.HasCustomRoadType(road.piece.roadId)) {
-                style = custom.customClass(road.piece.roadId);
+            if (isLocal_ && custom.HasCustomRoadType(roadId)) {
+                style = custom.customClass(roadId);
                 tile.batches[DisplaySettings::customClassStyle].addKept(pixels, road.top, road.bottom);
             }
             tile.batches[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].addKept(
@@ -258,15 +161,15 @@ private:
             drawBand(settings.hazMatColours[permit]);
     }
 
-    void offerShieldSpot(const TileRoads::Road& road) {
-        if (!frame_.bounds.contains(road.middle, true))
+    void offerShieldSpot(int roadId, QPoint middle) {
+        if (!frame_.bounds.contains(middle, true))
             return;
-        const int route = frame_.model.roadLabels.routeOf(road.piece.roadId);
+        const int route = frame_.model.roadLabels.routeOf(roadId);
         if (route == RoadLabels::unnamed)
             return;
         if (route >= std::ssize(pointsByRoute_))
             pointsByRoute_.resize(route + 1);
-        pointsByRoute_[route].push_back(road.middle);
+        pointsByRoute_[route].push_back(middle);
     }
 
     /// Kept apart from the frame's until all are met, for looking a route up among those is slow.

@@ -3,6 +3,7 @@
 #include "cartavel/mapc/output/install_files.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "tests/cartavel/control/control_fixture.h"
+#include "tests/cartavel/support/damaged_bytes.h"
 
 #include <QAction>
 #include <QCborMap>
@@ -236,16 +237,13 @@ TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
         const std::vector<ExitRecord> exits{{texas, "I-35", "1", 33'000'000, -97'000'000},
                                             {texas, "I-35", "2", 33'100'000, -97'000'000}};
         mapc::installFiles({{CExitsFile::fileName, encodeExitsFile(exits)}}, folder);
-        QFile damaged(folder + file);
-        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-        QByteArray bytes = damaged.readAll();
-        bytes = cut >= 0 ? bytes.chopped(cut) : bytes + QByteArray(-cut, 0);
-        if (offset > 0)
-            bytes.replace(offset, 4, ByteWriter().i32(count).data());
-        damaged.resize(0);
-        damaged.seek(0);
-        damaged.write(bytes);
-        damaged.close();
+        QFile damagedFile(folder + file);
+        ASSERT_TRUE(damagedFile.open(QIODevice::ReadWrite));
+        const QByteArray bytes = damaged(damagedFile.readAll(), cut, offset, count);
+        damagedFile.resize(0);
+        damagedFile.seek(0);
+        damagedFile.write(bytes);
+        damagedFile.close();
 
         DataSet::resetShared();
         CCartavel2 control;

@@ -1,13 +1,10 @@
 #include "tests/cartavel/mapdata/hand_written_folder.h"
+#include "tests/cartavel/support/damaged_bytes.h"
 
 namespace cartavel {
 namespace {
 
 using testing::ElementsAre;
-
-QByteArray withInt(QByteArray file, int position, int value) {
-    return file.replace(position, 4, ByteWriter().i32(value).data());
-}
 
 TEST(Loading, RefusesFilesOfAnotherTypeOrWithImpossibleCounts) {
     const HandWrittenFolder folder(2);
@@ -37,8 +34,7 @@ TEST(Loading, RefusesAnOptionalFileWhoseCountsDisagreeWithItsLengthOrTheOthers) 
     for (const auto& [name, offset, change, cut] : cases) {
         SCOPED_TRACE(testing::Message() << name << " " << change << " " << cut);
         const QByteArray whole = folder.read(name);
-        const QByteArray damaged = whole.chopped(cut);
-        folder.write(name, offset > 0 ? withInt(damaged, offset, ByteReader(whole, offset).i32() + change) : damaged);
+        folder.write(name, damaged(whole, cut, offset, ByteReader(whole, offset).i32() + change));
         EXPECT_FALSE(MapDataSet().load(folder.path(), true));
         folder.write(name, whole);
     }

@@ -1,4 +1,5 @@
 #include "cartavel/mapwnd/labels/label_painters.h"
+#include "cartavel/mapwnd/layers/repeated_roads.h"
 #include "cartavel/mapwnd/layers/road_batch.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "cartavel/mapwnd/objects/hidden_pixels.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace cartavel {
 namespace {
@@ -283,6 +286,32 @@ TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
     }
     EXPECT_TRUE(shownOnly == whole);
     EXPECT_GT(passedOver, 1000);
+}
+
+TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
+    std::mt19937 random(7);
+    std::vector<TilePieces> tiles(9);
+    for (TilePieces& tile : tiles) {
+        for (int piece = 0; piece < 3000; ++piece) {
+            // Few ids and ends, so that many pieces are met again, some with the same id and other ends.
+            const int id = int(random() % 2000);
+            const int end = int(random() % 3);
+            tile.add({id, {end, -end}, {id, end}});
+        }
+    }
+    std::vector<const TilePieces*> held;
+    for (const TilePieces& tile : tiles)
+        held.push_back(&tile);
+    const RepeatedRoads repeated(held);
+    std::set<std::tuple<int, int, int>> seen;
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+        std::vector<bool> expected;
+        for (const RoadPiece& piece : tiles[tile].pieces)
+            expected.push_back(!seen.insert({piece.roadId, piece.first.x, piece.last.y}).second);
+        EXPECT_EQ(repeated.ofTile(tile), expected) << tile;
+    }
+    const TilePieces* alone = held.front();
+    EXPECT_EQ(RepeatedRoads(std::span(&alone, 1)).ofTile(0), std::vector<bool>(3000));
 }
 
 } // namespace
