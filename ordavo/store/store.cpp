@@ -5,13 +5,12 @@
 #include "ordavo/store/seed.h"
 #include "ordavo/store/sqlite/connection.h"
 #include "ordavo/store/sqlite/file_format.h"
+#include "ordavo/store/sqlite/joined_lists.h"
 #include "ordavo/store/sqlite/statements.h"
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
-#include <QStringDecoder>
 
-#include <charconv>
 #include <numeric>
 
 namespace ordavo {
@@ -30,73 +29,6 @@ const QString& insertStatement(const TablePtr& table) {
     if (found == statements.end())
         throw std::logic_error("A row of " + table->name() + " with only some fields cannot be inserted.");
     return found->second;
-}
-
-/// The integers of a list joined by commas; nothing unless it holds `count` of them and nothing else.
-std::optional<std::vector<qint64>> integersIn(const QByteArray& joined, std::size_t count) {
-    std::vector<qint64> integers(count);
-    const char* next = joined.constData();
-    const char* const end = next + joined.size();
-    for (std::size_t index = 0; index < count; ++index) {
-        if (index > 0 && (next == end || *next++ != ','))
-            return std::nullopt;
-        const auto [after, failure] = std::from_chars(next, end, integers[index]);
-        if (failure != std::errc())
-            return std::nullopt;
-        next = after;
-    }
-    return next == end ? std::optional(std::move(integers)) : std::nullopt;
-}
-
-/// The texts of a JSON array of strings; nothing unless it holds `count` of them and nothing else, in UTF-8.
-std::optional<std::vector<QString>> textsIn(const QByteArray& json, std::size_t count) {
-    std::vector<QString> texts;
-    texts.reserve(count);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const char* next = json.constData();
-    const char* const end = next + json.size();
-    const auto take = [&](char wanted) {
-        const bool found = next < end && *next == wanted;
-        next += found ? 1 : 0;
-        return found;
-    };
-    if (!take('['))
-        return std::nullopt;
-    while (texts.size() < count) {
-        if ((!texts.empty() && !take(',')) || !take('"'))
-            return std::nullopt;
-        QString& text = texts.emplace_back();
-        for (;;) {
-            const char* const plain = next;
-            while (next < end && *next != '"' && *next != '\\' && uchar(*next) >= 0x20)
-                ++next;
-            text += utf8.decode(QByteArrayView(plain, next - plain));
-            if (take('"'))
-                break;
-            if (!take('\\') || next == end)
-                return std::nullopt;
-            switch (const char escaped = *next++) {
-            case '"':
-            case '\\':
-            case '/': text += QLatin1Char(escaped); break;
-            case 'b': text += u'\b'; break;
-            case 'f': text += u'\f'; break;
-            case 'n': text += u'\n'; break;
-            case 'r': text += u'\r'; break;
-            case 't': text += u'\t'; break;
-            case 'u': {
-                unsigned unit = 0;
-                if (end - next < 4 || std::from_chars(next, next + 4, unit, 16).ptr != next + 4)
-                    return std::nullopt;
-                next += 4;
-                text += QChar(char16_t(unit));
-                break;
-            }
-            default: return std::nullopt;
-            }
-        }
-    }
-    return take(']') && next == end && !utf8.hasError() ? std::optional(std::move(texts)) : std::nullopt;
 }
 
 } // namespace
@@ -174,7 +106,7 @@ Records Store::loadAtOnce(const Query& query) {
     const std::size_t count = columns.empty() ? 0 : columns.front().toULongLong();
     if (count == 0)
         return {};
-    const std::optional<std::vector<qint64>> rowIds = integersIn(columns.at(1), count);
+    const std::optional<std::vector<qint64>> rowIds = sql::integersIn(columns.at(1), count);
     if (!rowIds)
         return wholeRows();
     std::vector<std::vector<Value>> values(count);
@@ -183,13 +115,13 @@ Records Store::loadAtOnce(const Query& query) {
     for (std::size_t field = 0; field < fields.size(); ++field) {
         const QByteArray& column = columns[field + 2];
         if (fields[field].kind == Value::Kind::Text) {
-            std::optional<std::vector<QString>> texts = textsIn(column, count);
+            std::optional<std::vector<QString>> texts = sql::textsIn(column, count);
             if (!texts)
                 return wholeRows();
             for (std::size_t row = 0; row < count; ++row)
                 values[row].emplace_back(std::move((*texts)[row]));
         } else {
-            const std::optional<std::vector<qint64>> integers = integersIn(column, count);
+            const std::optional<std::vector<qint64>> integers = sql::integersIn(column, count);
             if (!integers)
                 return wholeRows();
             for (std::size_t row = 0; row < count; ++row)
