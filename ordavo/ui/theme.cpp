@@ -1,6 +1,7 @@
 #include "ordavo/ui/theme.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QProxyStyle>
 
 namespace ordavo {
@@ -42,6 +43,16 @@ void applyTheme() {
 
 QIcon icon(const QString& name) {
     return QIcon(QString(":/data/icons/%1.svg").arg(name));
+}
+
+QFont narrowedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits) {
+    constexpr int narrowest = 60;
+    for (int stretch = QFont::Unstretched; stretch >= narrowest; --stretch) {
+        font.setStretch(stretch);
+        if (fits(QFontMetrics(font)))
+            break;
+    }
+    return font;
 }
 
 } // namespace ordavo

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
+
+#include <functional>
+
+class QFontMetrics;
 
 namespace ordavo {
 
@@ -9,6 +14,10 @@ void applyTheme();
 
 /// One of our icons, by the name of its file in data/icons.
 QIcon icon(const QString& name);
+
+/// `font`, its letters narrowed no more than they must be, and at most to 60% of their width, for what it is to show
+/// `fits`: a figure shows whole rather than cut.
+QFont narrowedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& fits);
 
 namespace colours {
 constexpr QRgb focus = qRgb(255, 255, 0);

@@ -1,5 +1,7 @@
 #include "ordavo/ui/controls/text_boxes.h"
 
+#include "ordavo/ui/theme.h"
+
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -110,22 +112,16 @@ OlderTextBox::OlderTextBox(WorkForm& form, Binding binding, const QString& mask,
 void OlderTextBox::resizeEvent(QResizeEvent* event) {
     TextBox::resizeEvent(event);
     constexpr int innerMargin = 2; // The line's own, on each side.
-    constexpr int narrowest = 60;
     QStyleOptionFrame frame;
     initStyleOption(&frame);
     const int room = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).width() - textMargins().left() -
                      textMargins().right() - 2 * innerMargin;
-    QFont fitted = font();
-    fitted.setStretch(QFont::Unstretched);
+    QFont unstretched = font();
+    unstretched.setStretch(QFont::Unstretched);
     // A mask of figures is its own largest value.
-    const auto widest = [&](const QFontMetrics& metrics) {
-        return std::max(metrics.horizontalAdvance(format().widestText()), metrics.horizontalAdvance(mask_));
-    };
-    for (int stretch = QFont::Unstretched; stretch >= narrowest; --stretch) {
-        fitted.setStretch(stretch);
-        if (widest(QFontMetrics(fitted)) <= room)
-            break;
-    }
+    const QFont fitted = narrowedToFit(unstretched, [&](const QFontMetrics& metrics) {
+        return std::max(metrics.horizontalAdvance(format().widestText()), metrics.horizontalAdvance(mask_)) <= room;
+    });
     if (fitted.stretch() != font().stretch())
         setFont(fitted);
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -259,6 +260,60 @@ TEST_F(IrpForms, TheQuarterlyTotalsShowTheLargestValueWhole) {
             EXPECT_EQ(box->height(), form.window().findChild<QLineEdit*>("total_p1")->height());
         }
         form.screenshot("vehchart_totals");
+    });
+}
+
+/// A device that keeps the texts painted on it, as they are drawn.
+class TextRecorder : public QPaintDevice, QPaintEngine {
+public:
+    QStringList texts;
+
+    QPaintEngine* paintEngine() const override { return const_cast<TextRecorder*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts += item.text(); }
+    Type type() const override { return User; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        return metric == PdmDpiX || metric == PdmDpiY || metric == PdmPhysicalDpiX || metric == PdmPhysicalDpiY ? 96
+               : metric == PdmDevicePixelRatioScaled ? static_cast<int>(devicePixelRatioFScale())
+                                                     : 1000;
+    }
+};
+
+TEST_F(IrpForms, AVehicleTotalTooWideForItsColumnShowsWhole) {
+    add("trucks", {{"unit_no", "1"}, {"p1", 979967808}, {"p2", 979967808}, {"ptotal", 1959935616}});
+    add("trucks", {{"unit_no", "2"},
+                   {"p1", 979967808},
+                   {"p2", 979967808},
+                   {"p3", 979967808},
+                   {"p4", 979967808},
+                   {"ptotal", 3919871232}});
+    open("vehchart", [&](Driver form) {
+        auto& grid = *form.window().findChild<Grid*>();
+        const int total = grid.columnOf("ptotal");
+        // As narrow as it comes on a small screen.
+        grid.setColumnWidth(total, grid.fontMetrics().horizontalAdvance("3,919,871,232"));
+        QStringList shown;
+        for (int row : {0, 1}) {
+            const QModelIndex cell = grid.model()->index(row, total);
+            QStyleOptionViewItem option;
+            option.initFrom(&grid);
+            option.font = grid.font();
+            option.rect = grid.visualRect(cell);
+            TextRecorder recorder;
+            QPainter painter(&recorder);
+            painter.setFont(grid.font());
+            grid.itemDelegateForIndex(cell)->paint(&painter, option, cell);
+            painter.end();
+            shown += recorder.texts;
+        }
+        EXPECT_THAT(shown, ElementsAre("1,959,935,616", "3,919,871,232"));
+        form.screenshot("vehchart_wide_total");
     });
 }
 
