@@ -64,6 +64,8 @@ struct Line {
 struct FileRows {
     QString path;
     qsizetype columns = 0;
+    /// Whether its last line has its line end, as a file that was not cut inside it has.
+    bool endsInLineEnd = true;
     Records rows;
     std::vector<Line> lines;
 
@@ -108,7 +110,9 @@ std::vector<Line> splitCsv(QString text, const FileRows& file) {
 
 FileRows readRows(const QString& path) {
     FileRows file{path};
-    std::vector<Line> lines = splitCsv(readText(path), file);
+    const QString text = readText(path);
+    file.endsInLineEnd = text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
+    std::vector<Line> lines = splitCsv(text, file);
     if (!lines.empty())
         file.columns = lines.front().values.size();
     file.lines.assign(std::make_move_iterator(lines.begin() + std::min<qsizetype>(1, std::ssize(lines))),
@@ -177,9 +181,13 @@ bool holdsRates(const Record& row) {
 }
 
 /// A file cut short ends inside a row of rates, or after a jurisdiction's U.S. rates where every other has Canadian
-/// ones next. Notes may follow the last rates.
+/// ones next. Notes may follow the last rates. A last line without its line end may be a row of rates cut in its
+/// name or before its unit.
 void refuseCutFile(const FileRows& file) {
-    const auto last = std::find_if(file.rows.rbegin(), file.rows.rend(), holdsRates);
+    const bool endsInsideRow =
+        !file.endsInLineEnd && !file.rows.empty() && (isRateRow(file.rows.back()) || holdsRates(file.rows.back()));
+    const auto last =
+        endsInsideRow ? file.rows.rbegin() : std::find_if(file.rows.rbegin(), file.rows.rend(), holdsRates);
     if (last == file.rows.rend())
         return;
     const size_t lastRow = size_t(file.rows.rend() - last) - 1;

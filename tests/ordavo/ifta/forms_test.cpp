@@ -6,6 +6,7 @@
 #include "tests/support/locations.h"
 
 #include <QComboBox>
+#include <QWindow>
 
 namespace ordavo::ifta {
 namespace {
@@ -174,6 +175,18 @@ TEST_F(IftaForms, AnAdjustmentEnteredOverAnotherFormShowsThereOncePosted) {
     EXPECT_FALSE(workspace.open("audtrack1", nullptr) || workspace.open("audtrack2", nullptr));
     EXPECT_THAT(desktop.messages,
                 ElementsAre("You have to select a taxpayer to use this.", "You must select a taxpayer to use this."));
+}
+
+TEST_F(IftaForms, TheAdjustmentFormsMayBeDraggedAndTheOthersStayWherePlaced) {
+    for (const auto& [name, movable] : {std::pair{"audtrack1", true}, {"audtrack2", true}, {"ifta1", false}}) {
+        open(name, [&](Driver form) {
+            QWindow& window = *form.window().windowHandle();
+            const QPoint placed = window.position();
+            window.setPosition(placed + QPoint(100, 0)); // As a drag of the title bar moves it.
+            QTest::qWait(100);
+            EXPECT_EQ(window.position(), movable ? placed + QPoint(100, 0) : placed) << name;
+        });
+    }
 }
 
 TEST_F(IftaForms, TypedAdjustmentsAreRecomputedAndStoredAtOnce) {

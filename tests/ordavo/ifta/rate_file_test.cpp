@@ -74,6 +74,8 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3", "on line 4, there are 3 of the heading's 4 columns"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, there are 3 of the heading's 4"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U", "on line 4, there are 2 of the heading's 4 columns"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,", "on line 4, there are 2 of the heading's 4 columns"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIo", "on line 4, there are 1 of the heading's 4 columns"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\r\n",
          "on line 4, the U.S. rates of Iowa have no Canadian rates after them"},
     };
@@ -93,6 +95,7 @@ TEST_F(RateFile, ShortRowsAndMissingCanadianRowsElsewhereAreNoCut) {
     importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024\n"
                "\"Rates are in dollars, per gallon\"\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.5 0"));
+    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nFOOTNOTES");
 }
 
 } // namespace

@@ -19,6 +19,7 @@ const std::string numberOrder = "adjnbr";
 AdjustmentListForm::AdjustmentListForm(const Opening& opening)
     : StoringForm(opening, "Audit Adjustment Tracking - Adjustment Listing") {
     removeCloseBox();
+    setMovable(true);
     adjustments_.setOrder(numberOrder);
     auto* comments = new MemoBox(*this, bindField(adjustments_, "comments"), 3);
     comments->tip("Comments");
