@@ -3,21 +3,25 @@
 namespace ordavo::survey {
 namespace {
 
-QStringView withoutPadding(QStringView unit) {
-    unit = unit.trimmed();
-    while (unit.startsWith(u'0'))
-        unit = unit.sliced(1);
-    return unit;
-}
-
-int compareUnits(const QString& leftUnit, const QString& rightUnit) {
-    const QStringView left = withoutPadding(leftUnit);
-    const QStringView right = withoutPadding(rightUnit);
-    return left.size() != right.size() ? int(left.size() - right.size()) : left.compare(right);
+/// As the two units compare trimmed and padded on the left with zeros to ten characters, the most a unit has.
+int comparePaddedUnits(QStringView left, QStringView right) {
+    constexpr qsizetype paddedLength = 10;
+    left = left.trimmed();
+    right = right.trimmed();
+    const qsizetype length = std::max({paddedLength, left.size(), right.size()});
+    const auto padded = [length](QStringView unit, qsizetype at) {
+        const qsizetype padding = length - unit.size();
+        return at < padding ? QChar(u'0') : unit[at - padding];
+    };
+    for (qsizetype at = 0; at < length; ++at) {
+        if (padded(left, at) != padded(right, at))
+            return padded(left, at) < padded(right, at) ? -1 : 1;
+    }
+    return 0;
 }
 
 int compareUnits(const Value& left, const Value& right) {
-    return compareUnits(left.text(), right.text());
+    return comparePaddedUnits(left.text(), right.text());
 }
 
 } // namespace

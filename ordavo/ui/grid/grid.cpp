@@ -96,8 +96,12 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
                     .store()
                     .inTransaction()) // Of an action still running, after which the rows are painted again.
                 return model_->readAgain();
-            if (this->form().attempt([this] { readShown(); }))
+            if (this->form().attempt([this] { readShown(); })) {
                 model_->readAgain();
+                // The columns may have been measured on the blanks of the rows that could not be read.
+                widestTexts_.clear();
+                shareWidth();
+            }
             viewport()->update();
             if (totals_)
                 totals_->update();

@@ -68,8 +68,25 @@ void StoreTest::failReads() {
         databaseAt(paths.database()), 1, [](void*) { return 1; }, nullptr);
 }
 
+void StoreTest::failReadsOf(const char* table, const char* field, int allowed) {
+    struct Refusal {
+        std::string table, field;
+        int allowed;
+    };
+    static Refusal refusal;
+    refusal = {table, field, allowed};
+    sqlite3_set_authorizer(
+        databaseAt(paths.database()),
+        [](void*, int action, const char* table, const char* field, const char*, const char*) {
+            const bool reads = action == SQLITE_READ && table == refusal.table && field == refusal.field;
+            return reads && refusal.allowed-- <= 0 ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+}
+
 void StoreTest::allowReads() {
     sqlite3_progress_handler(databaseAt(paths.database()), 0, nullptr, nullptr);
+    sqlite3_set_authorizer(databaseAt(paths.database()), nullptr, nullptr);
 }
 
 void StoreTest::limitBoundValues(int most) {

@@ -28,6 +28,9 @@ protected:
     void allowWrites();
     /// Makes every statement fail, as on a disk that has gone, until allowReads().
     void failReads();
+    /// Makes every statement that reads `field` of `table` fail, once `allowed` of them have been run, until
+    /// allowReads().
+    void failReadsOf(const char* table, const char* field, int allowed = 0);
     void allowReads();
     /// Holds each statement to so many bound values, as some builds of SQLite do.
     void limitBoundValues(int most);

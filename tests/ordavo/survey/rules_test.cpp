@@ -1,5 +1,6 @@
 #include "ordavo/core/error.h"
 #include "ordavo/store/dbf/writer.h"
+#include "ordavo/store/schema.h"
 #include "ordavo/store/views.h"
 #include "ordavo/survey/gps.h"
 #include "ordavo/survey/irp_comparison.h"
@@ -7,6 +8,7 @@
 #include "ordavo/survey/mpg.h"
 #include "ordavo/survey/purchases.h"
 #include "ordavo/survey/trips.h"
+#include "ordavo/survey/unit_order.h"
 #include "tests/ordavo/support/large_inputs.h"
 #include "tests/ordavo/support/store_test.h"
 #include "tests/ordavo/survey/reports.h"
@@ -39,6 +41,19 @@ TEST(Gaps, ImplausibleOnesAndThoseBetweenUnitsCountAsNone) {
         EXPECT_EQ(trips[0].number("totgaps"), 0);
         EXPECT_EQ(trips[1].number("totgaps"), gap) << begins;
     }
+}
+
+TEST(UnitOrder, UnitsCompareAsTrimmedAndPaddedWithZerosToTenCharacters) {
+    const RowOrder before = orderWithPaddedUnits(*schema::table("if_mlsrv"), "unitno");
+    const auto unit = [](const char* number) { return Store::create("if_mlsrv", {{"unitno", number}}); };
+    for (const auto& [first, second] :
+         std::vector<std::pair<const char*, const char*>>{{"9", "10"}, {"-5", "7"}, {"B", "A1"}}) {
+        EXPECT_TRUE(before(unit(first), unit(second))) << first << " before " << second;
+        EXPECT_FALSE(before(unit(second), unit(first))) << first << " before " << second;
+    }
+    for (const auto& [one, same] :
+         std::vector<std::pair<const char*, const char*>>{{"9", "09"}, {" 9 ", "0000000009"}, {"", "0"}})
+        EXPECT_FALSE(before(unit(one), unit(same)) || before(unit(same), unit(one))) << one << " as " << same;
 }
 
 TEST_F(SurveyRules, AReturnPeriodIsARecentQuarterEndOfEitherAuditPeriod) {

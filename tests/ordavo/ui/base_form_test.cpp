@@ -53,7 +53,8 @@ public:
                                 .total = true,
                                 .order = "adjamount desc"},
                                {.heading = "Post", .field = "post", .editable = true},
-                               {.heading = "Period", .field = "retperiod", .editable = true}});
+                               {.heading = "Period", .field = "retperiod", .editable = true},
+                               {"Type", "adjtype"}});
         auto* notes = new FieldGroup(*this, adjustments);
         notes->memo("Comments", "comments");
         notes->memo("Type", "adjtype", 2);
@@ -318,6 +319,27 @@ TEST_F(BaseFormTest, ALongListThatCannotBeReadSaysSoOnceAndShowsNoFigures) {
         QCoreApplication::processEvents();
         EXPECT_THAT(desktop.takeMessages(), IsEmpty());
         adjustments.revert();
+    });
+}
+
+TEST_F(BaseFormTest, ColumnsMeasuredWhileTheirRowsCouldNotBeReadAreMeasuredAgainOnceTheyAre) {
+    addAdjustments(500);
+    store.execute("UPDATE audtrack SET adjtype = 'Fuel bought out of state and never reported' WHERE adjnbr = 2");
+    open("adjustments", [&](Driver form) {
+        Grid& grid = form.grid();
+        Cursor& adjustments = static_cast<AdjustmentsForm&>(form.window()).adjustments;
+        const int type = grid.columnOf("adjtype");
+        const int measured = grid.columnWidth(type);
+
+        adjustments.bottom();
+        failReadsOf("audtrack", "comments", 2); // The rows about the current one and in view, but not the first.
+        adjustments.requery();
+        grid.doItemsLayout();
+        ASSERT_LT(grid.columnWidth(type), measured);
+        allowReads();
+        QCoreApplication::processEvents(); // The reads are tried again, and now work.
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+        EXPECT_EQ(grid.columnWidth(type), measured);
     });
 }
 
