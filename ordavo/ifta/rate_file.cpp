@@ -192,7 +192,7 @@ void refuseCutFile(const FileRows& file) {
         return;
     const size_t lastRow = size_t(file.rows.rend() - last) - 1;
     if (const qsizetype columns = file.lines[lastRow].values.size(); columns < file.columns)
-        file.refuse(lastRow, QString("there are %1 of the heading's %2 columns, so the file is cut short")
+        file.refuse(lastRow, QString("the row has %1 of the heading's %2 columns, so the file is cut short")
                                  .arg(columns)
                                  .arg(file.columns));
     const auto followedByCanadian = [&](size_t row) {

@@ -71,11 +71,11 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
         {"Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024,,,\n",
          "on line 6, the date in \"Effective 13/45/2024\" cannot be read"},
         // Cut short: inside a rate row or a row of Canadian rates, and after a rate row that lacks its Canadian one.
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3", "on line 4, there are 3 of the heading's 4 columns"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, there are 3 of the heading's 4"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U", "on line 4, there are 2 of the heading's 4 columns"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,", "on line 4, there are 2 of the heading's 4 columns"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIo", "on line 4, there are 1 of the heading's 4 columns"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3", "on line 4, the row has 3 of the heading's 4 columns"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, the row has 3 of the heading's 4"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U", "on line 4, the row has 2 of the heading's 4 columns"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,", "on line 4, the row has 2 of the heading's 4 columns"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIo", "on line 4, the row has 1 of the heading's 4 columns"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\r\n",
          "on line 4, the U.S. rates of Iowa have no Canadian rates after them"},
     };
