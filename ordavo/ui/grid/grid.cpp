@@ -91,6 +91,8 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
     setModel(model_);
     // A read that fails as the rows are painted is reported just after, as a failure of the form's own code.
     model_->readFailed = [this] {
+        if (measuringAgain_)
+            return;
         QTimer::singleShot(0, this, [this] {
             if (this->form()
                     .store()
@@ -98,9 +100,14 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
                 return model_->readAgain();
             if (this->form().attempt([this] { readShown(); })) {
                 model_->readAgain();
-                // The columns may have been measured on the blanks of the rows that could not be read.
+                // The columns may have been measured on the blanks of the rows that could not be read. Rows that
+                // still cannot be read, out of view, leave them so rather than be tried again and again.
                 widestTexts_.clear();
-                shareWidth();
+                {
+                    const QScopedValueRollback measuring(measuringAgain_, true);
+                    shareWidth();
+                }
+                model_->readAgain();
             }
             viewport()->update();
             if (totals_)

@@ -85,6 +85,7 @@ private:
     mutable std::map<int, int> widestTexts_;
     bool following_ = false;
     bool arranging_ = false;
+    bool measuringAgain_ = false;
     bool cellRefused_ = false;
 };
 

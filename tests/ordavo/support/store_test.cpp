@@ -84,6 +84,11 @@ void StoreTest::failReadsOf(const char* table, const char* field, int allowed) {
         nullptr);
 }
 
+void StoreTest::writeAsAnotherWorkstation(const char* statement) {
+    if (sqlite3_exec(databaseAt(paths.database()), statement, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::logic_error(std::string("Could not run ") + statement);
+}
+
 void StoreTest::allowReads() {
     sqlite3_progress_handler(databaseAt(paths.database()), 0, nullptr, nullptr);
     sqlite3_set_authorizer(databaseAt(paths.database()), nullptr, nullptr);

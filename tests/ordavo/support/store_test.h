@@ -32,6 +32,8 @@ protected:
     /// allowReads().
     void failReadsOf(const char* table, const char* field, int allowed = 0);
     void allowReads();
+    /// Runs the statement on the database past the store, unseen by its cursors.
+    void writeAsAnotherWorkstation(const char* statement);
     /// Holds each statement to so many bound values, as some builds of SQLite do.
     void limitBoundValues(int most);
 

@@ -68,6 +68,19 @@ public:
     QString vendor;
 };
 
+/// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 class BaseFormTest : public FormTest {
 protected:
     BaseFormTest() {
@@ -340,6 +353,24 @@ TEST_F(BaseFormTest, ColumnsMeasuredWhileTheirRowsCouldNotBeReadAreMeasuredAgain
         QCoreApplication::processEvents(); // The reads are tried again, and now work.
         EXPECT_THAT(desktop.takeMessages(), IsEmpty());
         EXPECT_EQ(grid.columnWidth(type), measured);
+    });
+}
+
+TEST_F(BaseFormTest, RowsThatStillCannotBeReadAreNotMeasuredOverAndOver) {
+    addAdjustments(500);
+    open("adjustments", [&](Driver form) {
+        Cursor& adjustments = static_cast<AdjustmentsForm&>(form.window()).adjustments;
+        adjustments.bottom();
+        adjustments.requery();
+        // Another workstation takes rows that the list measures its columns on but has not read.
+        writeAsAnotherWorkstation("DELETE FROM audtrack WHERE adjnbr <= 5");
+        form.grid().doItemsLayout();
+        QCoreApplication::processEvents(); // The rows in view are read.
+        PaintCounter paints(*form.grid().viewport());
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count, 0);
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty());
     });
 }
 
