@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QProxyStyle>
 
 namespace ordavo {
@@ -53,6 +54,20 @@ QFont narrowedToFit(QFont font, const std::function<bool(const QFontMetrics&)>& 
             break;
     }
     return font;
+}
+
+void drawFitted(QPainter& painter, const QRect& room, int alignment, const QString& text) {
+    const auto fits = [&](const QFontMetrics& metrics) {
+        return metrics.elidedText(text, Qt::ElideRight, room.width()) == text;
+    };
+    if (!(alignment & Qt::AlignRight) || fits(painter.fontMetrics())) {
+        painter.drawText(room, alignment, painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
+        return;
+    }
+    painter.save();
+    painter.setFont(narrowedToFit(painter.font(), fits));
+    painter.drawText(room, alignment, painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
+    painter.restore();
 }
 
 } // namespace ordavo

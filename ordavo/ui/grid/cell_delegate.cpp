@@ -30,21 +30,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         box.state = QStyle::State_Enabled | (value->flag() ? QStyle::State_On : QStyle::State_Off);
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
     } else {
-        const QRect inner = option.rect.adjusted(5, 0, -5, 0);
-        const QString text = index.data().toString();
-        const int alignment = index.data(Qt::TextAlignmentRole).toInt();
-        // A figure too wide for its column shows whole in narrower letters; a word is cut with an ellipsis.
-        if (alignment & Qt::AlignRight && option.fontMetrics.horizontalAdvance(text) > inner.width()) {
-            const QFont narrowed = narrowedToFit(option.font, [&](const QFontMetrics& metrics) {
-                return metrics.elidedText(text, Qt::ElideRight, inner.width()) == text;
-            });
-            painter->save();
-            painter->setFont(narrowed);
-            painter->drawText(inner, alignment, QFontMetrics(narrowed).elidedText(text, Qt::ElideRight, inner.width()));
-            painter->restore();
-        } else {
-            painter->drawText(inner, alignment, option.fontMetrics.elidedText(text, Qt::ElideRight, inner.width()));
-        }
+        painter->setFont(option.font);
+        drawFitted(*painter, option.rect.adjusted(5, 0, -5, 0), index.data(Qt::TextAlignmentRole).toInt(),
+                   index.data().toString());
     }
     if (option.state & QStyle::State_HasFocus && model_.columns()[index.column()].editable) {
         painter->setPen(colours::focus);

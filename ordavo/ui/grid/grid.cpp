@@ -70,7 +70,7 @@ protected:
             painter.drawLine(cell.topRight(), cell.bottomRight());
             painter.setPen(colours::text);
             const Qt::Alignment side = grid_.columns()[column].total ? Qt::AlignRight : Qt::AlignLeft;
-            painter.drawText(cell.adjusted(5, 0, -6, 0), int(side | Qt::AlignVCenter), grid_.totalText(column));
+            drawFitted(painter, cell.adjusted(5, 0, -6, 0), int(side | Qt::AlignVCenter), grid_.totalText(column));
         }
         painter.setPen(palette().dark().color());
         painter.drawLine(0, 0, width(), 0);

@@ -2,10 +2,10 @@
 #include "ordavo/ui/grid/grid.h"
 #include "ordavo/ui/theme.h"
 #include "tests/ordavo/irp/registration.h"
+#include "tests/ordavo/support/text_recorder.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -263,28 +263,6 @@ TEST_F(IrpForms, TheQuarterlyTotalsShowTheLargestValueWhole) {
     });
 }
 
-/// A device that keeps the texts painted on it, as they are drawn.
-class TextRecorder : public QPaintDevice, QPaintEngine {
-public:
-    QStringList texts;
-
-    QPaintEngine* paintEngine() const override { return const_cast<TextRecorder*>(this); }
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts += item.text(); }
-    Type type() const override { return User; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        return metric == PdmDpiX || metric == PdmDpiY || metric == PdmPhysicalDpiX || metric == PdmPhysicalDpiY ? 96
-               : metric == PdmDevicePixelRatioScaled ? static_cast<int>(devicePixelRatioFScale())
-                                                     : 1000;
-    }
-};
-
 TEST_F(IrpForms, AVehicleTotalTooWideForItsColumnShowsWhole) {
     add("trucks", {{"unit_no", "1"}, {"p1", 979967808}, {"p2", 979967808}, {"ptotal", 1959935616}});
     add("trucks", {{"unit_no", "2"},
@@ -310,7 +288,7 @@ TEST_F(IrpForms, AVehicleTotalTooWideForItsColumnShowsWhole) {
             painter.setFont(grid.font());
             grid.itemDelegateForIndex(cell)->paint(&painter, option, cell);
             painter.end();
-            shown += recorder.texts;
+            shown += recorder.texts();
         }
         EXPECT_THAT(shown, ElementsAre("1,959,935,616", "3,919,871,232"));
         form.screenshot("vehchart_wide_total");

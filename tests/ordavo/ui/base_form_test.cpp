@@ -4,6 +4,7 @@
 #include "ordavo/ui/grid/grid.h"
 #include "ordavo/ui/record_bar.h"
 #include "tests/ordavo/support/form_test.h"
+#include "tests/ordavo/support/text_recorder.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -371,6 +372,26 @@ TEST_F(BaseFormTest, RowsThatStillCannotBeReadAreNotMeasuredOverAndOver) {
             QCoreApplication::processEvents();
         EXPECT_EQ(paints.count, 0);
         EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+    });
+}
+
+TEST_F(BaseFormTest, ATotalTooWideForItsColumnShowsWhole) {
+    addAdjustments(3);
+    open("adjustments", [&](Driver form) {
+        Grid& grid = form.grid();
+        static_cast<AdjustmentsForm&>(form.window()).adjustments.set("adjamount", 999'999);
+        const int amount = grid.columnOf("adjamount");
+        const QString total = grid.totalText(amount);
+        ASSERT_EQ(total, "1,000,499");
+        grid.doItemsLayout();
+        grid.setColumnWidth(amount, grid.fontMetrics().horizontalAdvance(total)); // As the auditor may drag it.
+
+        TextRecorder recorder;
+        grid.render(&recorder);
+        const auto drawn = std::ranges::find(recorder.drawn, total, &TextRecorder::Drawn::text);
+        ASSERT_NE(drawn, recorder.drawn.end());
+        EXPECT_GE(drawn->at.x(), grid.viewport()->mapTo(&grid, QPoint(grid.columnViewportPosition(amount), 0)).x())
+            << "Its first figures are cut off.";
     });
 }
 
