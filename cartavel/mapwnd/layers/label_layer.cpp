@@ -66,7 +66,12 @@ void LabelLayer::render(RenderFrame& frame) const {
     paintInUnclippedBands(
         frame.painter,
         [&](QPainter& painter, PaintingBand band) {
+            // Only the band's rows of its copy go back, so the letters are blended there alone: a glyph's pixels are
+            // the same with a clip and without, unlike those of the shields' thin outlines.
+            if (band.top != PaintingBand().top)
+                painter.setClipRect(QRect(0, band.top, painter.device()->width(), band.bottom - band.top));
             paintPlacedLabels(painter, band, labels);
+            painter.setClipping(false);
             for (const Shield& shield : shields) {
                 if (band.touches(shield.footprint.top(), shield.footprint.bottom(), shield.footprint.height()))
                     art.DrawShield(painter, *shield.label, shield.centre, frame.settings.TextColor, shield.textWidth);
