@@ -9,14 +9,25 @@
 
 namespace cartavel {
 
-QSize CLabelPath::MeasureText(const QString& text) const {
-    constexpr int sideBearings = 4;
-    return {metrics_.horizontalAdvance(text) + sideBearings, metrics_.height()};
-}
-
 namespace {
 
 std::atomic<bool> reusesLayouts{true};
+
+/// At most so many texts are kept of each font.
+constexpr qsizetype mostTexts = 4096;
+
+/// The widths of the texts that one thread has measured, by font and text: measuring lays a text out.
+int advanceOf(const QFontMetrics& metrics, const QString& fontKey, const QString& text) {
+    thread_local QHash<QString, QHash<QString, int>> byFont;
+    QHash<QString, int>& advances = byFont[fontKey];
+    if (!reusesLayouts)
+        advances.clear();
+    if (const auto found = advances.constFind(text); found != advances.cend())
+        return *found;
+    if (advances.size() >= mostTexts)
+        advances.clear();
+    return advances[text] = metrics.horizontalAdvance(text);
+}
 
 /// A text laid out in one font, and its width.
 struct LaidOutText {
@@ -28,7 +39,6 @@ struct LaidOutText {
 /// The texts that one thread has laid out, by font and text: a map shows mostly the same names from one render to the
 /// next. Of the thread's own, since a layout keeps the thread's font engine.
 const LaidOutText& laidOut(const QPainter& painter, const QString& fontKey, const QString& text) {
-    constexpr qsizetype mostTexts = 4096;
     thread_local QHash<QString, QHash<QString, LaidOutText>> byFont;
     QHash<QString, LaidOutText>& texts = byFont[fontKey];
     if (!reusesLayouts)
@@ -54,6 +64,12 @@ void setReusingTextLayouts(bool reuse) {
 }
 
 CLabelPath::CLabelPath(const QFont& font) : font_(font), metrics_(font), fontKey_(font.key()) {}
+
+QSize CLabelPath::MeasureText(const QString& text) const {
+    constexpr int sideBearings = 4;
+    const QString fontKey = fontKey_ + QLatin1Char('/') + QString::number(metrics_.fontDpi());
+    return {advanceOf(metrics_, fontKey, text) + sideBearings, metrics_.height()};
+}
 
 void CLabelPath::Paint(QPainter& painter, const QString& text, QPoint centre, int angle) const {
     constexpr int halfTurn = 180;
