@@ -24,12 +24,18 @@ struct Shield {
 
 /// The routes' shields, in the room that `grid` leaves.
 std::vector<Shield> PlaceRoadShields(const RenderFrame& frame, LabelGrid& grid) {
+    // Sorting a route's points takes long where it runs across the view: the routes are shared out.
     std::vector<WantedShields> routes;
+    std::vector<const std::vector<QPoint>*> pointsOf;
     for (const auto& [route, points] : frame.routePoints) {
-        const RoadLabel& label = frame.model.roadLabels.ofRoute(route);
-        if (auto spots = shieldSpots(points, label.kind, frame.level, frame.bounds.size()); !spots.empty())
-            routes.push_back({&label, points.front(), std::move(spots)});
+        routes.push_back({&frame.model.roadLabels.ofRoute(route), points.empty() ? QPoint() : points.front(), {}});
+        pointsOf.push_back(&points);
     }
+    runShared(int(routes.size()), [&](int index) {
+        routes[index].spots =
+            shieldSpots(*pointsOf[index], routes[index].label->kind, frame.level, frame.bounds.size());
+    });
+    std::erase_if(routes, [](const WantedShields& route) { return route.spots.empty(); });
     // A route's index depends on what was drawn earlier, so it must not decide who gets a spot.
     std::ranges::sort(routes, {}, [](const WantedShields& route) {
         return std::tuple(route.label->kind, route.label->number, route.firstPoint.x(), route.firstPoint.y());

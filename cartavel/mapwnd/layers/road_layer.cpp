@@ -47,9 +47,10 @@ struct RunRoads {
 
     /// Of the roads, those that no run before holds too, by pen.
     std::array<RoadBatch, DisplaySettings::roadStyleCount + 1> batches;
-    /// Of those drawn, the ones with a band of their own under them, and those whose middles lie in view.
+    /// Of those drawn, the ones with a band of their own under them.
     std::vector<std::size_t> marked;
-    std::vector<std::size_t> middlesInView;
+    /// Of those drawn, the ones whose middles lie in view and that may have a route, with the route where it is known.
+    std::vector<std::pair<std::size_t, int>> middlesInView;
 
     std::span<const QPointF> pixelsOf(std::size_t road) const {
         const qsizetype start = road == 0 ? 0 : roads[road - 1].end;
@@ -133,8 +134,8 @@ public:
                 drawMarkings(run.pieces.pieces[road].roadId, run.pixelsOf(road));
         }
         for (const RunRoads& run : byRun) {
-            for (const std::size_t road : run.middlesInView)
-                offerShieldSpot(run.pieces.pieces[road].roadId, run.roads[road].middle);
+            for (const auto& [road, route] : run.middlesInView)
+                offerShieldSpot(run.pieces.pieces[road].roadId, route, run.roads[road].middle);
         }
         handOverShieldSpots();
     }
@@ -180,8 +181,10 @@ private:
             const int roadId = run.pieces.pieces[index].roadId;
             if (isLocal_ && isMarked(roadId))
                 run.marked.push_back(index);
-            if (frame_.settings.ShowShields && frame_.bounds.contains(road.middle, true))
-                run.middlesInView.push_back(index);
+            if (frame_.settings.ShowShields && frame_.bounds.contains(road.middle, true)) {
+                if (const int route = frame_.model.roadLabels.knownRouteOf(roadId); route != RoadLabels::unnamed)
+                    run.middlesInView.emplace_back(index, route);
+            }
             int style = road.roadClass;
             if (isLocal_ && custom.HasCustomRoadType(roadId)) {
                 style = custom.customClass(roadId);
@@ -214,8 +217,9 @@ private:
             drawBand(settings.hazMatColours[permit]);
     }
 
-    void offerShieldSpot(int roadId, QPoint middle) {
-        const int route = frame_.model.roadLabels.routeOf(roadId);
+    /// In the order of the roads, for a route's number is given where it is first met.
+    void offerShieldSpot(int roadId, int knownRoute, QPoint middle) {
+        const int route = knownRoute == RoadLabels::unread ? frame_.model.roadLabels.routeOf(roadId) : knownRoute;
         if (route == RoadLabels::unnamed)
             return;
         if (route >= std::ssize(pointsByRoute_))
