@@ -3,6 +3,7 @@
 #include "cartavel/mapwnd/labels/label_annealing.h"
 #include "cartavel/mapwnd/labels/label_painters.h"
 #include "cartavel/mapwnd/labels/obstacle_grid.h"
+#include "cartavel/mapwnd/render/banded_painting.h"
 
 #include <algorithm>
 
@@ -92,8 +93,8 @@ std::vector<PlacedLabel> CLabelPlacer::Place() {
     std::ranges::stable_sort(groups_, {}, &LabelGroup::priority);
     dropUnusableCandidates();
     const AvoidedAreas avoided(avoided_);
-    for (LabelGroup& group : groups_)
-        preferClearCandidates(group.candidates, avoided);
+    runShared(int(groups_.size()), [&](int group) { preferClearCandidates(groups_[group].candidates, avoided); });
+
     const std::vector<int> choices = annealLabels(groups_);
     std::vector<PlacedLabel> placed;
     for (std::size_t i = 0; i < groups_.size(); ++i) {
