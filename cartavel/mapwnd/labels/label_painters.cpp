@@ -9,14 +9,33 @@
 
 namespace cartavel {
 
-QSize CLabelPath::MeasureText(const QString& text) const {
-    constexpr int sideBearings = 4;
-    return {metrics_.horizontalAdvance(text) + sideBearings, metrics_.height()};
-}
-
 namespace {
 
 std::atomic<bool> reusesLayouts{true};
+
+/// What one thread keeps of each text in each font, made by `make` where it has none: a map shows mostly the same
+/// names from one render to the next.
+template <class Kept, class Make>
+const Kept& keptFor(QHash<QString, QHash<QString, Kept>>& byFont, const QString& fontKey, const QString& text,
+                    Make&& make) {
+    constexpr qsizetype mostTexts = 4096;
+    QHash<QString, Kept>& texts = byFont[fontKey];
+    if (!reusesLayouts)
+        texts.clear();
+    if (const auto found = texts.constFind(text); found != texts.cend())
+        return *found;
+    if (texts.size() >= mostTexts)
+        texts.clear();
+    Kept& added = texts[text];
+    make(added);
+    return added;
+}
+
+/// The widths of the texts that one thread has measured, by font and text: measuring lays a text out.
+int advanceOf(const QFontMetrics& metrics, const QString& fontKey, const QString& text) {
+    thread_local QHash<QString, QHash<QString, int>> byFont;
+    return keptFor(byFont, fontKey, text, [&](int& advance) { advance = metrics.horizontalAdvance(text); });
+}
 
 /// A text laid out in one font, and its width.
 struct LaidOutText {
@@ -25,26 +44,18 @@ struct LaidOutText {
     int height = 0;
 };
 
-/// The texts that one thread has laid out, by font and text: a map shows mostly the same names from one render to the
-/// next. Of the thread's own, since a layout keeps the thread's font engine.
+/// The texts that one thread has laid out, by font and text. Of the thread's own, since a layout keeps the thread's
+/// font engine.
 const LaidOutText& laidOut(const QPainter& painter, const QString& fontKey, const QString& text) {
-    constexpr qsizetype mostTexts = 4096;
     thread_local QHash<QString, QHash<QString, LaidOutText>> byFont;
-    QHash<QString, LaidOutText>& texts = byFont[fontKey];
-    if (!reusesLayouts)
-        texts.clear();
-    if (const auto found = texts.constFind(text); found != texts.cend())
-        return *found;
-    if (texts.size() >= mostTexts)
-        texts.clear();
-    LaidOutText& added = texts[text];
-    added.text.setText(text);
-    added.text.setTextFormat(Qt::PlainText);
-    added.text.prepare(QTransform(), painter.font());
-    const QFontMetrics metrics = painter.fontMetrics();
-    added.advance = metrics.horizontalAdvance(text);
-    added.height = metrics.height();
-    return added;
+    return keptFor(byFont, fontKey, text, [&](LaidOutText& added) {
+        added.text.setText(text);
+        added.text.setTextFormat(Qt::PlainText);
+        added.text.prepare(QTransform(), painter.font());
+        const QFontMetrics metrics = painter.fontMetrics();
+        added.advance = metrics.horizontalAdvance(text);
+        added.height = metrics.height();
+    });
 }
 
 } // namespace
@@ -54,6 +65,12 @@ void setReusingTextLayouts(bool reuse) {
 }
 
 CLabelPath::CLabelPath(const QFont& font) : font_(font), metrics_(font), fontKey_(font.key()) {}
+
+QSize CLabelPath::MeasureText(const QString& text) const {
+    constexpr int sideBearings = 4;
+    const QString fontKey = fontKey_ + QLatin1Char('/') + QString::number(metrics_.fontDpi());
+    return {advanceOf(metrics_, fontKey, text) + sideBearings, metrics_.height()};
+}
 
 void CLabelPath::Paint(QPainter& painter, const QString& text, QPoint centre, int angle) const {
     constexpr int halfTurn = 180;

@@ -63,8 +63,8 @@ private:
     QRgb outline_;
 };
 
-/// Whether a label reuses the layout of its text from an earlier paint, which is many times faster than laying it out
-/// anew. For tests that compare the two.
+/// Whether a label reuses the layout and the width of its text from an earlier paint or measure, which is many times
+/// faster than laying it out anew. For tests that compare the two.
 void setReusingTextLayouts(bool reuse);
 
 /// The shadow that labels and dots cast.

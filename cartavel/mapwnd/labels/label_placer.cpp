@@ -3,6 +3,7 @@
 #include "cartavel/mapwnd/labels/label_annealing.h"
 #include "cartavel/mapwnd/labels/label_painters.h"
 #include "cartavel/mapwnd/labels/obstacle_grid.h"
+#include "cartavel/mapwnd/render/banded_painting.h"
 
 #include <algorithm>
 
@@ -44,28 +45,55 @@ void CLabelPlacer::dropUnusableCandidates() {
     std::erase_if(groups_, [](const LabelGroup& group) { return group.candidates.empty(); });
 }
 
-void CLabelPlacer::preferClearCandidates(std::vector<LabelCandidate>& candidates) const {
-    QRect reach;
-    std::vector<int> ranks;
-    std::ranges::stable_sort(candidates, {}, &LabelCandidate::rank);
-    for (const LabelCandidate& candidate : candidates) {
-        reach |= candidate.bounds;
-        ranks.push_back(candidate.rank);
+namespace {
+
+/// The areas that labels keep off where they can, by their upper rows, so that a label is held only against those
+/// of its rows.
+class AvoidedAreas {
+public:
+    explicit AvoidedAreas(const std::vector<QRect>& areas) : byTop_(areas) {
+        for (const QRect area : areas)
+            tallest_ = std::max(tallest_, area.normalized().height());
+        std::ranges::sort(byTop_, {}, topOf);
     }
-    std::vector<QRect> near;
-    std::ranges::copy_if(avoided_, std::back_inserter(near), [reach](QRect area) { return area.intersects(reach); });
-    std::ranges::stable_sort(candidates, {}, [&](const LabelCandidate& candidate) {
-        return std::ranges::count_if(near, [&](QRect area) { return area.intersects(candidate.bounds); });
-    });
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        candidates[i].rank = ranks[i];
+
+    /// How many of them meet `box`.
+    std::ptrdiff_t countMeeting(QRect box) const {
+        const QRect normal = box.normalized();
+        const auto first = std::ranges::lower_bound(byTop_, normal.top() - tallest_, {}, topOf);
+        const auto last = std::ranges::upper_bound(byTop_, normal.bottom(), {}, topOf);
+        return std::count_if(first, std::max(first, last), [box](QRect area) { return area.intersects(box); });
+    }
+
+private:
+    static int topOf(QRect area) { return area.normalized().top(); }
+
+    std::vector<QRect> byTop_;
+    int tallest_ = 0;
+};
+
+/// The candidates by rank, and then the clear ones first; each keeps the rank of its place.
+void preferClearCandidates(std::vector<LabelCandidate>& candidates, const AvoidedAreas& avoided) {
+    std::ranges::stable_sort(candidates, {}, &LabelCandidate::rank);
+    std::vector<std::pair<std::ptrdiff_t, std::size_t>> order;
+    for (const LabelCandidate& candidate : candidates)
+        order.emplace_back(avoided.countMeeting(candidate.bounds), order.size());
+    std::ranges::stable_sort(order, {}, &std::pair<std::ptrdiff_t, std::size_t>::first);
+    std::vector<LabelCandidate> sorted;
+    for (const auto& [count, index] : order) {
+        sorted.push_back(candidates[index]);
+        sorted.back().rank = candidates[sorted.size() - 1].rank;
+    }
+    candidates = std::move(sorted);
 }
+
+} // namespace
 
 std::vector<PlacedLabel> CLabelPlacer::Place() {
     std::ranges::stable_sort(groups_, {}, &LabelGroup::priority);
     dropUnusableCandidates();
-    for (LabelGroup& group : groups_)
-        preferClearCandidates(group.candidates);
+    const AvoidedAreas avoided(avoided_);
+    runShared(int(groups_.size()), [&](int group) { preferClearCandidates(groups_[group].candidates, avoided); });
 
     const std::vector<int> choices = annealLabels(groups_);
     std::vector<PlacedLabel> placed;

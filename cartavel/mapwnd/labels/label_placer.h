@@ -58,7 +58,6 @@ private:
     void add(const CLabelPath& drawable, const QString& text, LabelPriority priority,
              std::vector<LabelCandidate> candidates);
     void dropUnusableCandidates();
-    void preferClearCandidates(std::vector<LabelCandidate>& candidates) const;
 
     QRect view_;
     std::vector<LabelCandidate> obstacles_;

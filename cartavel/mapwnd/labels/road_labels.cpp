@@ -4,8 +4,13 @@
 
 namespace cartavel {
 
+int RoadLabels::knownRouteOf(int roadId) const {
+    if (roadId < 1 || roadId >= roads_.roadIdBound())
+        return unnamed;
+    return std::size_t(roadId) < routeByRoad_.size() ? routeByRoad_[roadId] : unread;
+}
+
 int RoadLabels::routeOf(int roadId) {
-    constexpr int unread = -1;
     if (roadId < 1 || roadId >= roads_.roadIdBound())
         return unnamed;
     routeByRoad_.resize(roads_.roadIdBound(), unread);

@@ -15,10 +15,14 @@ class CRoadTable;
 class RoadLabels {
 public:
     static constexpr int unnamed = 0;
+    static constexpr int unread = -1;
 
     explicit RoadLabels(const CRoadTable& roads) : roads_(roads) {}
 
     int routeOf(int roadId);
+    /// The same for a road whose label was read before, and `unread` for another. It reads nothing, so any thread may
+    /// ask it while none calls `routeOf`.
+    int knownRouteOf(int roadId) const;
     RoadLabel ofRoad(int roadId) { return ofRoute(routeOf(roadId)); }
     const RoadLabel& ofRoute(int route) const { return labels_[route]; }
 

@@ -1,6 +1,6 @@
 #include "cartavel/mapwnd/labels/shield_spots.h"
 
-#include <QPolygon>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,15 @@ namespace cartavel {
 namespace {
 
 QRect boundsOf(const std::vector<QPoint>& points) {
-    return QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect();
+    if (points.empty())
+        return {};
+    QPoint least = points.front();
+    QPoint most = least;
+    for (const QPoint point : points) {
+        least = {std::min(least.x(), point.x()), std::min(least.y(), point.y())};
+        most = {std::max(most.x(), point.x()), std::max(most.y(), point.y())};
+    }
+    return {least, most};
 }
 
 auto distanceTo(QPoint centre) {
@@ -41,14 +49,15 @@ bool deservesShield(QSize extent, ShieldKind kind, int level, QSize view, int di
 
 } // namespace
 
-std::vector<std::vector<QPoint>> shieldSpots(std::vector<QPoint> points, ShieldKind kind, int level, QSize view) {
-    const QRect bounds = boundsOf(points);
+std::vector<std::vector<QPoint>> shieldSpots(const std::vector<QPoint>& middles, ShieldKind kind, int level,
+                                             QSize view) {
+    const QRect bounds = boundsOf(middles);
     const QSize extent = bounds.size() - QSize(1, 1);
     const int diagonal = int(std::hypot(view.width(), view.height()));
-    if (points.empty() || !deservesShield(extent, kind, level, view, diagonal))
+    if (middles.empty() || !deservesShield(extent, kind, level, view, diagonal))
         return {};
 
-    points = fromTheMiddleOutwards(std::move(points));
+    std::vector<QPoint> points = fromTheMiddleOutwards(middles);
     if (std::max(extent.width(), extent.height()) < 3 * diagonal / 5)
         return {points};
 

@@ -9,8 +9,9 @@
 
 namespace cartavel {
 
-/// Where to try a route's shields: one list of spots for each shield, the best first. `points` are the middles of the
+/// Where to try a route's shields: one list of spots for each shield, the best first. `middles` are those of the
 /// route's pieces in view. A route that is too short or too minor for the display level gets none, a long one two.
-std::vector<std::vector<QPoint>> shieldSpots(std::vector<QPoint> points, ShieldKind kind, int level, QSize view);
+std::vector<std::vector<QPoint>> shieldSpots(const std::vector<QPoint>& middles, ShieldKind kind, int level,
+                                             QSize view);
 
 } // namespace cartavel

@@ -24,12 +24,18 @@ struct Shield {
 
 /// The routes' shields, in the room that `grid` leaves.
 std::vector<Shield> PlaceRoadShields(const RenderFrame& frame, LabelGrid& grid) {
+    // Sorting a route's points takes long where it runs across the view: the routes are shared out.
     std::vector<WantedShields> routes;
+    std::vector<const std::vector<QPoint>*> pointsOf;
     for (const auto& [route, points] : frame.routePoints) {
-        const RoadLabel& label = frame.model.roadLabels.ofRoute(route);
-        if (auto spots = shieldSpots(points, label.kind, frame.level, frame.bounds.size()); !spots.empty())
-            routes.push_back({&label, points.front(), std::move(spots)});
+        routes.push_back({&frame.model.roadLabels.ofRoute(route), points.empty() ? QPoint() : points.front(), {}});
+        pointsOf.push_back(&points);
     }
+    runShared(int(routes.size()), [&](int index) {
+        routes[index].spots =
+            shieldSpots(*pointsOf[index], routes[index].label->kind, frame.level, frame.bounds.size());
+    });
+    std::erase_if(routes, [](const WantedShields& route) { return route.spots.empty(); });
     // A route's index depends on what was drawn earlier, so it must not decide who gets a spot.
     std::ranges::sort(routes, {}, [](const WantedShields& route) {
         return std::tuple(route.label->kind, route.label->number, route.firstPoint.x(), route.firstPoint.y());
@@ -66,7 +72,12 @@ void LabelLayer::render(RenderFrame& frame) const {
     paintInUnclippedBands(
         frame.painter,
         [&](QPainter& painter, PaintingBand band) {
+            // Only the band's rows of its copy go back, so the letters are blended there alone: a glyph's pixels are
+            // the same with a clip and without, unlike those of the shields' thin outlines.
+            if (band.top != PaintingBand().top)
+                painter.setClipRect(QRect(0, band.top, painter.device()->width(), band.bottom - band.top));
             paintPlacedLabels(painter, band, labels);
+            painter.setClipping(false);
             for (const Shield& shield : shields) {
                 if (band.touches(shield.footprint.top(), shield.footprint.bottom(), shield.footprint.height()))
                     art.DrawShield(painter, *shield.label, shield.centre, frame.settings.TextColor, shield.textWidth);

@@ -5,6 +5,8 @@
 #include "cartavel/mapwnd/view/display_level.h"
 #include "cartavel/routing/data_set.h"
 
+#include <optional>
+
 namespace cartavel {
 namespace {
 
@@ -23,8 +25,14 @@ QPoint PolylineMidpoint(const QPolygonF& line) {
     return line.last().toPoint();
 }
 
-/// The roads of one tile that are to be drawn, found apart from the others' and on any thread.
-struct TileRoads {
+/// A run of the records of one of a tile's road layers, which is read apart from the others.
+struct RoadRun {
+    TileLayer records; ///< At the first.
+    int count;
+};
+
+/// The roads of one run that are to be drawn, found apart from the others' and on any thread.
+struct RunRoads {
     struct Road {
         int roadClass;
         qsizetype end; ///< In `points`, after those of the road before.
@@ -37,9 +45,12 @@ struct TileRoads {
     std::vector<Road> roads;
     TilePieces pieces; ///< Of each road.
 
-    /// Of the roads, those that no tile before holds too, and how each is drawn.
-    std::vector<std::size_t> drawn;
+    /// Of the roads, those that no run before holds too, by pen.
     std::array<RoadBatch, DisplaySettings::roadStyleCount + 1> batches;
+    /// Of those drawn, the ones with a band of their own under them.
+    std::vector<std::size_t> marked;
+    /// Of those drawn, the ones whose middles lie in view and that may have a route, with the route where it is known.
+    std::vector<std::pair<std::size_t, int>> middlesInView;
 
     std::span<const QPointF> pixelsOf(std::size_t road) const {
         const qsizetype start = road == 0 ? 0 : roads[road - 1].end;
@@ -47,27 +58,47 @@ struct TileRoads {
     }
 };
 
-/// Decodes and projects the tile's roads. Only what it reads of `frame` is shared.
-TileRoads findRoads(const RenderFrame& frame, const Tile& tile) {
-    const bool isLocal = frame.level < firstRegionalLevel;
+/// So many roads a run holds at the most: a view of one crowded tile is read on every thread too.
+constexpr int roadsEachRun = 1024;
+
+/// Whether no road from `road` on in its layer is drawn, for the layers hold their roads by descending rank.
+bool endsLayer(const RenderFrame& frame, const RoadShapeRecord& road) {
+    // Close up, a route never runs over bare land: its roads are drawn however minor they are.
+    const bool isMinor = road.level < frame.leastRank;
+    return isMinor && !(frame.level < firstRegionalLevel && frame.model.routes.hasMarks());
+}
+
+/// The runs of the tile's roads that may be drawn, in order.
+std::vector<RoadRun> runsOf(const RenderFrame& frame, const Tile& tile) {
+    std::vector<RoadRun> runs;
+    RoadShapeRecord road;
+    for (TileLayer layer : tile.roadLayers()) {
+        for (bool more = true; more;) {
+            RoadRun run{layer, 0};
+            while (run.count < roadsEachRun && (more = layer.next(road) && !endsLayer(frame, road)))
+                ++run.count;
+            if (run.count > 0)
+                runs.push_back(run);
+        }
+    }
+    return runs;
+}
+
+/// Decodes and projects the run's roads. Only what it reads of `frame` is shared.
+RunRoads findRoads(const RenderFrame& frame, RoadRun run) {
     const TripRoutes& routes = frame.model.routes;
-    TileRoads found;
+    RunRoads found;
     RoadShapeRecord road;
     QPolygonF pixels;
-    for (TileLayer layer : tile.roadLayers()) {
-        while (layer.next(road)) {
-            // Close up, a route never runs over bare land: its roads are drawn however minor they are.
-            const bool isMinor = road.level < frame.leastRank;
-            if (isMinor && !(isLocal && routes.hasMarks()))
-                break;
-            if ((isMinor && !routes.GetRouteRoadMark(road.roadId)) || !frame.project(road.points, pixels))
-                continue;
-            found.points.append(pixels);
-            const auto [top, bottom] = RoadBatch::rowsOf(pixels);
-            const QPoint middle = frame.settings.ShowShields ? PolylineMidpoint(pixels) : QPoint();
-            found.roads.push_back({road.roadClass, found.points.size(), top, bottom, middle});
-            found.pieces.add({road.roadId, road.points.front(), road.points.back()});
-        }
+    for (int index = 0; index < run.count && run.records.next(road); ++index) {
+        const bool isMinor = road.level < frame.leastRank;
+        if ((isMinor && !routes.GetRouteRoadMark(road.roadId)) || !frame.project(road.points, pixels))
+            continue;
+        found.points.append(pixels);
+        const auto [top, bottom] = RoadBatch::rowsOf(pixels);
+        const QPoint middle = frame.settings.ShowShields ? PolylineMidpoint(pixels) : QPoint();
+        found.roads.push_back({road.roadClass, found.points.size(), top, bottom, middle});
+        found.pieces.add({road.roadId, road.points.front(), road.points.back()});
     }
     return found;
 }
@@ -78,32 +109,33 @@ public:
 
     /// The tiles' roads, in the order of the tiles.
     void collect() {
-        std::vector<TileRoads>& byTile = byTile_;
-        byTile.resize(frame_.tiles.size());
-        const auto find = [&](int tile) { byTile[tile] = findRoads(frame_, frame_.tiles[tile]); };
-        // A reprojected view converts its points with a handle that serves one thread at a time.
-        if (frame_.transform.isReprojected()) {
-            for (int tile = 0; tile < std::ssize(byTile); ++tile)
-                find(tile);
-        } else {
-            runShared(int(byTile.size()), find);
-        }
+        std::vector<std::vector<RoadRun>> runsByTile(frame_.tiles.size());
+        shareOut(int(runsByTile.size()), [&](int tile) { runsByTile[tile] = runsOf(frame_, frame_.tiles[tile]); });
+        std::vector<RoadRun> runs;
+        for (const std::vector<RoadRun>& ofTile : runsByTile)
+            runs.insert(runs.end(), ofTile.begin(), ofTile.end());
+        std::vector<RunRoads>& byRun = byRun_;
+        byRun.resize(runs.size());
+        shareOut(int(runs.size()), [&](int run) { byRun[run] = findRoads(frame_, runs[run]); });
+
         std::vector<const TilePieces*> pieces;
-        for (const TileRoads& tile : byTile)
-            pieces.push_back(&tile.pieces);
-        const RepeatedRoads repeated(pieces);
-        runShared(int(byTile.size()), [&](int tile) { sortRoads(byTile[tile], repeated.ofTile(tile)); });
+        for (const RunRoads& run : byRun)
+            pieces.push_back(&run.pieces);
+        // One tile alone repeats none of its roads.
+        const std::optional<RepeatedRoads> repeated =
+            frame_.tiles.size() > 1 ? std::optional<RepeatedRoads>(pieces) : std::nullopt;
+        shareOut(int(byRun.size()), [&](int run) {
+            sortRoads(byRun[run],
+                      repeated ? repeated->ofTile(run) : std::vector<bool>(byRun[run].pieces.pieces.size()));
+        });
         // What is painted or labelled now, road by road in order, on this thread.
-        if (!isLocal_ && !frame_.settings.ShowShields)
-            return;
-        for (const TileRoads& tile : byTile) {
-            for (const std::size_t road : tile.drawn) {
-                const int roadId = tile.pieces.pieces[road].roadId;
-                if (isLocal_)
-                    drawMarkings(roadId, tile.pixelsOf(road));
-                if (frame_.settings.ShowShields)
-                    offerShieldSpot(roadId, tile.roads[road].middle);
-            }
+        for (const RunRoads& run : byRun) {
+            for (const std::size_t road : run.marked)
+                drawMarkings(run.pieces.pieces[road].roadId, run.pixelsOf(road));
+        }
+        for (const RunRoads& run : byRun) {
+            for (const auto& [road, route] : run.middlesInView)
+                offerShieldSpot(run.pieces.pieces[road].roadId, route, run.roads[road].middle);
         }
         handOverShieldSpots();
     }
@@ -114,8 +146,8 @@ public:
         constexpr int bandsEachThread = 4;
         std::array<std::vector<const RoadBatch*>, DisplaySettings::roadStyleCount + 1> byStyle;
         for (int style = 1; style <= DisplaySettings::roadStyleCount; ++style) {
-            for (const TileRoads& tile : byTile_)
-                byStyle[style].push_back(&tile.batches[style]);
+            for (const RunRoads& run : byRun_)
+                byStyle[style].push_back(&run.batches[style]);
         }
         paintInUnclippedBands(
             frame_.painter,
@@ -127,24 +159,48 @@ public:
     }
 
 private:
-    /// Puts each road that is to be drawn into the batch of its pen. On any thread.
-    void sortRoads(TileRoads& tile, const std::vector<bool>& isRepeated) const {
+    /// A reprojected view converts its points with a handle that serves one thread at a time.
+    void shareOut(int count, const std::function<void(int)>& task) const {
+        if (frame_.transform.isReprojected()) {
+            for (int item = 0; item < count; ++item)
+                task(item);
+        } else {
+            runShared(count, task);
+        }
+    }
+
+    /// Puts each road that is to be drawn into the batch of its pen, and notes what else is done with it. On any
+    /// thread.
+    void sortRoads(RunRoads& run, const std::vector<bool>& isRepeated) const {
         const RoadSettings& custom = frame_.model.data.router.settings();
-        for (std::size_t index = 0; index < tile.roads.size(); ++index) {
+        for (std::size_t index = 0; index < run.roads.size(); ++index) {
             if (isRepeated[index])
                 continue;
-            tile.drawn.push_back(index);
-            const TileRoads::Road& road = tile.roads[index];
-            const std::span<const QPointF> pixels = tile.pixelsOf(index);
-            const int roadId = tile.pieces.pieces[index].roadId;
+            const RunRoads::Road& road = run.roads[index];
+            const std::span<const QPointF> pixels = run.pixelsOf(index);
+            const int roadId = run.pieces.pieces[index].roadId;
+            if (isLocal_ && isMarked(roadId))
+                run.marked.push_back(index);
+            if (frame_.settings.ShowShields && frame_.bounds.contains(road.middle, true)) {
+                if (const int route = frame_.model.roadLabels.knownRouteOf(roadId); route != RoadLabels::unnamed)
+                    run.middlesInView.emplace_back(index, route);
+            }
             int style = road.roadClass;
             if (isLocal_ && custom.HasCustomRoadType(roadId)) {
                 style = custom.customClass(roadId);
-                tile.batches[DisplaySettings::customClassStyle].addKept(pixels, road.top, road.bottom);
+                run.batches[DisplaySettings::customClassStyle].addKept(pixels, road.top, road.bottom);
             }
-            tile.batches[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].addKept(
+            run.batches[style >= TollClass && style <= TruckRestrictedClass ? style : LocalClass].addKept(
                 pixels, road.top, road.bottom);
         }
+    }
+
+    /// Whether the road is highlighted, or has a hazardous materials permit that is shown.
+    bool isMarked(int roadId) const {
+        const DisplaySettings& settings = frame_.settings;
+        const auto highlight = settings.roadHighlights.find(roadId);
+        return (highlight != settings.roadHighlights.end() && highlight->second.flag) ||
+               frame_.model.data.roads.GetHazmatCode(roadId, settings.ShowHazMatClass) != 0;
     }
 
     void drawMarkings(int roadId, std::span<const QPointF> pixels) const {
@@ -161,10 +217,9 @@ private:
             drawBand(settings.hazMatColours[permit]);
     }
 
-    void offerShieldSpot(int roadId, QPoint middle) {
-        if (!frame_.bounds.contains(middle, true))
-            return;
-        const int route = frame_.model.roadLabels.routeOf(roadId);
+    /// In the order of the roads, for a route's number is given where it is first met.
+    void offerShieldSpot(int roadId, int knownRoute, QPoint middle) {
+        const int route = knownRoute == RoadLabels::unread ? frame_.model.roadLabels.routeOf(roadId) : knownRoute;
         if (route == RoadLabels::unnamed)
             return;
         if (route >= std::ssize(pointsByRoute_))
@@ -189,7 +244,7 @@ private:
     RenderFrame& frame_;
     const bool isLocal_;
     /// What the batches draw.
-    std::vector<TileRoads> byTile_;
+    std::vector<RunRoads> byRun_;
     std::vector<std::vector<QPoint>> pointsByRoute_;
 };
 

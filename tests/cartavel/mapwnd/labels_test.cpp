@@ -55,6 +55,20 @@ TEST_F(LabelTest, ALabelGoesUpperRightUnlessTheEdgeOrARouteIsThere) {
     EXPECT_EQ(placed[2].position.bounds.topLeft(), QPoint(103, 300));
 }
 
+/// The areas to keep off are held against a position by their rows, the tall ones that begin far above it too.
+TEST_F(LabelTest, ALabelTakesThePositionThatMeetsFewestAreasToKeepOff) {
+    placer.AddPointLabel(small, {400, 300}, "Clear", 9);
+    placer.avoid({415, 0, 1, 600});
+    placer.avoid({385, -200, 1, 800});
+    placer.avoid({400, 290, 1, 1});
+    for (int y = 0; y < 600; y += 3)
+        placer.avoid({700, y, 2, 2});
+    const std::vector<PlacedLabel> placed = placer.Place();
+    ASSERT_EQ(placed.size(), 1U);
+    EXPECT_EQ(placed[0].position.centre.x(), 400);
+    EXPECT_GT(placed[0].position.centre.y(), 300);
+}
+
 TEST_F(LabelTest, ALabelGoesAroundATakenAreaOrIsLeftOut) {
     placer.AddPointLabel(small, {400, 300}, "Aside", 9);
     placer.take({403, 270, 200, 60});
