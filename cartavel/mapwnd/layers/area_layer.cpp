@@ -7,12 +7,12 @@ namespace {
 
 /// The shapes of one kind of area, with their shores.
 struct Areas {
-    QList<QPolygonF> polygons;
-    QList<QPolygonF> shores;
+    BandedShapes polygons;
+    BandedShapes shores;
 };
 
 /// Where an area was cut to fit its tile, it has an edge that runs exactly north or east and is no shore.
-void addShores(const RenderFrame& frame, Polyline outline, QList<QPolygonF>& shores) {
+void addShores(const RenderFrame& frame, Polyline outline, BandedShapes& shores) {
     QPolygonF pixels;
     std::size_t start = 0;
     for (std::size_t end = 1; end <= outline.size(); ++end) {
@@ -51,22 +51,24 @@ AreasByKind collectAreas(const RenderFrame& frame) {
 
 void drawAreas(const RenderFrame& frame, const QBrush& land) {
     const AreasByKind byKind = collectAreas(frame);
-    paintInBands(frame.painter, [&](QPainter& painter) {
+    paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
         // Smoothed fills would leave seams between the tiles, so it is the shore line that smooths the edges.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
         for (const int kind : {AreaRecord::Water, AreaRecord::Land, AreaRecord::Lake, AreaRecord::LandInLake}) {
             painter.setBrush(kind == AreaRecord::Water || kind == AreaRecord::Lake ? frame.resources.water : land);
-            for (const QPolygonF& polygon : byKind[kind].polygons)
-                painter.drawPolygon(polygon, Qt::WindingFill);
+            // A fill reaches half a pixel beyond its outline at the most.
+            byKind[kind].polygons.forEachIn(
+                band, 1, [&](const QPolygonF& polygon) { painter.drawPolygon(polygon, Qt::WindingFill); });
         }
 
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(ownPen(frame.resources.shore));
-        for (const Areas& areas : byKind) {
-            for (const QPolygonF& shore : areas.shores)
-                painter.drawPolyline(shore);
-        }
+        const QPen& shore = frame.resources.shore;
+        painter.setPen(ownPen(shore));
+        // Beyond the pen's half width: its caps and the smoothed edge.
+        const double reach = shore.widthF() + 2;
+        for (const Areas& areas : byKind)
+            areas.shores.forEachIn(band, reach, [&](const QPolygonF& line) { painter.drawPolyline(line); });
     });
 }
 

@@ -1,15 +1,15 @@
 #include "cartavel/mapwnd/render/banded_painting.h"
 
+#include "cartavel/mapwnd/render/painting_team.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <latch>
 
 namespace cartavel {
 namespace {
@@ -21,13 +21,11 @@ constexpr int mostUsefulBands = 4;
 
 std::atomic<int> mostBands{std::min(mostUsefulBands, QThread::idealThreadCount())};
 
-/// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container.
-QThreadPool& bandThreads() {
-    static QThreadPool pool;
-    // Kept for the life of the program, so that a paint after a pause waits for no thread to start.
-    static const bool sized = (pool.setMaxThreadCount(mostUsefulBands - 1), pool.setExpiryTimeout(-1), true);
-    (void)sized;
-    return pool;
+/// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container. Kept
+/// for the life of the program, so that a paint after a pause waits for no thread to start.
+PaintingTeam& bandThreads() {
+    static PaintingTeam team(mostUsefulBands - 1);
+    return team;
 }
 
 /// The image that the painter paints directly into, if it may be cut into bands.
@@ -68,20 +66,7 @@ struct Pixels {
 /// Runs `task` for each of `count` items on up to `threads` threads, this one among them, which take the items in turn
 /// as they finish, and waits for all of them.
 void shareOut(int count, int threads, const std::function<void(int)>& task) {
-    std::atomic<int> next{0};
-    const auto takeItems = [&] {
-        for (int item; (item = next++) < count;)
-            task(item);
-    };
-    std::latch done(threads - 1);
-    for (int thread = 1; thread < threads; ++thread) {
-        bandThreads().start([&] {
-            takeItems();
-            done.count_down();
-        });
-    }
-    takeItems();
-    done.wait();
+    bandThreads().run(count, threads, task);
 }
 
 /// Runs `paintBand` for every band, and waits for all of them. False where the painter is to paint in one go.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace cartavel {
 
@@ -19,6 +20,25 @@ struct PaintingBand {
     int bottom = std::numeric_limits<int>::max() / 2;
     bool touches(double shapeTop, double shapeBottom, double reach) const {
         return shapeTop - reach < bottom && shapeBottom + reach >= top;
+    }
+};
+
+/// Lines or outlines, with the rows that each spans, so that a band may pass over those that cannot touch it.
+struct BandedShapes {
+    QList<QPolygonF> shapes;
+    std::vector<QRectF> extents;
+
+    void append(const QPolygonF& shape) {
+        shapes.append(shape);
+        extents.push_back(shape.boundingRect());
+    }
+    /// Calls `draw` with each shape that may touch `band`, where a shape reaches `reach` beyond its own rows.
+    template <class Draw>
+    void forEachIn(PaintingBand band, double reach, Draw draw) const {
+        for (qsizetype i = 0; i < shapes.size(); ++i) {
+            if (band.touches(extents[i].top(), extents[i].bottom(), reach))
+                draw(shapes[i]);
+        }
     }
 };
 

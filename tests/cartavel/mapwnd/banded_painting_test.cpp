@@ -207,18 +207,20 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
         }
     }
     lines[1].append(lines[1].front());
-    const std::vector<QPen> pens{
-        QPen(QColor(0xFF, 0x80, 0, 0xC0), 9, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin),
-        QPen(Qt::darkBlue, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin),
-        QPen(QColor(0x20, 0xA0, 0x20, 0x80), 16, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin),
+    // And one drawn a pixel at a time where it is not smoothed, as the borders' halo is.
+    const std::vector<std::pair<QPen, bool>> pens{
+        {QPen(QColor(0xFF, 0x80, 0, 0xC0), 9, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), true},
+        {QPen(Qt::darkBlue, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin), true},
+        {QPen(QColor(0x20, 0xA0, 0x20, 0x80), 16, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin), true},
+        {QPen(QColor(0xD2, 0xD2, 0, 0x40), 5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), false},
     };
-    for (const QPen& pen : pens) {
+    for (const auto& [pen, smooth] : pens) {
         const auto paint = [&](int bands) {
             setMostPaintingBands(bands);
             QImage image(500, 600, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
             paintInBands(painter, [&](QPainter& band, PaintingBand rows) {
                 band.setPen(pen);
                 for (const QPolygonF& line : lines)
@@ -226,7 +228,7 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
             });
             return image;
         };
-        EXPECT_TRUE(paint(1) == paint(4)) << pen.widthF();
+        EXPECT_TRUE(paint(1) == paint(4)) << pen.widthF() << (smooth ? " smoothed" : "");
     }
 }
 
