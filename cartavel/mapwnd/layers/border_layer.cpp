@@ -6,6 +6,8 @@ namespace cartavel {
 
 void BorderLayer::render(RenderFrame& frame) const {
     constexpr LineStyle halo{0x40D2D200, dashSolid, 5};
+    // The borders crowd some rows: smaller bands, which the threads take in turn, share them out.
+    constexpr int bandsEachThread = 3;
     BandedShapes borders;
     WaterRecord border;
     QPolygonF pixels;
@@ -16,18 +18,21 @@ void BorderLayer::render(RenderFrame& frame) const {
         }
     }
 
-    paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(ownPen(penFor(halo)));
-        for (const QPolygonF& line : borders.shapes)
-            drawPolylineInBand(painter, line, band);
+    paintInBands(
+        frame.painter,
+        [&](QPainter& painter, PaintingBand band) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(ownPen(penFor(halo)));
+            for (const QPolygonF& line : borders.shapes)
+                drawPolylineInBand(painter, line, band);
 
-        const QPen& dashed = frame.resources.border;
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(ownPen(dashed));
-        // Beyond the pen's half width: its caps and the smoothed edge.
-        borders.forEachIn(band, dashed.widthF() + 2, [&](const QPolygonF& line) { painter.drawPolyline(line); });
-    });
+            const QPen& dashed = frame.resources.border;
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(ownPen(dashed));
+            // Beyond the pen's half width: its caps and the smoothed edge.
+            borders.forEachIn(band, dashed.widthF() + 2, [&](const QPolygonF& line) { painter.drawPolyline(line); });
+        },
+        bandsEachThread);
 }
 
 } // namespace cartavel

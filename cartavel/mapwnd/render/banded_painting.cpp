@@ -152,10 +152,10 @@ void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw)
     paintInBands(painter, [&](QPainter& band, PaintingBand) { draw(band); });
 }
 
-void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw) {
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread) {
     // A painter on a smaller image, or with other rows, would stroke and dash the lines that cross its edges a little
     // otherwise: each band's painter has the whole image.
-    const bool inBands = forEachBand(painter, 1, [&](const Pixels& pixels, PaintingBand band) {
+    const bool inBands = forEachBand(painter, bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
         QImage whole = pixels.image();
         QPainter bandPainter(&whole);
         bandPainter.setClipRect(QRect(0, band.top, pixels.size.width(), band.bottom - band.top));

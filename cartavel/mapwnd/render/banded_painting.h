@@ -32,6 +32,10 @@ struct BandedShapes {
         shapes.append(shape);
         extents.push_back(shape.boundingRect());
     }
+    void append(const BandedShapes& others) {
+        shapes.append(others.shapes);
+        extents.insert(extents.end(), others.extents.begin(), others.extents.end());
+    }
     /// Calls `draw` with each shape that may touch `band`, where a shape reaches `reach` beyond its own rows.
     template <class Draw>
     void forEachIn(PaintingBand band, double reach, Draw draw) const {
@@ -44,8 +48,9 @@ struct BandedShapes {
 
 /// Each band's painter works on the image itself, clipped to the band's rows.
 void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
-/// The same, where `draw` may leave out the shapes that do not touch its band, for the clip would cut them away.
-void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw);
+/// The same, where `draw` may leave out the shapes that do not touch its band, for the clip would cut them away. With
+/// `bandsEachThread` smaller bands, as for `paintInUnclippedBands`.
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread = 1);
 
 /// Each band's painter works unclipped on a copy of the image, whose band rows go back into it. `draw` paints every
 /// shape that touches its band, and may leave out the others. For the lines that a clip would cut a little otherwise.
