@@ -19,12 +19,15 @@ constexpr int leastBandHeight = 64;
 /// More bands than this only wait on one another for the memory and the copies.
 constexpr int mostUsefulBands = 4;
 
-std::atomic<int> mostBands{std::min(mostUsefulBands, QThread::idealThreadCount())};
+/// As many as the machine runs at once.
+const int mostThreads = std::min(mostUsefulBands, QThread::idealThreadCount());
+
+std::atomic<int> mostBands{mostThreads};
 
 /// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container. Kept
 /// for the life of the program, so that a paint after a pause waits for no thread to start.
 PaintingTeam& bandThreads() {
-    static PaintingTeam team(mostUsefulBands - 1);
+    static PaintingTeam team(mostThreads - 1);
     return team;
 }
 

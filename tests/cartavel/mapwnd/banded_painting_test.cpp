@@ -7,6 +7,7 @@
 #include "cartavel/mapwnd/objects/object_painter.h"
 #include "cartavel/mapwnd/objects/symbols.h"
 #include "cartavel/mapwnd/render/banded_painting.h"
+#include "cartavel/mapwnd/render/painting_team.h"
 #include "cartavel/routing/data_set.h"
 #include "cartavel/routing/map_engine.h"
 #include "tests/cartavel/support/recording_listener.h"
@@ -15,8 +16,11 @@
 #include <QApplication>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <random>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace cartavel {
@@ -288,6 +292,27 @@ TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
     }
     EXPECT_TRUE(shownOnly == whole);
     EXPECT_GT(passedOver, 1000);
+}
+
+/// Pieces of work one after another, some smaller than the team and some with more takers than it has, some with items
+/// that take a while: each item runs once, and `run` returns only when all of them have, even where a helper comes to a
+/// piece late and finds nothing left.
+TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRun) {
+    PaintingTeam team(3);
+    std::mt19937 random(5);
+    for (int piece = 0; piece < 2000; ++piece) {
+        const int count = int(random() % 40);
+        const int takers = 1 + int(random() % 6);
+        const bool slow = random() % 50 == 0;
+        std::vector<std::atomic<int>> runs(count);
+        team.run(count, takers, [&](int item) {
+            if (slow)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++runs[item];
+        });
+        for (int item = 0; item < count; ++item)
+            ASSERT_EQ(runs[item].load(), 1) << "piece " << piece << " item " << item;
+    }
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
