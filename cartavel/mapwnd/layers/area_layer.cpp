@@ -8,11 +8,11 @@ namespace {
 /// The shapes of one kind of area, with their shores.
 struct Areas {
     BandedShapes polygons;
-    BandedShapes shores;
+    QList<QPolygonF> shores;
 };
 
 /// Where an area was cut to fit its tile, it has an edge that runs exactly north or east and is no shore.
-void addShores(const RenderFrame& frame, Polyline outline, BandedShapes& shores) {
+void addShores(const RenderFrame& frame, Polyline outline, QList<QPolygonF>& shores) {
     QPolygonF pixels;
     std::size_t start = 0;
     for (std::size_t end = 1; end <= outline.size(); ++end) {
@@ -80,12 +80,11 @@ void drawAreas(const RenderFrame& frame, const QBrush& land) {
             }
 
             painter.setRenderHint(QPainter::Antialiasing);
-            const QPen& shore = frame.resources.shore;
-            painter.setPen(ownPen(shore));
-            // Beyond the pen's half width: its caps and the smoothed edge.
-            const double reach = shore.widthF() + 2;
-            for (const Areas& areas : byKind)
-                areas.shores.forEachIn(band, reach, [&](const QPolygonF& line) { painter.drawPolyline(line); });
+            painter.setPen(ownPen(frame.resources.shore));
+            for (const Areas& areas : byKind) {
+                for (const QPolygonF& shore : areas.shores)
+                    drawPolylineInBand(painter, shore, band);
+            }
         },
         bandsEachThread);
 }

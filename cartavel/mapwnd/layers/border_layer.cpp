@@ -8,7 +8,7 @@ void BorderLayer::render(RenderFrame& frame) const {
     constexpr LineStyle halo{0x40D2D200, dashSolid, 5};
     // The borders crowd some rows: smaller bands, which the threads take in turn, share them out.
     constexpr int bandsEachThread = 3;
-    BandedShapes borders;
+    QList<QPolygonF> borders;
     WaterRecord border;
     QPolygonF pixels;
     for (const Tile& tile : frame.tiles) {
@@ -23,14 +23,13 @@ void BorderLayer::render(RenderFrame& frame) const {
         [&](QPainter& painter, PaintingBand band) {
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(ownPen(penFor(halo)));
-            for (const QPolygonF& line : borders.shapes)
+            for (const QPolygonF& line : borders)
                 drawPolylineInBand(painter, line, band);
 
-            const QPen& dashed = frame.resources.border;
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(ownPen(dashed));
-            // Beyond the pen's half width: its caps and the smoothed edge.
-            borders.forEachIn(band, dashed.widthF() + 2, [&](const QPolygonF& line) { painter.drawPolyline(line); });
+            painter.setPen(ownPen(frame.resources.border));
+            for (const QPolygonF& line : borders)
+                drawPolylineInBand(painter, line, band);
         },
         bandsEachThread);
 }

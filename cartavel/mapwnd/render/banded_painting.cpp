@@ -113,8 +113,7 @@ void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, Painti
     const double reach = pen.widthF() * (mitred ? std::max(1.0, pen.miterLimit()) : 1.0) + 2;
     // Where the outline is wider than this, the painter first cuts it down to this size, somewhat otherwise for a part.
     constexpr double widestOutline = 32'000;
-    const bool wholeOnly = pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 1 || count < 3 ||
-                           std::ranges::any_of(line, [&](QPointF point) {
+    const bool wholeOnly = count < 2 || std::ranges::any_of(line, [&](QPointF point) {
                                return std::max(std::abs(point.x()), std::abs(point.y())) + reach > widestOutline;
                            });
     if (wholeOnly) {
@@ -134,6 +133,9 @@ void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, Painti
     qsizetype last = count - 2;
     while (!touches(last))
         --last;
+    // A dashed line's dashes run on from where its stroke starts.
+    if (pen.style() != Qt::SolidLine)
+        first = 0;
     painter.drawPolyline(line.data() + first, int(last - first + 2));
 }
 

@@ -61,9 +61,9 @@ void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&
 
 /// Strokes with the painter's pen the part of `line` that its band needs: from the first to the last segment that may
 /// touch the band's rows. Its ends, with the caps they get in place of the whole line's joins, lie out of the band's
-/// reach, as do the segments left out: every pixel of the band is the whole line's. A dashed line, whose dashes start
-/// where its stroke does, or a thin one, drawn a pixel at a time, or one whose outline is too wide for the painter to
-/// take whole, is stroked whole.
+/// reach, as do the segments left out: every pixel of the band is the whole line's. A dashed line, whose dashes run on
+/// from where its stroke starts, is stroked from its start; one whose outline is too wide for the painter to take
+/// whole is stroked whole.
 void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, PaintingBand band);
 
 /// Runs `task` for 0 up to `count` on as many threads as a picture is painted in, and waits for all of them. For the

@@ -217,6 +217,11 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
         {QPen(Qt::darkBlue, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin), true},
         {QPen(QColor(0x20, 0xA0, 0x20, 0x80), 16, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin), true},
         {QPen(QColor(0xD2, 0xD2, 0, 0x40), 5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), false},
+        {QPen(Qt::darkBlue, 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), true},
+        {QPen(Qt::darkBlue, 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), false},
+        {QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin), true},
+        {QPen(Qt::black, 1, Qt::DashDotLine, Qt::FlatCap, Qt::RoundJoin), false},
+        {QPen(QColor(0x80, 0, 0x80, 0xA0), 6, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin), true},
     };
     for (const auto& [pen, smooth] : pens) {
         const auto paint = [&](int bands) {
