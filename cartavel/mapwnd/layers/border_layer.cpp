@@ -6,33 +6,32 @@ namespace cartavel {
 
 void BorderLayer::render(RenderFrame& frame) const {
     constexpr LineStyle halo{0x40D2D200, dashSolid, 5};
+    // The borders crowd some rows: smaller bands, which the threads take in turn, share them out.
+    constexpr int bandsEachThread = 3;
     QList<QPolygonF> borders;
-    std::vector<QRectF> extents;
     WaterRecord border;
     QPolygonF pixels;
     for (const Tile& tile : frame.tiles) {
         for (TileLayer layer = tile.borderLayer(); layer.next(border);) {
-            if (frame.project(border.points, pixels)) {
+            if (frame.project(border.points, pixels))
                 borders.append(pixels);
-                extents.push_back(pixels.boundingRect());
-            }
         }
     }
 
-    paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
-        const auto drawAll = [&](const QPen& pen, bool smooth) {
-            painter.setRenderHint(QPainter::Antialiasing, smooth);
-            painter.setPen(ownPen(pen));
-            // Beyond the pen's half width: its caps and the smoothed edge.
-            const double reach = pen.widthF() + 2;
-            for (qsizetype i = 0; i < borders.size(); ++i) {
-                if (band.touches(extents[i].top(), extents[i].bottom(), reach))
-                    painter.drawPolyline(borders[i]);
-            }
-        };
-        drawAll(penFor(halo), false);
-        drawAll(frame.resources.border, true);
-    });
+    paintInBands(
+        frame.painter,
+        [&](QPainter& painter, PaintingBand band) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(ownPen(penFor(halo)));
+            for (const QPolygonF& line : borders)
+                drawPolylineInBand(painter, line, band);
+
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(ownPen(frame.resources.border));
+            for (const QPolygonF& line : borders)
+                drawPolylineInBand(painter, line, band);
+        },
+        bandsEachThread);
 }
 
 } // namespace cartavel

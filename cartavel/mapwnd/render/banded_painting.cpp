@@ -1,15 +1,15 @@
 #include "cartavel/mapwnd/render/banded_painting.h"
 
+#include "cartavel/mapwnd/render/painting_team.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <latch>
 
 namespace cartavel {
 namespace {
@@ -19,15 +19,16 @@ constexpr int leastBandHeight = 64;
 /// More bands than this only wait on one another for the memory and the copies.
 constexpr int mostUsefulBands = 4;
 
-std::atomic<int> mostBands{std::min(mostUsefulBands, QThread::idealThreadCount())};
+/// As many as the machine runs at once.
+const int mostThreads = std::min(mostUsefulBands, QThread::idealThreadCount());
 
-/// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container.
-QThreadPool& bandThreads() {
-    static QThreadPool pool;
-    // Kept for the life of the program, so that a paint after a pause waits for no thread to start.
-    static const bool sized = (pool.setMaxThreadCount(mostUsefulBands - 1), pool.setExpiryTimeout(-1), true);
-    (void)sized;
-    return pool;
+std::atomic<int> mostBands{mostThreads};
+
+/// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container. Kept
+/// for the life of the program, so that a paint after a pause waits for no thread to start.
+PaintingTeam& bandThreads() {
+    static PaintingTeam team(mostThreads - 1);
+    return team;
 }
 
 /// The image that the painter paints directly into, if it may be cut into bands.
@@ -68,20 +69,7 @@ struct Pixels {
 /// Runs `task` for each of `count` items on up to `threads` threads, this one among them, which take the items in turn
 /// as they finish, and waits for all of them.
 void shareOut(int count, int threads, const std::function<void(int)>& task) {
-    std::atomic<int> next{0};
-    const auto takeItems = [&] {
-        for (int item; (item = next++) < count;)
-            task(item);
-    };
-    std::latch done(threads - 1);
-    for (int thread = 1; thread < threads; ++thread) {
-        bandThreads().start([&] {
-            takeItems();
-            done.count_down();
-        });
-    }
-    takeItems();
-    done.wait();
+    bandThreads().run(count, threads, task);
 }
 
 /// Runs `paintBand` for every band, and waits for all of them. False where the painter is to paint in one go.
@@ -125,8 +113,7 @@ void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, Painti
     const double reach = pen.widthF() * (mitred ? std::max(1.0, pen.miterLimit()) : 1.0) + 2;
     // Where the outline is wider than this, the painter first cuts it down to this size, somewhat otherwise for a part.
     constexpr double widestOutline = 32'000;
-    const bool wholeOnly = pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 1 || count < 3 ||
-                           std::ranges::any_of(line, [&](QPointF point) {
+    const bool wholeOnly = count < 2 || std::ranges::any_of(line, [&](QPointF point) {
                                return std::max(std::abs(point.x()), std::abs(point.y())) + reach > widestOutline;
                            });
     if (wholeOnly) {
@@ -146,6 +133,9 @@ void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, Painti
     qsizetype last = count - 2;
     while (!touches(last))
         --last;
+    // A dashed line's dashes run on from where its stroke starts.
+    if (pen.style() != Qt::SolidLine)
+        first = 0;
     painter.drawPolyline(line.data() + first, int(last - first + 2));
 }
 
@@ -167,10 +157,10 @@ void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw)
     paintInBands(painter, [&](QPainter& band, PaintingBand) { draw(band); });
 }
 
-void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw) {
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread) {
     // A painter on a smaller image, or with other rows, would stroke and dash the lines that cross its edges a little
     // otherwise: each band's painter has the whole image.
-    const bool inBands = forEachBand(painter, 1, [&](const Pixels& pixels, PaintingBand band) {
+    const bool inBands = forEachBand(painter, bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
         QImage whole = pixels.image();
         QPainter bandPainter(&whole);
         bandPainter.setClipRect(QRect(0, band.top, pixels.size.width(), band.bottom - band.top));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace cartavel {
 
@@ -22,10 +23,34 @@ struct PaintingBand {
     }
 };
 
+/// Lines or outlines, with the rows that each spans, so that a band may pass over those that cannot touch it.
+struct BandedShapes {
+    QList<QPolygonF> shapes;
+    std::vector<QRectF> extents;
+
+    void append(const QPolygonF& shape) {
+        shapes.append(shape);
+        extents.push_back(shape.boundingRect());
+    }
+    void append(const BandedShapes& others) {
+        shapes.append(others.shapes);
+        extents.insert(extents.end(), others.extents.begin(), others.extents.end());
+    }
+    /// Calls `draw` with each shape that may touch `band`, where a shape reaches `reach` beyond its own rows.
+    template <class Draw>
+    void forEachIn(PaintingBand band, double reach, Draw draw) const {
+        for (qsizetype i = 0; i < shapes.size(); ++i) {
+            if (band.touches(extents[i].top(), extents[i].bottom(), reach))
+                draw(shapes[i]);
+        }
+    }
+};
+
 /// Each band's painter works on the image itself, clipped to the band's rows.
 void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
-/// The same, where `draw` may leave out the shapes that do not touch its band, for the clip would cut them away.
-void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw);
+/// The same, where `draw` may leave out the shapes that do not touch its band, for the clip would cut them away. With
+/// `bandsEachThread` smaller bands, as for `paintInUnclippedBands`.
+void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread = 1);
 
 /// Each band's painter works unclipped on a copy of the image, whose band rows go back into it. `draw` paints every
 /// shape that touches its band, and may leave out the others. For the lines that a clip would cut a little otherwise.
@@ -36,9 +61,9 @@ void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&
 
 /// Strokes with the painter's pen the part of `line` that its band needs: from the first to the last segment that may
 /// touch the band's rows. Its ends, with the caps they get in place of the whole line's joins, lie out of the band's
-/// reach, as do the segments left out: every pixel of the band is the whole line's. A dashed line, whose dashes start
-/// where its stroke does, or a thin one, drawn a pixel at a time, or one whose outline is too wide for the painter to
-/// take whole, is stroked whole.
+/// reach, as do the segments left out: every pixel of the band is the whole line's. A dashed line, whose dashes run on
+/// from where its stroke starts, is stroked from its start; one whose outline is too wide for the painter to take
+/// whole is stroked whole.
 void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, PaintingBand band);
 
 /// Runs `task` for 0 up to `count` on as many threads as a picture is painted in, and waits for all of them. For the

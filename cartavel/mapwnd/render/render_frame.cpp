@@ -51,6 +51,16 @@ bool RenderFrame::project(Polyline line, QPolygonF& pixels) const {
     return true;
 }
 
+void RenderFrame::forEachTile(const std::function<void(int)>& task) const {
+    // A reprojected view converts its points with a handle that serves one thread at a time.
+    if (transform.isReprojected()) {
+        for (int tile = 0; tile < std::ssize(tiles); ++tile)
+            task(tile);
+    } else {
+        runShared(int(tiles.size()), task);
+    }
+}
+
 void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
     if (QPolygonF pixels; project(line, pixels)) {
         painter.setPen(pen);

@@ -7,6 +7,7 @@
 #include "cartavel/mapwnd/objects/object_painter.h"
 #include "cartavel/mapwnd/objects/symbols.h"
 #include "cartavel/mapwnd/render/banded_painting.h"
+#include "cartavel/mapwnd/render/painting_team.h"
 #include "cartavel/routing/data_set.h"
 #include "cartavel/routing/map_engine.h"
 #include "tests/cartavel/support/recording_listener.h"
@@ -15,8 +16,11 @@
 #include <QApplication>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <random>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace cartavel {
@@ -207,18 +211,25 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
         }
     }
     lines[1].append(lines[1].front());
-    const std::vector<QPen> pens{
-        QPen(QColor(0xFF, 0x80, 0, 0xC0), 9, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin),
-        QPen(Qt::darkBlue, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin),
-        QPen(QColor(0x20, 0xA0, 0x20, 0x80), 16, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin),
+    // And one drawn a pixel at a time where it is not smoothed, as the borders' halo is.
+    const std::vector<std::pair<QPen, bool>> pens{
+        {QPen(QColor(0xFF, 0x80, 0, 0xC0), 9, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), true},
+        {QPen(Qt::darkBlue, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin), true},
+        {QPen(QColor(0x20, 0xA0, 0x20, 0x80), 16, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin), true},
+        {QPen(QColor(0xD2, 0xD2, 0, 0x40), 5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), false},
+        {QPen(Qt::darkBlue, 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), true},
+        {QPen(Qt::darkBlue, 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin), false},
+        {QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin), true},
+        {QPen(Qt::black, 1, Qt::DashDotLine, Qt::FlatCap, Qt::RoundJoin), false},
+        {QPen(QColor(0x80, 0, 0x80, 0xA0), 6, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin), true},
     };
-    for (const QPen& pen : pens) {
+    for (const auto& [pen, smooth] : pens) {
         const auto paint = [&](int bands) {
             setMostPaintingBands(bands);
             QImage image(500, 600, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
             paintInBands(painter, [&](QPainter& band, PaintingBand rows) {
                 band.setPen(pen);
                 for (const QPolygonF& line : lines)
@@ -226,7 +237,7 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
             });
             return image;
         };
-        EXPECT_TRUE(paint(1) == paint(4)) << pen.widthF();
+        EXPECT_TRUE(paint(1) == paint(4)) << pen.widthF() << (smooth ? " smoothed" : "");
     }
 }
 
@@ -286,6 +297,27 @@ TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
     }
     EXPECT_TRUE(shownOnly == whole);
     EXPECT_GT(passedOver, 1000);
+}
+
+/// Pieces of work one after another, some smaller than the team and some with more takers than it has, some with items
+/// that take a while: each item runs once, and `run` returns only when all of them have, even where a helper comes to a
+/// piece late and finds nothing left.
+TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRun) {
+    PaintingTeam team(3);
+    std::mt19937 random(5);
+    for (int piece = 0; piece < 2000; ++piece) {
+        const int count = int(random() % 40);
+        const int takers = 1 + int(random() % 6);
+        const bool slow = random() % 50 == 0;
+        std::vector<std::atomic<int>> runs(count);
+        team.run(count, takers, [&](int item) {
+            if (slow)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++runs[item];
+        });
+        for (int item = 0; item < count; ++item)
+            ASSERT_EQ(runs[item].load(), 1) << "piece " << piece << " item " << item;
+    }
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
