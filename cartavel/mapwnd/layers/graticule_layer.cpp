@@ -3,6 +3,7 @@
 #include "cartavel/mapwnd/view/display_level.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace cartavel {
 namespace {
@@ -36,7 +37,14 @@ DegreeBox degreesInView(const RenderFrame& frame, int step) {
             std::min(box.east, all.east)};
 }
 
-void drawGridLine(const RenderFrame& frame, LatLon from, LatLon to, const QPen& pen) {
+/// One meridian or parallel, in pixels.
+struct GridLine {
+    QPolygonF pixels;
+    QRectF extent;
+    const QPen* pen;
+};
+
+GridLine gridLine(const RenderFrame& frame, LatLon from, LatLon to, const QPen& pen) {
     constexpr int pieces = 60;
     QPolygonF line;
     for (int piece = 0; piece <= pieces; ++piece) {
@@ -45,8 +53,8 @@ void drawGridLine(const RenderFrame& frame, LatLon from, LatLon to, const QPen& 
                 {std::lerp(from.latitude, to.latitude, along), std::lerp(from.longitude, to.longitude, along)}))
             line.append(*pixel);
     }
-    frame.painter.setPen(pen);
-    frame.painter.drawPolyline(line);
+    const QRectF extent = line.boundingRect();
+    return {std::move(line), extent, &pen};
 }
 
 } // namespace
@@ -59,10 +67,23 @@ void GraticuleLayer::render(RenderFrame& frame) const {
 
     const DegreeBox box = degreesInView(frame, step);
     const auto at = [](double latitude, double longitude) { return LatLon{latitude, longitude}; };
+    std::vector<GridLine> lines;
     for (int longitude = box.west; longitude <= box.east; longitude += step)
-        drawGridLine(frame, at(box.south, longitude), at(box.north, longitude), dotted);
+        lines.push_back(gridLine(frame, at(box.south, longitude), at(box.north, longitude), dotted));
     for (int latitude = box.south; latitude <= box.north; latitude += step)
-        drawGridLine(frame, at(latitude, box.west), at(latitude, box.east), latitude == 0 ? equator : dotted);
+        lines.push_back(
+            gridLine(frame, at(latitude, box.west), at(latitude, box.east), latitude == 0 ? equator : dotted));
+
+    // A band's painter clips each whole line, so the dots keep the places that the whole line's stroke gives them.
+    paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
+        for (const GridLine& line : lines) {
+            // Beyond the line's own rows: its half width and the smoothed edge.
+            if (!band.touches(line.extent.top(), line.extent.bottom(), line.pen->widthF() + 2))
+                continue;
+            painter.setPen(ownPen(*line.pen));
+            painter.drawPolyline(line.pixels);
+        }
+    });
 }
 
 } // namespace cartavel

@@ -24,10 +24,37 @@ double reachOf(const QPen& pen) {
     return pen.widthF() + 2;
 }
 
+/// Drops the ends of the line that lie out of the picture's reach: from the first to the last segment that may touch
+/// it. The caps that the new ends get lie out of its reach too, so every pixel is the whole line's. False when nothing
+/// is left. A dashed line, whose dashes start where its stroke does, or a thin one, drawn a pixel at a time, stays
+/// whole.
+bool keepWithinReach(const RenderFrame& frame, QPolygonF& pixels, const QPen& pen, double reach) {
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 1)
+        return pixels.size() >= 2;
+    const QRectF reached = QRectF(frame.bounds).adjusted(-reach, -reach, reach, reach);
+    const auto touches = [&](qsizetype segment) {
+        const QPointF from = pixels[segment];
+        const QPointF to = pixels[segment + 1];
+        return std::max(from.x(), to.x()) >= reached.left() && std::min(from.x(), to.x()) <= reached.right() &&
+               std::max(from.y(), to.y()) >= reached.top() && std::min(from.y(), to.y()) <= reached.bottom();
+    };
+    const qsizetype count = pixels.size();
+    qsizetype first = 0;
+    while (first < count - 1 && !touches(first))
+        ++first;
+    if (first >= count - 1)
+        return false;
+    qsizetype last = count - 2;
+    while (!touches(last))
+        --last;
+    pixels = pixels.mid(first, last - first + 2);
+    return true;
+}
+
 void addLine(const RenderFrame& frame, Drawing& drawing, Polyline line, const QPen& pen) {
-    if (QPolygonF pixels; frame.project(line, pixels)) {
+    const double reach = reachOf(pen);
+    if (QPolygonF pixels; frame.project(line, pixels) && keepWithinReach(frame, pixels, pen, reach)) {
         const QRectF extent = pixels.boundingRect();
-        const double reach = reachOf(pen);
         drawing.push_back({extent.top() - reach, extent.bottom() + reach,
                            [pixels = std::move(pixels), pen](QPainter& painter, PaintingBand band) {
                                painter.setPen(ownPen(pen));
