@@ -28,6 +28,8 @@ void timeRenders(CMapWnd& window) {
             QApplication::processEvents();
         });
         bench::report("mapwnd.render_level_" + std::to_string(window.DisplayLevel()), time, 50, "ms");
+        if (const QString folder = qEnvironmentVariable("BENCH_SHOTS"); !folder.isEmpty())
+            window.grab().save(folder + "/level" + QString::number(window.DisplayLevel()) + ".png");
     }
 }
 

@@ -9,19 +9,6 @@ namespace {
 
 constexpr int dotSize = 8;
 
-/// The stops' dots, too few to be worth a pass in bands, which copies every row of the picture twice.
-void drawStopDots(RenderFrame& frame, const std::vector<QPoint>& centres) {
-    const QRgb colour = frame.settings.LocationColor;
-    for (const QPoint centre : centres) {
-        frame.dots.emplace_back(centre - QPoint(dotSize, dotSize) / 2, QSize(dotSize, dotSize));
-        frame.labels.avoid(frame.dots.back().adjusted(1, 1, -1, -1));
-        if (frame.settings.UseShadowText)
-            frame.fillDisc(centre + shadowOffset, dotSize, QColor::fromRgba(shadowColour));
-        frame.fillDisc(centre, dotSize + 1, Qt::black);
-        frame.fillDisc(centre, dotSize - 1, QColor::fromRgba(colour));
-    }
-}
-
 void DrawTripStops(RenderFrame& frame, const CTrip& trip, int tripIndex) {
     constexpr int priority = 5;
     const DisplaySettings& settings = frame.settings;
@@ -43,7 +30,7 @@ void DrawTripStops(RenderFrame& frame, const CTrip& trip, int tripIndex) {
         }
     }
     if (settings.ShowTripLocDot)
-        drawStopDots(frame, dots);
+        frame.drawDots(dots, dotSize, settings.LocationColor);
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void RenderFrame::drawDots(const std::vector<QPoint>& centres, int diameter, QRg
         dots.emplace_back(centre - QPoint(diameter, diameter) / 2, QSize(diameter, diameter));
         labels.avoid(dots.back().adjusted(1, 1, -1, -1));
     }
-    paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) {
+    const auto draw = [&](QPainter& band, PaintingBand rows) {
         // Beyond the centre: the rim, the shadow and the smoothed edge.
         const double reach = diameter + shadowOffset.manhattanLength() + 2;
         for (const QPoint centre : centres) {
@@ -109,7 +109,13 @@ void RenderFrame::drawDots(const std::vector<QPoint>& centres, int diameter, QRg
             cartavel::fillDisc(band, centre, diameter + 1, Qt::black);
             cartavel::fillDisc(band, centre, diameter - 1, QColor::fromRgba(colour));
         }
-    });
+    };
+    // A few, such as a trip's stops, are not worth a pass in bands, which copies the rows of each band twice.
+    constexpr size_t fewDots = 16;
+    if (centres.size() <= fewDots)
+        draw(painter, PaintingBand{});
+    else
+        paintInUnclippedBands(painter, draw);
 }
 
 } // namespace cartavel
