@@ -16,8 +16,10 @@ namespace {
 
 /// Fewer rows than this are not worth a band.
 constexpr int leastBandHeight = 64;
-/// More bands than this only wait on one another for the memory and the copies.
-constexpr int mostUsefulBands = 4;
+/// More bands than this only wait on one another for the memory and the copies; each thread that paints unclipped
+/// keeps a copy of the picture's size. On fifteen cores, a full screen at its most crowded level took 53 ms in 4 bands,
+/// 42 in 8 and 37 in 12.
+constexpr int mostUsefulBands = 12;
 
 /// As many as the machine runs at once.
 const int mostThreads = std::min(mostUsefulBands, QThread::idealThreadCount());
@@ -67,9 +69,9 @@ struct Pixels {
 };
 
 /// Runs `task` for each of `count` items on up to `threads` threads, this one among them, which take the items in turn
-/// as they finish, and waits for all of them.
-void shareOut(int count, int threads, const std::function<void(int)>& task) {
-    bandThreads().run(count, threads, task);
+/// as they finish, and waits for all of them; with `painting`, always on the same threads for so many.
+void shareOut(int count, int threads, const std::function<void(int)>& task, bool painting) {
+    bandThreads().run(count, threads, task, painting);
 }
 
 /// Runs `paintBand` for every band, and waits for all of them. False where the painter is to paint in one go.
@@ -83,9 +85,12 @@ bool forEachBand(const QPainter& painter, int bandsEachThread,
     const Pixels pixels{image->bits(), image->size(), image->bytesPerLine(), image->format()};
     const int height = pixels.size.height();
     const int bands = std::max(threads, std::min(threads * bandsEachThread, height / leastBandHeight));
-    shareOut(bands, threads, [&](int band) {
-        paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
-    });
+    shareOut(
+        bands, threads,
+        [&](int band) {
+            paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
+        },
+        true);
     return true;
 }
 
@@ -149,7 +154,7 @@ void runShared(int count, const std::function<void(int)>& task) {
         for (int item = 0; item < count; ++item)
             task(item);
     } else {
-        shareOut(count, threads, task);
+        shareOut(count, threads, task, false);
     }
 }
 

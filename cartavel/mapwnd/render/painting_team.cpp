@@ -13,6 +13,7 @@ struct PaintingTeam::Work {
     int count;
     int takers;
     const std::function<void(int)>* task;
+    bool sameHelpers;
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     std::atomic<int> joined{1};
@@ -20,7 +21,7 @@ struct PaintingTeam::Work {
 
 PaintingTeam::PaintingTeam(int helpers) {
     for (int helper = 0; helper < helpers; ++helper)
-        helpers_.emplace_back([this] { help(); });
+        helpers_.emplace_back([this, helper] { help(helper); });
 }
 
 PaintingTeam::~PaintingTeam() {
@@ -39,7 +40,7 @@ void PaintingTeam::take(Work& work) {
     }
 }
 
-void PaintingTeam::help() {
+void PaintingTeam::help(int index) {
     for (unsigned seen = published_.load(); !stopping_;) {
         const auto until = std::chrono::steady_clock::now() + keepLooking;
         while (published_.load() == seen && std::chrono::steady_clock::now() < until)
@@ -51,13 +52,13 @@ void PaintingTeam::help() {
             const std::lock_guard lock(mutex_);
             work = work_;
         }
-        if (work && work->joined++ < work->takers)
+        if (work && (work->sameHelpers ? index + 1 < work->takers : work->joined++ < work->takers))
             take(*work);
     }
 }
 
-void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
-    auto work = std::make_shared<Work>(count, takers, &task);
+void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task, bool sameHelpers) {
+    auto work = std::make_shared<Work>(count, takers, &task, sameHelpers);
     {
         const std::lock_guard lock(mutex_);
         work_ = work;

@@ -21,13 +21,15 @@ public:
     PaintingTeam& operator=(const PaintingTeam&) = delete;
 
     /// Runs `task` for 0 up to `count` on this thread and up to `takers` - 1 helpers, which take the items in turn as
-    /// they finish, and waits for all of them.
-    void run(int count, int takers, const std::function<void(int)>& task);
+    /// they finish, and waits for all of them. With `sameHelpers`, those are the first `takers` - 1 helpers, whoever
+    /// else is awake: the letters that a thread's fonts hold depend on all that it has written before, and so the
+    /// pixels of those it writes next, so the same threads write a picture's texts however many more there are.
+    void run(int count, int takers, const std::function<void(int)>& task, bool sameHelpers);
 
 private:
     struct Work;
 
-    void help();
+    void help(int index);
     static void take(Work& work);
 
     std::mutex mutex_;

@@ -18,6 +18,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -302,22 +304,34 @@ TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
 /// Pieces of work one after another, some smaller than the team and some with more takers than it has, some with items
 /// that take a while: each item runs once, and `run` returns only when all of them have, even where a helper comes to a
 /// piece late and finds nothing left.
-TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRun) {
+TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRunAndPaintsOnTheSameThreadsForSoMany) {
     PaintingTeam team(3);
     std::mt19937 random(5);
+    std::map<int, std::set<std::thread::id>> paintersOfSoMany;
+    std::mutex painters;
     for (int piece = 0; piece < 2000; ++piece) {
         const int count = int(random() % 40);
         const int takers = 1 + int(random() % 6);
         const bool slow = random() % 50 == 0;
+        const bool painting = random() % 2 == 0;
         std::vector<std::atomic<int>> runs(count);
-        team.run(count, takers, [&](int item) {
-            if (slow)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            ++runs[item];
-        });
+        team.run(
+            count, takers,
+            [&](int item) {
+                if (slow)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                ++runs[item];
+                if (painting) {
+                    const std::lock_guard lock(painters);
+                    paintersOfSoMany[takers].insert(std::this_thread::get_id());
+                }
+            },
+            painting);
         for (int item = 0; item < count; ++item)
             ASSERT_EQ(runs[item].load(), 1) << "piece " << piece << " item " << item;
     }
+    for (const auto& [takers, threads] : paintersOfSoMany)
+        EXPECT_LE(threads.size(), size_t(takers)) << takers << " takers";
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
