@@ -110,13 +110,14 @@ public:
     /// The tiles' roads, in the order of the tiles.
     void collect() {
         std::vector<std::vector<RoadRun>> runsByTile(frame_.tiles.size());
-        shareOut(int(runsByTile.size()), [&](int tile) { runsByTile[tile] = runsOf(frame_, frame_.tiles[tile]); });
+        frame_.projectShared(int(runsByTile.size()),
+                             [&](int tile) { runsByTile[tile] = runsOf(frame_, frame_.tiles[tile]); });
         std::vector<RoadRun> runs;
         for (const std::vector<RoadRun>& ofTile : runsByTile)
             runs.insert(runs.end(), ofTile.begin(), ofTile.end());
         std::vector<RunRoads>& byRun = byRun_;
         byRun.resize(runs.size());
-        shareOut(int(runs.size()), [&](int run) { byRun[run] = findRoads(frame_, runs[run]); });
+        frame_.projectShared(int(runs.size()), [&](int run) { byRun[run] = findRoads(frame_, runs[run]); });
 
         std::vector<const TilePieces*> pieces;
         for (const RunRoads& run : byRun)
@@ -124,7 +125,7 @@ public:
         // One tile alone repeats none of its roads.
         const std::optional<RepeatedRoads> repeated =
             frame_.tiles.size() > 1 ? std::optional<RepeatedRoads>(pieces) : std::nullopt;
-        shareOut(int(byRun.size()), [&](int run) {
+        frame_.projectShared(int(byRun.size()), [&](int run) {
             sortRoads(byRun[run],
                       repeated ? repeated->ofTile(run) : std::vector<bool>(byRun[run].pieces.pieces.size()));
         });
@@ -159,16 +160,6 @@ public:
     }
 
 private:
-    /// A reprojected view converts its points with a handle that serves one thread at a time.
-    void shareOut(int count, const std::function<void(int)>& task) const {
-        if (frame_.transform.isReprojected()) {
-            for (int item = 0; item < count; ++item)
-                task(item);
-        } else {
-            runShared(count, task);
-        }
-    }
-
     /// Puts each road that is to be drawn into the batch of its pen, and notes what else is done with it. On any
     /// thread.
     void sortRoads(RunRoads& run, const std::vector<bool>& isRepeated) const {

@@ -51,13 +51,13 @@ bool RenderFrame::project(Polyline line, QPolygonF& pixels) const {
     return true;
 }
 
-void RenderFrame::forEachTile(const std::function<void(int)>& task) const {
+void RenderFrame::projectShared(int count, const std::function<void(int)>& task) const {
     // A reprojected view converts its points with a handle that serves one thread at a time.
     if (transform.isReprojected()) {
-        for (int tile = 0; tile < std::ssize(tiles); ++tile)
-            task(tile);
+        for (int item = 0; item < count; ++item)
+            task(item);
     } else {
-        runShared(int(tiles.size()), task);
+        runShared(count, task);
     }
 }
 

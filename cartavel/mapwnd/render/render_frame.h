@@ -26,8 +26,10 @@ struct RenderFrame {
     /// Puts the line into `pixels`, less the points too close to their neighbours to show. False when no part of it can
     /// be seen.
     bool project(Polyline line, QPolygonF& pixels) const;
-    /// Runs `task` for the index of each tile, on several threads at once where the view's points may be projected so.
-    void forEachTile(const std::function<void(int)>& task) const;
+    /// Runs `task` for 0 up to `count`, on several threads at once where the view's points may be projected so.
+    void projectShared(int count, const std::function<void(int)>& task) const;
+    /// The same for the index of each tile.
+    void forEachTile(const std::function<void(int)>& task) const { projectShared(int(tiles.size()), task); }
     void drawLine(Polyline line, const QPen& pen) const;
     /// Chooses the positions of the labels asked for so far, and paints them.
     std::vector<PlacedLabel> paintLabels();

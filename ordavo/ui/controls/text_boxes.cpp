@@ -1,6 +1,6 @@
 #include "ordavo/ui/controls/text_boxes.h"
 
-#include "ordavo/ui/theme.h"
+#include "ordavo/ui/fitted_text.h"
 
 #include <QKeyEvent>
 #include <QStyle>

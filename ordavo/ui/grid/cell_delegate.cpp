@@ -1,5 +1,6 @@
 #include "ordavo/ui/grid/cell_delegate.h"
 
+#include "ordavo/ui/fitted_text.h"
 #include "ordavo/ui/theme.h"
 
 #include <QApplication>
