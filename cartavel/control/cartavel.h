@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
+#include "cartavel/mapdata/library_export.h"
 
 #include <QWidget>
 
@@ -15,7 +16,7 @@ struct ControlState;
 /// Every member of docs/cartavel-members.md is reached by name through `get`, `put` and `invoke`. Those that it takes
 /// to find places and measure a trip are typed methods as well. Distances are tenths of a mile, positions millionths
 /// of a degree, and a `short` result is 1 for success and 0 for failure unless it is a count.
-class CCartavel2 : public QWidget, public AutomationObject {
+class CARTAVEL_EXPORT CCartavel2 : public QWidget, public AutomationObject {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
+#include "cartavel/mapdata/library_export.h"
 
 #include <QStringList>
 
@@ -23,12 +24,12 @@ struct AutomationClass {
     std::unique_ptr<AutomationObject> (*create)() = nullptr;
 };
 
-std::span<const AutomationClass> automationClasses();
+CARTAVEL_EXPORT std::span<const AutomationClass> automationClasses();
 
 /// A new object by ProgID or class id, in any letter case. Throws AutomationError when no class answers to it.
-std::unique_ptr<AutomationObject> createObject(const QString& progIdOrClassId);
+CARTAVEL_EXPORT std::unique_ptr<AutomationObject> createObject(const QString& progIdOrClassId);
 
 /// Every class, member, event and enumeration, as the text of docs/cartavel-members.md.
-QString memberReference();
+CARTAVEL_EXPORT QString memberReference();
 
 } // namespace cartavel

@@ -22,7 +22,8 @@ double shortestDecimal(float value) {
 } // namespace
 
 QVariant JsonValues::fromJson(const QJsonValue& json) const {
-    if (json.isObject())
+    // Only {"object": N} names an object; any other JSON object is a value that no member's argument converts from.
+    if (json.isObject() && json.toObject().keys() == QStringList{"object"})
         return objectValue(object(json["object"]));
     if (!json.isArray())
         return json.isNull() ? QVariant() : json.toVariant();

@@ -4,7 +4,21 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
+
+namespace {
+
+/// Said before anything is written, since a folder's own network gives way to the starter one unless its file is named.
+QString networkBeingWritten(const std::optional<QString>& roadsFile, const QString& folder) {
+    const QString network = roadsFile ? QString("the network of %1").arg(*roadsFile) : QString("the starter network");
+    if (!QFile::exists(QDir(folder).filePath("dataw4.bin")))
+        return QString("Compiling %1 into %2.").arg(network, folder);
+    return QString("Compiling %1 in place of the roads in %2%3.")
+        .arg(network, folder, roadsFile ? "" : "; to keep a network of your own, name its file with --roads");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
@@ -32,12 +46,15 @@ int main(int argc, char* argv[]) {
         QTextStream out(stdout);
         // Adding streets or exits to a folder must not put the starter network in the place of its own.
         const auto isAddition = [](const QString& name) { return name == u"streets" || name == u"exits"; };
-        if (const QStringList given = parser.optionNames(); given.isEmpty() || !std::ranges::all_of(given, isAddition))
+        if (const QStringList given = parser.optionNames();
+            given.isEmpty() || !std::ranges::all_of(given, isAddition)) {
+            out << networkBeingWritten(option("roads"), folder) << '\n' << Qt::flush;
             out << cartavel::mapc::compileMap(sources, option("roads"), folder, option("stations"),
                                               option("postal-codes"))
                        .lines()
                        .join('\n')
                 << '\n';
+        }
         if (parser.isSet("streets"))
             out << cartavel::mapc::compileStreets(parser.value("streets"), folder) << '\n';
         if (parser.isSet("exits"))

@@ -2,6 +2,7 @@
 
 #include "cartavel/control/automation/automation_error.h"
 #include "cartavel/control/automation/value.h"
+#include "cartavel/mapdata/library_export.h"
 
 namespace cartavel {
 
@@ -11,7 +12,7 @@ class MemberTable;
 ///
 /// Every call throws AutomationError for an unknown member and for arguments that are too few, too many or of a type
 /// that does not convert.
-class AutomationObject {
+class CARTAVEL_EXPORT AutomationObject {
 public:
     virtual ~AutomationObject() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cartavel/mapdata/library_export.h"
+
 #include <QDateTime>
 #include <QVariant>
 
@@ -17,22 +19,21 @@ using ObjectPointer = std::shared_ptr<AutomationObject>;
 
 /// Each is false, and leaves `out` alone, when the value does not convert or does not fit. Numbers, switches and
 /// numeric texts convert to each other; a fraction is rounded half to even; nothing converts from an empty variant.
-bool readValue(const QVariant& value, bool& out);
-bool readValue(const QVariant& value, short& out);
-bool readValue(const QVariant& value, int& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, bool& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, short& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, int& out);
 /// A long that is a pattern of bits, such as a colour. It may arrive signed or unsigned, and leaves signed.
-bool readValue(const QVariant& value, quint32& out);
-bool readValue(const QVariant& value, float& out);
-bool readValue(const QVariant& value, double& out);
-bool readValue(const QVariant& value, QString& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, quint32& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, float& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, double& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, QString& out);
 /// Also from an ISO 8601 text.
-bool readValue(const QVariant& value, QDateTime& out);
-bool readValue(const QVariant& value, QVariant& out);
-bool readValue(const QVariant& value, ObjectPointer& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, QDateTime& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, QVariant& out);
+CARTAVEL_EXPORT bool readValue(const QVariant& value, ObjectPointer& out);
 
 template <class Enum>
-requires std::is_enum_v<Enum>
-bool readValue(const QVariant& value, Enum& out) {
+requires std::is_enum_v<Enum> CARTAVEL_EXPORT bool readValue(const QVariant& value, Enum& out) {
     int number = 0;
     if (!readValue(value, number))
         return false;
@@ -41,7 +42,7 @@ bool readValue(const QVariant& value, Enum& out) {
 }
 
 template <class Class>
-bool readValue(const QVariant& value, std::shared_ptr<Class>& out) {
+CARTAVEL_EXPORT bool readValue(const QVariant& value, std::shared_ptr<Class>& out) {
     ObjectPointer object;
     if (!readValue(value, object) || !dynamic_cast<Class*>(object.get()))
         return false;
@@ -50,7 +51,7 @@ bool readValue(const QVariant& value, std::shared_ptr<Class>& out) {
 }
 
 template <class Element>
-bool readValue(const QVariant& value, std::vector<Element>& out) {
+CARTAVEL_EXPORT bool readValue(const QVariant& value, std::vector<Element>& out) {
     if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
         return false;
     std::vector<Element> elements;
@@ -71,7 +72,7 @@ std::optional<T> valueAs(const QVariant& value) {
 }
 
 /// An empty variant for no object.
-QVariant objectValue(const ObjectPointer& object);
+CARTAVEL_EXPORT QVariant objectValue(const ObjectPointer& object);
 
 template <class T>
 inline constexpr bool isArray = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
+#include "cartavel/mapdata/library_export.h"
 
 #include <QPointer>
 
@@ -11,7 +12,7 @@ class CMapEngine;
 class CTrip;
 
 /// Names one trip of one control, which it may outlive. Every member then reads 0 and ignores puts.
-class TripObject : public AutomationObject {
+class CARTAVEL_EXPORT TripObject : public AutomationObject {
 public:
     /// Of the control's current trip.
     explicit TripObject(CCartavel2& control);
@@ -25,7 +26,7 @@ private:
     int tripIndex_;
 };
 
-class CItinerary : public TripObject {
+class CARTAVEL_EXPORT CItinerary : public TripObject {
 public:
     using TripObject::TripObject;
 
@@ -33,7 +34,7 @@ public:
     const MemberTable& members() const override { return table(); }
 };
 
-class CItineraryOptions : public TripObject {
+class CARTAVEL_EXPORT CItineraryOptions : public TripObject {
 public:
     explicit CItineraryOptions(const TripObject& itinerary) : TripObject(itinerary) {}
 
@@ -42,7 +43,7 @@ public:
 };
 
 /// The stop at one place in the list, whichever that is now. Beyond the list's end it reads 0 and ignores puts.
-class CItineraryStop : public TripObject {
+class CARTAVEL_EXPORT CItineraryStop : public TripObject {
 public:
     CItineraryStop(const TripObject& itinerary, int index) : TripObject(itinerary), index(index) {}
 

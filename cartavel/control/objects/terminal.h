@@ -1,11 +1,12 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
+#include "cartavel/mapdata/library_export.h"
 
 namespace cartavel {
 
 /// A fuel source of the container's own, described for the control.
-class CTerminal : public AutomationObject {
+class CARTAVEL_EXPORT CTerminal : public AutomationObject {
 public:
     static const MemberTable& table();
     const MemberTable& members() const override { return table(); }

@@ -65,6 +65,8 @@ TEST(Host, AnswersEveryBadRequestAndGoesOn) {
         {R"({"member":9999})", "0x80020003"},
         {R"({"member":"GetStateNo"})", "0x8002000E"},
         {R"({"member":"GetRouteCount","args":["first"]})", "0x80020005"},
+        {R"({"member":"GetStateNo","args":[{"a":1}]})", "0x80020005"},
+        {R"({"member":"GetStateNo","args":[{"object":1,"a":1}]})", "0x80020005"},
         {R"({"member":"GetStateNo","args":"TX"})", "0x80070057"},
         {R"({"member":"Name","on":4})", "0x80070006"},
         {R"({"create":"Nothing"})", "0x80040111"},

@@ -141,6 +141,18 @@ TEST_F(Compiler, FilesThatNameTheFormerRoadsAreWarnedOf) {
     EXPECT_THAT(printed, HasSubstr("dataw26.bin names the roads of the former network by their ids: make it again."));
 }
 
+TEST_F(Compiler, SaysWhichNetworkTakesThePlaceOfAFoldersRoads) {
+    const QByteArray roads = R"({"features": [{"properties": {"class": 4, "jurisdiction": "TX"},
+        "geometry": {"type": "LineString", "coordinates": [[-97, 32], [-96, 32]]}}]})";
+    ASSERT_EQ(compile(roads), 0) << printed;
+    EXPECT_THAT(printed, HasSubstr("Compiling the network of " + scratch.filePath("roads.geojson").toStdString() +
+                                   " into " + out.toStdString() + ".\n"));
+    ASSERT_EQ(run({"--stations", locations::source("samples/stations/made_up_stations.csv"), out}), 0) << printed;
+    EXPECT_THAT(printed,
+                testing::StartsWith("Compiling the starter network in place of the roads in " + out.toStdString() +
+                                    "; to keep a network of your own, name its file with --roads.\n"));
+}
+
 TEST_F(Compiler, FeatureThatRunsOnIntoAnotherStateIsWarnedOf) {
     ASSERT_EQ(compile(R"({"features": [{"properties": {"class": 2, "jurisdiction": "TX"},
         "geometry": {"type": "LineString", "coordinates": [[-97.1, 33], [-97.1, 35]]}}]})"),
