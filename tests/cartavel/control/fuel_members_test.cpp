@@ -65,7 +65,11 @@ TEST_F(FuelTest, ListsTheStationsThatTheTruckPasses) {
 
 TEST_F(FuelTest, PlansByPricesFacilitiesAndTerminals) {
     control.put("StartFuel", 70);
+    control.put("EndFuel", 50);
     EXPECT_EQ(plan(), "No Fuel Purchases");
+    // The start fuel lasts the trip, but would leave less than the end fuel.
+    control.put("EndFuel", 100);
+    EXPECT_EQ(plan(), "3:50");
     control.put("StartFuel", 61);
     expectCall("DoFuelOptimization", {1, " ", 3500, 3000}, 3);
     expectCall("GetFuelPurchase", {1, 1, 56, 3000, 2500, 16'920, "Stop 3", "Exit 1 Alpha", "TX", 3, 540, 3}, 10);
