@@ -1,5 +1,6 @@
 #include "cartavel/control/module.h"
 #include "cartavel/mapdata/codec/data_file.h"
+#include "cartavel/routing/fuel/purchase_problem.h"
 #include "tests/cartavel/control/station_fixture.h"
 
 #include <QTimer>
@@ -152,6 +153,15 @@ TEST_F(FuelTest, WorksOnTheContainersOwnLists) {
         call(control, "pDoFuelOpt", {out, list({50, 400}), list({4000, 3000}), 61, 100, 500, 50, 50, 190, out, 800});
     EXPECT_EQ(plan[0], 1);
     EXPECT_EQ(plan[10], list({69, 130}));
+    // A trip of no length, or less, is no trip to plan.
+    for (const int tripMiles : {0, -400}) {
+        const QVariantList refused =
+            call(control, "pDoFuelOpt",
+                 {out, list({50, 400}), list({4000, 3000}), 61, 100, 500, 50, 50, 190, out, tripMiles});
+        EXPECT_EQ(refused[0], 0) << tripMiles;
+        EXPECT_EQ(refused[1], QString(unableToOptimize)) << tripMiles;
+        EXPECT_EQ(refused[10], list({0, 0})) << tripMiles;
+    }
 }
 
 TEST_F(FuelTest, SavingKeepsTheLinksInStep) {
