@@ -42,7 +42,11 @@ short GetRoadData(DataSet& data, int id, Out<QString> name, Out<QString> state, 
 }
 
 int listRoads(DataSet& data, const QString& description, OutArray<int> ids) {
-    return listed(GetListOfRoads(data, description), ids);
+    std::vector<int> found = GetListOfRoads(data, description);
+    // A search that finds nothing answers the one id 0, which no road has.
+    if (found.empty())
+        found.push_back(0);
+    return listed(found, ids);
 }
 
 int listRoadsInPolygon(CMapEngine& engine, const std::vector<int>& latitudes, const std::vector<int>& longitudes,

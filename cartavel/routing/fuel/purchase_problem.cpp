@@ -59,7 +59,8 @@ std::optional<QString> PurchaseProblem::obstacle() const {
     const double firstReach = (startFuel - minFuel) * mpg + slack;
     if (std::trunc(firstReach) < stations.front().mile)
         return "Insufficient Start Fuel to reach the first fuel station";
-    if (firstReach > miles + 2 * slack)
+    // The start fuel may last the trip yet leave less than the end fuel: then there is something to buy.
+    if (firstReach > miles + 2 * slack && fuelAtEnd(Purchases(stations.size())) >= endFuel - slack)
         return "No Fuel Purchases Necessary";
     if (maxFuel < std::trunc((miles - stations.back().mile) / mpg) + endFuel)
         return "Last fuel station is too far from destination for end trip fuel";

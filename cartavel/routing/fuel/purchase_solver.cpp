@@ -216,7 +216,8 @@ Purchases unlessBroken(const PurchaseProblem& problem, Purchases heuristic) {
 }
 
 WholeGallons OptimizePurchases(const PurchaseProblem& problem) {
-    if (!std::ranges::is_sorted(problem.stations, {}, &PricedStation::mile))
+    // A negative length is no trip to drive.
+    if (problem.miles < 0 || !std::ranges::is_sorted(problem.stations, {}, &PricedStation::mile))
         return {std::vector<int>(problem.stations.size())};
     const Purchases plan = unlessBroken(problem, rounded(problem, choosePurchases(problem)));
     WholeGallons result{.solved = problem.isSolvedBy(plan)};

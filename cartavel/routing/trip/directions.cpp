@@ -69,11 +69,12 @@ private:
         }
     }
 
-    /// Onto the road, along it and off it, all at the local speed.
+    /// Onto the road and off it at the local speed, along it at the road's own, as on a routed leg.
     void buildDirectSteps() {
         DirectionStep alongRoad = localStep(1, local);
         alongRoad.RoadName = names_[1];
         alongRoad.TollFlag = roads_[1].Type == TollClass;
+        alongRoad.Time = leg_.segments[1].time = StepMinutes(alongRoad.Distance, 1);
         for (const DirectionStep& step : {localStep(0, names_[0]), alongRoad, localStep(2, {})}) {
             if (step.Distance != 0)
                 AccumulateStep(step);

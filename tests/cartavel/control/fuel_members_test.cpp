@@ -1,5 +1,6 @@
 #include "cartavel/control/module.h"
 #include "cartavel/mapdata/codec/data_file.h"
+#include "cartavel/routing/fuel/purchase_problem.h"
 #include "tests/cartavel/control/station_fixture.h"
 
 #include <QTimer>
@@ -65,7 +66,11 @@ TEST_F(FuelTest, ListsTheStationsThatTheTruckPasses) {
 
 TEST_F(FuelTest, PlansByPricesFacilitiesAndTerminals) {
     control.put("StartFuel", 70);
+    control.put("EndFuel", 50);
     EXPECT_EQ(plan(), "No Fuel Purchases");
+    // The start fuel lasts the trip, but would leave less than the end fuel.
+    control.put("EndFuel", 100);
+    EXPECT_EQ(plan(), "3:50");
     control.put("StartFuel", 61);
     expectCall("DoFuelOptimization", {1, " ", 3500, 3000}, 3);
     expectCall("GetFuelPurchase", {1, 1, 56, 3000, 2500, 16'920, "Stop 3", "Exit 1 Alpha", "TX", 3, 540, 3}, 10);
@@ -148,6 +153,15 @@ TEST_F(FuelTest, WorksOnTheContainersOwnLists) {
         call(control, "pDoFuelOpt", {out, list({50, 400}), list({4000, 3000}), 61, 100, 500, 50, 50, 190, out, 800});
     EXPECT_EQ(plan[0], 1);
     EXPECT_EQ(plan[10], list({69, 130}));
+    // A trip of no length, or less, is no trip to plan.
+    for (const int tripMiles : {0, -400}) {
+        const QVariantList refused =
+            call(control, "pDoFuelOpt",
+                 {out, list({50, 400}), list({4000, 3000}), 61, 100, 500, 50, 50, 190, out, tripMiles});
+        EXPECT_EQ(refused[0], 0) << tripMiles;
+        EXPECT_EQ(refused[1], QString(unableToOptimize)) << tripMiles;
+        EXPECT_EQ(refused[10], list({0, 0})) << tripMiles;
+    }
 }
 
 TEST_F(FuelTest, SavingKeepsTheLinksInStep) {

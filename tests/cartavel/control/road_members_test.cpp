@@ -73,7 +73,8 @@ TEST_F(RoadMembers, MeasureAgainstTheRoute) {
 
     // The line through the nodes is 900 tenths long and ends 30 short of Omega; the trip is 870.
     expectCall("GetLocsAlongRoute", {2, 31, array({map.alpha, map.omega}), array({57, 869}), array({0, 4827})}, 3);
-    expectCall("GetListOfRoads", {0, "I-99", array({})}, 1);
+    // No road at all is the one road 0, so that a container finds an id either way.
+    expectCall("GetListOfRoads", {1, "I-99", array({0})}, 1);
 }
 
 TEST_F(RoadMembers, MatricesAndOrderingWorkOnTheCurrentTrip) {

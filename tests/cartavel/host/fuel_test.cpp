@@ -22,19 +22,21 @@ struct DrivenPlan {
     double endFuel = 0;
 };
 
-/// Plans fuel for a trip through the zip codes, and drives the plan with a new trip's truck: 61 gallons at the start,
-/// 50 to 190 in the tank, 5 miles a gallon. Rounding may take `slack` gallons off the reserve or put them over a full
-/// tank. Each purchase must be `leastPurchase` gallons at least.
-DrivenPlan planFuel(RunningHost& host, const QStringList& zipCodes, double slack, int leastPurchase) {
+/// Plans fuel for a trip through the zip codes, and drives the plan with a new trip's truck: 50 to 190 in the tank, 5
+/// miles a gallon, but `startFuel` at the start. Rounding may take `slack` gallons off the reserve or put them over a
+/// full tank. Each purchase must be `leastPurchase` gallons at least.
+DrivenPlan planFuel(RunningHost& host, const QStringList& zipCodes, double slack, int leastPurchase,
+                    int startFuel = 61) {
     for (int stop = 1; const QString& zipCode : zipCodes)
         host.call("SetTripLocZipCode", {stop++, zipCode});
     const QJsonObject generated = host.call("GenerateTrip");
     EXPECT_EQ(generated["result"], 1) << qPrintable(zipCodes.join(' '));
+    host.put("StartFuel", startFuel);
     const QJsonObject planned = host.call("DoFuelOptimization", withOuts({}, 3));
     EXPECT_EQ(planned["result"], 1) << qPrintable(zipCodes.join(' ')) << qPrintable(planned["args"][0].toString());
 
     DrivenPlan plan;
-    double bought = 61;
+    double bought = startFuel;
     const int count = host.call("GetFuelPurchaseCount")["result"].toInt();
     for (int number = 1; number <= count; ++number) {
         const QJsonValue purchase = host.call("GetFuelPurchase", withOuts({number}, 10))["args"];
@@ -118,6 +120,8 @@ TEST(Host, PlansFuelAcrossTheSurveyedNetworkWhereverTheStationsCoverTheRange) {
     for (const QStringList& zipCodes :
          {QStringList{"90012", "10007"}, QStringList{"98104", "33130"}, QStringList{"85004", "75201"}})
         EXPECT_GE(planFuel(host, zipCodes, 0.1, 50).endFuel, 100 - 0.1) << qPrintable(zipCodes.join(' '));
+    // A full tank reaches Denver, but with less than the end fuel.
+    EXPECT_GE(planFuel(host, {"66101", "80202"}, 0.1, 50, 190).endFuel, 100 - 0.1);
 }
 
 } // namespace

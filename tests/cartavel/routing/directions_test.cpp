@@ -1,4 +1,7 @@
+#include "cartavel/routing/itinerary/itinerary_builder.h"
 #include "tests/cartavel/routing/routing_fixture.h"
+
+#include <ranges>
 
 namespace cartavel {
 namespace {
@@ -55,7 +58,7 @@ TEST_F(Directions, MergeRunsOfOneRoadAndNameTheirEnds) {
     EXPECT_THAT(steps(), ElementsAre("- 31 47 0-1 US-6 > NV-CA LINE", "N 40 60 2-2 US-395 > Jct US-395 & Local"));
 
     route({stopOn(2, 10), stopOn(2, 70, 805)});
-    EXPECT_THAT(steps(), ElementsAre("- 60 120 1-1 I-80 > Local", "- 5 10 2-2 Local > "));
+    EXPECT_THAT(steps(), ElementsAre("- 60 65 1-1 I-80 > Local", "- 5 10 2-2 Local > "));
 }
 
 TEST_F(Directions, JunctionsAreNamedByTheirFirstTwoDifferentRoads) {
@@ -71,6 +74,38 @@ TEST_F(Directions, JunctionsAreNamedByTheirFirstTwoDifferentRoads) {
     EXPECT_EQ(router().GetJunctionName(NodeKey::national(3)), "Jct I-80 & I-80");
     for (const int deadEnd : {0, 4, 6})
         EXPECT_FALSE(router().GetJunctionName(NodeKey::national(deadEnd)));
+}
+
+TEST_F(Directions, ALegAlongOneRoadIsTimedAtThatRoadsSpeed) {
+    // 1 ----I-70---- 2        3 --I-70-- 4 --I-70-- 5
+    addNodes(5);
+    map.road(1, 2, 12'000, "KS", "I-70");
+    map.road(3, 4, 6000, "KS", "I-70");
+    map.road(4, 5, 6000, "KS", "I-70");
+    start();
+    engine.data().jurisdictions.SetRoadSpeed(GetStateNo(u"KS"), LimitedAccessClass - 1, 60);
+
+    // Onto the road and off it at the local speed, along it at the road's.
+    EXPECT_EQ(route({stopOn(1, 10, 805), stopOn(1, 11'990, 805)}), 11'990);
+    EXPECT_THAT(steps(),
+                ElementsAre("- 5 10 0-0 Local > I-70", "- 11980 11980 1-1 I-70 > Local", "- 5 10 2-2 Local > "));
+    EXPECT_EQ(trip().GetTime(), 12'000);
+
+    /// "Fuel 5000 Rest 1000": the type and distance of each stop after the start.
+    const auto itinerary = [&] {
+        EXPECT_TRUE(CItineraryBuilder(engine.data(), trip()).BuildItinerary());
+        QStringList stops;
+        for (const ItineraryStopRecord& stop : trip().itinerary.stops | std::views::drop(1))
+            stops << QStringList{"", "Fuel", "Rest", "Fuel&Rest", "Stop"}[stop.Type] + ' ' +
+                         QString::number(stop.LegDist);
+        return stops.join(' ');
+    };
+    // Fuel every 500 miles, a rest after every 10 hours.
+    route({stopOn(1, 10), stopOn(1, 11'990)});
+    EXPECT_EQ(itinerary(), "Fuel 5000 Rest 1000 Fuel 4000 Stop 1980");
+    // The same distance through a junction.
+    route({stopOn(2, 10), stopOn(3, 5990)});
+    EXPECT_EQ(itinerary(), "Fuel 5000 Rest 1000 Fuel 4000 Stop 1980");
 }
 
 } // namespace

@@ -39,7 +39,9 @@ TEST(PurchaseSolver, BuysWhereFuelIsCheap) {
 TEST(PurchaseSolver, NamesWhatStandsInTheWay) {
     const std::pair<PurchaseProblem, QString> cases[] = {
         {tripOf(800, {{56, 3}, {400, 3}}), "Insufficient Start Fuel"},
-        {tripOf(54, {{10, 3}}), "No Fuel Purchases Necessary"},
+        {{54, 5, 61, 50, 50, 190, 50, {{10, 3}}}, "No Fuel Purchases Necessary"},
+        // The start fuel lasts, but leaves less than the end fuel.
+        {tripOf(54, {{10, 3}}), "nothing"},
         {tripOf(800, {{50, 3}, {340, 3}}), "Last fuel station is too far"},
         {tripOf(800, {{50, 3}, {751, 3}}), "Insuficient fuel station coverage"},
         {tripOf(800, {{0, 3}, {0, 3}, {700, 3}}), "nothing"},
@@ -146,7 +148,7 @@ TEST(PurchaseSolver, FindsTheCheapestPlanWhereverOneExists) {
     std::mt19937 random;
     const auto upTo = [&](int lowest, int highest) { return lowest + int(random() % (highest - lowest + 1)); };
     constexpr int tripCount = 1500;
-    int possible = 0, refusedFromTheHeuristic = 0;
+    int possible = 0, refusedFromTheHeuristic = 0, plannedThoughTheStartFuelLasts = 0;
     for (int count = 0; count < tripCount; ++count) {
         PurchaseProblem trip{.mpg = upTo(100, 300) / 100.0, .maxFuel = double(upTo(6, 10))};
         const int fullTank = int(trip.maxFuel * trip.mpg);
@@ -162,6 +164,16 @@ TEST(PurchaseSolver, FindsTheCheapestPlanWhereverOneExists) {
         const std::optional<double> expected = cheapestOfAll(trip);
         const std::optional<Purchases> found = cheapestPurchases(trip);
         ASSERT_EQ(found.has_value(), expected.has_value()) << count;
+
+        // A routed trip is planned only where nothing stands in the way, and nothing need be bought only where buying
+        // nothing keeps every rule.
+        const std::optional<QString> obstacle = trip.obstacle();
+        if (obstacle == "No Fuel Purchases Necessary") {
+            EXPECT_EQ(expected, 0.0) << count;
+        } else if (!obstacle && expected) {
+            EXPECT_TRUE(keepsEveryRule(trip, unlessBroken(trip, choosePurchases(trip)))) << count;
+            plannedThoughTheStartFuelLasts += trip.miles < (trip.startFuel - trip.minFuel) * trip.mpg;
+        }
         if (!expected)
             continue;
         ++possible;
@@ -182,9 +194,10 @@ TEST(PurchaseSolver, FindsTheCheapestPlanWhereverOneExists) {
         EXPECT_FALSE(cheapestPurchases(gapped)) << count;
         EXPECT_FALSE(OptimizePurchases(gapped).solved) << count;
     }
-    // Enough of both kinds to mean something.
+    // Enough of each kind to mean something.
     EXPECT_GT(possible, tripCount / 4);
     EXPECT_GT(refusedFromTheHeuristic, 5);
+    EXPECT_GT(plannedThoughTheStartFuelLasts, 10);
 }
 
 } // namespace
