@@ -51,6 +51,24 @@ QString addLargeAudit(Store& store) {
     return audit;
 }
 
+/// A tenth of the audit's trip lines changed, a tenth of its purchases deleted and 20,000 trips added, so that a merge
+/// of its next backup has rows of each kind to take: newer ones, new ones and ones that the archive no longer holds.
+void changeAudit(Store& store, const QString& audit) {
+    store.transaction([&] {
+        store.update(Query("if_missm").where("taxpayerid", audit).where("jmilesrep", Query::Test::Less, 31),
+                     {{"jmilesaud", 1}});
+        store.remove(Query("if_fuelp").where("taxpayerid", audit).where("nogallons", Query::Test::Less, Decimal(15)));
+        const QDate quarter(2024, 6, 30);
+        for (int number = 0; number < 20'000; ++number)
+            store.insert("if_mlsrv", {{"taxpayerid", audit},
+                                      {"unitno", QString::number(number % 400)},
+                                      {"fueltype", "DIESEL"},
+                                      {"tripqtr", quarter},
+                                      {"tripdate", quarter.addDays(-number % 90)},
+                                      {"tripdesc", "Boise, ID to Reno, NV"}});
+    });
+}
+
 void measure(const std::string& name, const std::function<void()>& work) {
     bench::report("exchange." + name, bench::milliseconds(work) / 1000, 20, "s");
 }
@@ -96,7 +114,12 @@ int main(int argc, char** argv) {
 
     Store target(home.filePath("target.sqlite"));
     measure("restore_total", [&] { restoreTotal(target, paths, zip); });
-    measure("restore_merge", [&] { restoreMerge(target, paths, audit, zip); });
+    const QString changedZip = home.filePath("changed.zip");
+    source.emplace(paths.database());
+    changeAudit(*source, audit);
+    backUpAudit(*source, paths, audit, changedZip);
+    source.reset();
+    measure("restore_merge", [&] { restoreMerge(target, paths, audit, changedZip); });
     measure("restore_all", [&] { restoreAll(target, paths, zip); });
 
     rusage usage{};
