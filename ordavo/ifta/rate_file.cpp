@@ -124,8 +124,13 @@ FileRows readRows(const QString& path) {
         int column = 2;
         for (const Fuel& fuel : fuels) {
             const QString cell = values.value(column++).remove('$').remove(' ');
+            const std::optional<Decimal> rate = Decimal::parse(cell);
+            // A cell without a rate, such as "$ -", counts as none; one with a decimal comma is no rate of ours.
+            if (!rate && cell.contains(','))
+                file.refuse(file.rows.size() - 1,
+                            QString("the rate %1 of %2 is not a number").arg(cell, values.value(0).trimmed()));
             try {
-                row.set(fuel.column, Decimal::parse(cell).value_or(0));
+                row.set(fuel.column, rate.value_or(0));
             } catch (const Error& error) {
                 file.refuse(file.rows.size() - 1, QString("the rate %1 of %2 cannot be stored: %3")
                                                       .arg(cell, values.value(0).trimmed(), error.message()));

@@ -68,6 +68,7 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
         {"", "rates.csv cannot be imported: it holds no tax rates"},
         {"Ohio,U.S.,,.2\n\"Iowa,U.S.,,.3", "rates.csv cannot be imported: on line 3, a quoted text is never closed"},
         {"Ohio,U.S.,,.2\nIowa,U.S.,,12345678", "on line 3, the rate 12345678 of Iowa cannot be stored: "},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,\"0,35\"\n", "on line 3, the rate 0,35 of Iowa is not a number"},
         {"Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024,,,\n",
          "on line 6, the date in \"Effective 13/45/2024\" cannot be read"},
         // Cut short: inside a rate row or a row of Canadian rates, and after a rate row that lacks its Canadian one.
