@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -110,6 +111,9 @@ std::vector<Line> splitCsv(QString text, const FileRows& file) {
 
 FileRows readRows(const QString& path) {
     FileRows file{path};
+    if (const qint64 size = QFileInfo(path).size(); size > largestRateFile)
+        file.refuse(QString("it is %1 bytes long, far more than any table of rates, so it is no rate file")
+                        .arg(Decimal(size).toGroupedString(0)));
     const QString text = readText(path);
     file.endsInLineEnd = text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
     std::vector<Line> lines = splitCsv(text, file);

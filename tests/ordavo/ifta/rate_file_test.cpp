@@ -83,6 +83,14 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
     for (const auto& [rows, message] : cases)
         EXPECT_THAT([&] { importText(rows); }, ThrowsMessage<RateFileRefused>(HasSubstr(message))) << rows;
     EXPECT_THROW(importRateFile(store, home.filePath("absent.csv"), q3), Error);
+    // Refused before it is read, so that it never fills the memory. The files hold nothing on the disk.
+    for (const qint64 size : {largestRateFile + 1, qint64(1) << 31}) {
+        const QString huge = home.filePath("huge.csv");
+        ASSERT_TRUE(QFile(huge).open(QIODevice::WriteOnly) && QFile::resize(huge, size));
+        EXPECT_THAT([&] { importRateFile(store, huge, q3); },
+                    ThrowsMessage<RateFileRefused>(
+                        HasSubstr(QString("it is %1 bytes long").arg(Decimal(size).toGroupedString(0)).toStdString())));
+    }
     failWrites("iftataxes", 1);
     EXPECT_THROW(importText("Iowa,U.S.,,.3\nOhio,U.S.,,.2\n"), Error);
     EXPECT_EQ(everythingStored(), before);
