@@ -66,10 +66,16 @@ Scanned scan(QStringView text, bool allowSeparators) {
     Wide units = 0;
     int digits = 0;
     int decimals = -1;
+    int grouped = -1; ///< The whole digits since the last thousands separator; -1 before the first.
+    // A thousands separator stands only between groups of three digits, and never after a leading 0: "0,35" and
+    // "0,350" are decimal commas, "1,2,3" a list, so none of them is a number.
+    const auto groupEnds = [&] { return grouped < 0 || grouped == 3; };
+    const qsizetype firstDigit = at;
     for (; at < text.size(); ++at) {
         const char16_t symbol = text[at].unicode();
         if (symbol >= u'0' && symbol <= u'9') {
             ++digits;
+            grouped += decimals < 0 && grouped >= 0 ? 1 : 0;
             if (decimals < 0 && units >= limit / 10)
                 return {};
             if (decimals < 0)
@@ -77,12 +83,18 @@ Scanned scan(QStringView text, bool allowSeparators) {
             else if (decimals < Decimal::maxDecimals)
                 units += (symbol - u'0') * step(++decimals);
         } else if (symbol == u'.' && decimals < 0) {
+            if (!groupEnds())
+                return {};
             decimals = 0;
-        } else if (symbol != u',' || !allowSeparators || decimals >= 0 || digits == 0) {
+        } else if (symbol == u',' && allowSeparators && decimals < 0 && digits > 0) {
+            if (!groupEnds() || (grouped < 0 && (digits > 3 || text[firstDigit] == u'0')))
+                return {};
+            grouped = 0;
+        } else {
             break;
         }
     }
-    return digits == 0 ? Scanned{} : Scanned{negative ? -units : units, at};
+    return digits == 0 || !groupEnds() ? Scanned{} : Scanned{negative ? -units : units, at};
 }
 
 } // namespace

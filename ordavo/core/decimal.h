@@ -25,7 +25,8 @@ public:
 
     /// `scaled` divided by ten to the power of `decimals`: fromScaled(237, 2) is 2.37.
     static Decimal fromScaled(qint64 scaled, int decimals);
-    /// Reads "-1,234.50" or ".5", with blanks around it; nothing when the text is anything else.
+    /// Reads "-1,234.50" or ".5", with blanks around it; nothing when the text is anything else, such as a comma
+    /// that stands elsewhere than between groups of three digits: "0,35" or "1,2,3".
     static std::optional<Decimal> parse(QStringView text);
     /// The number that the text begins with, 0 when it begins with none: "12.5 mi" is 12.5.
     static Decimal leading(QStringView text);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -110,6 +111,9 @@ std::vector<Line> splitCsv(QString text, const FileRows& file) {
 
 FileRows readRows(const QString& path) {
     FileRows file{path};
+    if (const qint64 size = QFileInfo(path).size(); size > largestRateFile)
+        file.refuse(QString("it is %1 bytes long, far more than any table of rates, so it is no rate file")
+                        .arg(Decimal(size).toGroupedString(0)));
     const QString text = readText(path);
     file.endsInLineEnd = text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
     std::vector<Line> lines = splitCsv(text, file);
@@ -124,8 +128,13 @@ FileRows readRows(const QString& path) {
         int column = 2;
         for (const Fuel& fuel : fuels) {
             const QString cell = values.value(column++).remove('$').remove(' ');
+            const std::optional<Decimal> rate = Decimal::parse(cell);
+            // A cell without a rate, such as "$ -", counts as none; one with a decimal comma is no rate of ours.
+            if (!rate && cell.contains(','))
+                file.refuse(file.rows.size() - 1,
+                            QString("the rate %1 of %2 is not a number").arg(cell, values.value(0).trimmed()));
             try {
-                row.set(fuel.column, Decimal::parse(cell).value_or(0));
+                row.set(fuel.column, rate.value_or(0));
             } catch (const Error& error) {
                 file.refuse(file.rows.size() - 1, QString("the rate %1 of %2 cannot be stored: %3")
                                                       .arg(cell, values.value(0).trimmed(), error.message()));

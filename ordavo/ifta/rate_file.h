@@ -26,6 +26,9 @@ struct RateImport {
     QStringList unknownNames; ///< Their rates are kept, without a code.
 };
 
+/// Far more than any table of rates: a larger file is refused before it is read.
+constexpr qint64 largestRateFile = qint64(16) << 20;
+
 /// The steps of progress that a usual file takes.
 constexpr int rateImportSteps = 481;
 

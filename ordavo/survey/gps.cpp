@@ -18,13 +18,20 @@ std::optional<Value> asKind(const Value& value, Value::Kind kind) {
     return Value::parse(value.toString(), kind);
 }
 
-Record gpsRowFrom(const Record& source) {
+/// `number` counts the file's rows from 1.
+Record gpsRowFrom(const Record& source, int number) {
     Record row = Store::create("gps");
     for (const Field& field : row.table().fields()) {
         if (!source.table().has(field.name))
             continue;
-        if (const std::optional<Value> taken = asKind(source[field.name], field.kind))
+        const Value& value = source[field.name];
+        if (const std::optional<Value> taken = asKind(value, field.kind))
             row.set(field.name, *taken);
+        else if (field.kind == Value::Kind::Number && value.toString().contains(u','))
+            // A decimal comma would be read as another figure. Another text that is no number counts as none.
+            throw Error(QString("Row %1 of the file: \"%2\" is not a number for %3. Nothing has been loaded.")
+                            .arg(number)
+                            .arg(value.toString().trimmed(), QString::fromStdString(field.name)));
     }
     return row;
 }
@@ -45,8 +52,9 @@ void importGps(Store& store, const Context& context, const QString& path) {
         throw Error("The file has none of the fields of a GPS table. Help lists their names.");
     store.transaction([&] {
         store.remove(Query("gps"));
+        int number = 0;
         file.forEach([&](const Record& source) {
-            Record row = gpsRowFrom(source);
+            Record row = gpsRowFrom(source, ++number);
             row.set({{"taxpayerid", context.gauditid}, {"tripid", context.gtripid}});
             store.save(row);
         });

@@ -165,7 +165,7 @@ void VehiclesForm::exportList() {
     print::exportFields(*this,
                         {"unit_no", "vehicle_year", "vehicle_make", "vin", "type", "axels", "decgrosswt", "fueltype",
                          "dateadded", "datedeleted", "last_sry"},
-                        vehicles_.rows());
+                        vehicles_.rows(), print::SheetFile::Excel2);
 }
 
 VehicleChartForm::VehicleChartForm(const Opening& opening, const QString& title, const QStringList& headings)

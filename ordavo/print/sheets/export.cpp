@@ -57,7 +57,7 @@ bool exportSummary(WorkForm& form, const SummarySheet& sheet, const Records& row
     });
 }
 
-bool exportFields(WorkForm& form, const std::vector<std::string>& fields, const Records& rows) {
+bool exportFields(WorkForm& form, const std::vector<std::string>& fields, const Records& rows, SheetFile file) {
     const FileDialogLabels labels("Create Excel File:", "&New");
     QString path = form.desktop().chooseFileToSave(&form, "Create", form.paths().workbooks(), "Excel (*.xls *.XLS)");
     if (path.isEmpty())
@@ -69,7 +69,7 @@ bool exportFields(WorkForm& form, const std::vector<std::string>& fields, const 
             return false;
     }
     return produce(form, QFileInfo(path).fileName(), [&] {
-        writeFields(path, fields, rows);
+        writeFields(path, fields, rows, file);
         form.notice("Saved " + QFileInfo(path).fileName());
     });
 }

@@ -32,6 +32,7 @@ bool exportSummary(WorkForm& form, const SummarySheet& sheet, const Records& row
 
 /// Asks where to create the workbook, and writes the fields under their own names. A name typed without an extension
 /// gets ".xls", and replaces a file only when the auditor agrees.
-bool exportFields(WorkForm& form, const std::vector<std::string>& fields, const Records& rows);
+bool exportFields(WorkForm& form, const std::vector<std::string>& fields, const Records& rows,
+                  SheetFile file = SheetFile::Workbook);
 
 } // namespace ordavo::print

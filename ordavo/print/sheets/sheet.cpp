@@ -16,7 +16,8 @@ constexpr Shape summary{7, 10, listing.emptyDate};
 constexpr Shape fieldList{1, 2, ""};
 constexpr int blockColumn = 3;
 
-void write(Workbook& book, const QString& path, const Shape& shape, const SheetColumns& columns, const Records& rows) {
+void write(Workbook& book, const QString& path, const Shape& shape, const SheetColumns& columns, const Records& rows,
+           SheetFile file = SheetFile::Workbook) {
     for (int column = 0; column < std::ssize(columns); ++column) {
         const auto& [heading, field, picture] = columns[column];
         const Format format(picture);
@@ -29,7 +30,10 @@ void write(Workbook& book, const QString& path, const Shape& shape, const SheetC
                 book.setValue(line++, column, row[field], format);
         }
     }
-    book.save(path);
+    if (file == SheetFile::Excel2)
+        book.saveAsExcel2(path);
+    else
+        book.save(path);
 }
 
 } // namespace
@@ -49,12 +53,12 @@ void writeSummary(const QString& path, const QStringList& block, const SheetColu
     write(book, path, summary, columns, rows);
 }
 
-void writeFields(const QString& path, const std::vector<std::string>& fields, const Records& rows) {
+void writeFields(const QString& path, const std::vector<std::string>& fields, const Records& rows, SheetFile file) {
     SheetColumns columns;
     for (const std::string& field : fields)
         columns.push_back({QString::fromStdString(field), field});
     Workbook book;
-    write(book, path, fieldList, columns, rows);
+    write(book, path, fieldList, columns, rows, file);
 }
 
 } // namespace ordavo::print

@@ -21,7 +21,10 @@ void writeListing(const QString& path, const QString& title, const SheetColumns&
 /// Five centred lines in D2 to D6, the headings in row 7 and the rows from row 10.
 void writeSummary(const QString& path, const QStringList& block, const SheetColumns& columns, const Records& rows);
 
+enum class SheetFile { Workbook, Excel2 };
+
 /// The fields' names in row 1 and the rows from row 2.
-void writeFields(const QString& path, const std::vector<std::string>& fields, const Records& rows);
+void writeFields(const QString& path, const std::vector<std::string>& fields, const Records& rows,
+                 SheetFile file = SheetFile::Workbook);
 
 } // namespace ordavo::print

@@ -18,6 +18,10 @@ public:
 
     /// Fits the columns to their contents and replaces the file. Throws Error.
     void save(const QString& path) const;
+    /// The same as an Excel 2.0 worksheet, the oldest of Excel's files, which every spreadsheet still reads. It keeps
+    /// the texts, numbers, dates and number formats, but no styles: at most 16,384 rows and 256 columns, and texts of
+    /// up to 255 characters in Windows' Latin-1. Throws Error.
+    void saveAsExcel2(const QString& path) const;
 
 private:
     struct Cell {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
@@ -38,10 +39,25 @@ StoreError::Cause causeOf(const QSqlError& error) {
     throw StoreError(QString("The database reports: %1.").arg(reason), causeOf(error), action);
 }
 
+/// Whether the lock file names a process, as every copy writes in it at once after making the file.
+bool namesAProcess(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, application;
+    return lock.getLockInfo(&pid, &host, &application) && pid > 0;
+}
+
 void takeLock(QLockFile& lock, const QString& path) {
     lock.setStaleLockTime(0); // Stale only when its process is gone, however long it has been held.
     if (lock.tryLock())
         return;
+    // A copy killed, or a machine cut off, between making the file and writing in it leaves a file that names
+    // nobody. Look again once a copy starting at this very moment has had time to write its name; a running copy
+    // holds the file, so that removing it fails.
+    if (lock.error() == QLockFile::LockFailedError && !namesAProcess(lock)) {
+        QThread::msleep(100);
+        if (!namesAProcess(lock) && lock.removeStaleLockFile() && lock.tryLock())
+            return;
+    }
     if (lock.error() == QLockFile::LockFailedError)
         throw Error(
             QString("Another copy of Ordavo is using the audits in %1. Close it first.").arg(QFileInfo(path).path()));

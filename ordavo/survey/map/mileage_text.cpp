@@ -25,7 +25,7 @@ QString cut(const QString& line, Columns columns) {
 }
 
 Decimal milesIn(const QString& line, Columns columns) {
-    const QString figure = cut(line, columns).remove(u',');
+    const QString figure = cut(line, columns);
     const std::optional<Decimal> miles = Decimal::parse(figure);
     if (figure.isEmpty() || !miles)
         refuse("the line \"" + line.simplified() + "\" has no miles");

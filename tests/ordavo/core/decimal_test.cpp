@@ -37,4 +37,18 @@ TEST(Decimal, ReadsAndWritesText) {
     EXPECT_EQ((2.50_d).toString(), "2.5");
 }
 
+TEST(Decimal, TakesACommaOnlyBetweenGroupsOfThreeDigits) {
+    const std::pair<const char*, std::optional<Decimal>> cases[] = {
+        {"1,234.5", 1234.5_d},        {"12,345.6", 12345.6_d},    {"-1,234,567", -1234567_d},
+        {"+999,999.99", 999999.99_d}, {"1234", 1234_d},           {"0,35", std::nullopt},
+        {"1,2,3", std::nullopt},      {",5", std::nullopt},       {"1,23", std::nullopt},
+        {"1,2345", std::nullopt},     {"1234,567", std::nullopt}, {"1,234,56", std::nullopt},
+        {"1,,234", std::nullopt},     {"1,", std::nullopt},       {"1,234.5,6", std::nullopt},
+        {"0,350", std::nullopt}, // a decimal comma, not 350
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(Decimal::parse(QString(text)), number) << text;
+    EXPECT_EQ(Decimal::leading(u"1,234"), 1); // a number at the start of a text ends at its first comma
+}
+
 } // namespace ordavo

@@ -134,6 +134,7 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"ifta.txt", "\t06\t", "\t13\t", "Line 5: \"13\" is not a month"},
         {"ifta.txt", "\tAZ\t", "\t\t", "Line 7: \"\" is not a jurisdiction"},
         {"ifta.txt", "\t520\t", "\t5z0\t", "Line 6: \"5z0\" is not a number"},
+        {"ifta.txt", "\t520\t", "\t5,20\t", "Line 6: \"5,20\" is not a number"},
         {"irp.txt", "2024\tAZ", "08\tAZ", "Line 7: \"08\" is not a year"},
         {"irp.txt", "123456789", "", "no IRP information"},
         {"vehicles.txt", "20241130", "20241131", "Line 2: \"20241131\" is not a date"},

@@ -68,6 +68,7 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
         {"", "rates.csv cannot be imported: it holds no tax rates"},
         {"Ohio,U.S.,,.2\n\"Iowa,U.S.,,.3", "rates.csv cannot be imported: on line 3, a quoted text is never closed"},
         {"Ohio,U.S.,,.2\nIowa,U.S.,,12345678", "on line 3, the rate 12345678 of Iowa cannot be stored: "},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,\"0,35\"\n", "on line 3, the rate 0,35 of Iowa is not a number"},
         {"Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024,,,\n",
          "on line 6, the date in \"Effective 13/45/2024\" cannot be read"},
         // Cut short: inside a rate row or a row of Canadian rates, and after a rate row that lacks its Canadian one.
@@ -82,6 +83,14 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
     for (const auto& [rows, message] : cases)
         EXPECT_THAT([&] { importText(rows); }, ThrowsMessage<RateFileRefused>(HasSubstr(message))) << rows;
     EXPECT_THROW(importRateFile(store, home.filePath("absent.csv"), q3), Error);
+    // Refused before it is read, so that it never fills the memory. The files hold nothing on the disk.
+    for (const qint64 size : {largestRateFile + 1, qint64(1) << 31}) {
+        const QString huge = home.filePath("huge.csv");
+        ASSERT_TRUE(QFile(huge).open(QIODevice::WriteOnly) && QFile::resize(huge, size));
+        EXPECT_THAT([&] { importRateFile(store, huge, q3); },
+                    ThrowsMessage<RateFileRefused>(
+                        HasSubstr(QString("it is %1 bytes long").arg(Decimal(size).toGroupedString(0)).toStdString())));
+    }
     failWrites("iftataxes", 1);
     EXPECT_THROW(importText("Iowa,U.S.,,.3\nOhio,U.S.,,.2\n"), Error);
     EXPECT_EQ(everythingStored(), before);

@@ -208,7 +208,9 @@ TEST_F(IrpForms, AVehicleIsAssessedChartedAndExported) {
 
         desktop.files = {home.filePath("fleet"), home.filePath("fleet")};
         form.click("Export Trucks Info. to Excel...");
-        EXPECT_GT(QFileInfo(home.filePath("fleet.xls")).size(), 0);
+        QFile fleet(home.filePath("fleet.xls"));
+        EXPECT_TRUE(fleet.open(QIODevice::ReadOnly) && fleet.read(4) == QByteArray("\x09\x00\x04\x00", 4))
+            << "An Excel 2.0 worksheet begins with its BOF record.";
         form.click("Export Trucks Info. to Excel...");
         EXPECT_THAT(desktop.messages, ElementsAre("fleet.xls already exists. Replace it?"));
     });

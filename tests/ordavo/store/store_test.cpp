@@ -4,6 +4,8 @@
 #include "ordavo/store/settings.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <QProcess>
 
 namespace ordavo {
 namespace {
@@ -101,6 +103,50 @@ TEST_F(StoreTest, AFullDiskFailsTheWholeActionEvenWhenAStepSwallowsIt) {
 TEST_F(StoreTest, RefusesASecondCopy) {
     EXPECT_THAT([&] { Store second(paths.database()); }, ThrowsMessage<Error>(HasSubstr("Another copy")));
     EXPECT_EQ(QFile::permissions(paths.database()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
+TEST_F(StoreTest, StartsOverALockThatNamesNoLiveCopy) {
+    const QString path = home.filePath("other.sqlite");
+    const QString lockPath = path + ".lock";
+    QByteArray live; // what a running copy writes in its lock
+    {
+        QLockFile lock(lockPath);
+        ASSERT_TRUE(lock.tryLock());
+        live = contents(lockPath);
+    }
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const QByteArray endedPid = QByteArray::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+
+    const std::tuple<const char*, QByteArray, bool> cases[] = {
+        {"killed between making the file and writing in it", "", true},
+        {"the power cut before the disk had its text", QByteArray(64, '\0'), true},
+        {"its copy has ended", endedPid + live.mid(live.indexOf('\n')), true},
+        {"its copy is running", live, false},
+    };
+    for (const auto& [what, bytes, starts] : cases) {
+        SCOPED_TRACE(what);
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size() && file.flush());
+        file.close();
+        if (starts) {
+            EXPECT_NO_THROW(Store other(path));
+            EXPECT_FALSE(QFile::exists(lockPath));
+        } else {
+            EXPECT_THAT([&] { Store other(path); }, ThrowsMessage<Error>(HasSubstr("Another copy")));
+            EXPECT_EQ(contents(lockPath), bytes);
+        }
+    }
+
+    // A copy that is running holds its lock, even while the file is empty, as it is for a moment after its making.
+    QFile::remove(lockPath);
+    QLockFile running(lockPath);
+    ASSERT_TRUE(running.tryLock());
+    QFile(lockPath).resize(0);
+    EXPECT_THAT([&] { Store other(path); }, ThrowsMessage<Error>(HasSubstr("Another copy")));
+    EXPECT_TRUE(QFile::exists(lockPath));
 }
 
 TEST_F(StoreTest, RefusesDamagedAndNewerFilesAndLeavesThemAlone) {

@@ -95,7 +95,8 @@ TEST_F(SurveyRules, AReportCutOffAnywhereIsRefusedOrStillComplete) {
             } catch (const Error&) {
             }
         }
-        EXPECT_THROW(parse(QString(text).replace("354", "n/a")), Error);
+        for (const char* notMiles : {"n/a", "3,54"})
+            EXPECT_THROW(parse(QString(text).replace("354", notMiles)), Error) << notMiles;
     }
     EXPECT_THROW(parse(QString(mileMakerReport).replace("NEW MEXICO", "NEW SPAIN")), Error);
 }
@@ -196,6 +197,12 @@ TEST_F(SurveyRules, AGpsFileReplacesTheLastOneOnlyIfItCanBeRead) {
     EXPECT_THROW(importGps(store, context, path), Error);
     dbf::Writer(path, makeTable("unrelated", {field::text("other", 2)})).finish();
     EXPECT_THROW(importGps(store, context, path), Error);
+    const TablePtr typed = makeTable("typed", {field::text("odometer", 10)}); // a device that writes its figures
+    dbf::Writer typedFile(path, typed);
+    typedFile.add(Record(typed, {{"odometer", "1,2,3"}}));
+    typedFile.finish();
+    EXPECT_THAT([&] { importGps(store, context, path); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Row 1 of the file: \"1,2,3\" is not a number")));
     EXPECT_THAT(shown(store.load(Query("gps")), {"unitno", "gpsdate", "city", "tripid"}),
                 ElementsAre("12|02/05/2024|Waco|trip", "12|02/05/2024|Waco|trip"));
 }

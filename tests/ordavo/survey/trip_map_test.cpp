@@ -251,7 +251,7 @@ TEST_F(TripMap, AMileageTextKeepsTypedMilesAndATripWithoutFuelTypeUsesTheFirstRe
         auto& form = dynamic_cast<WorkForm&>(survey.window());
         Cursor& trips = form.workCursor();
         const QStringList before = everythingStored();
-        for (const QString& broken : {QString(), heading, heading + "  TX     none"})
+        for (const QString& broken : {QString(), heading, heading + "  TX     none", heading + "  TX     8,0"})
             EXPECT_THROW(parse(form, trips, broken, {}), Error);
         EXPECT_EQ(everythingStored(), before);
         EXPECT_TRUE(parse(form, trips, heading + "  TX     80.0\r\n  OK  1,000.0\r\n  US  1,080.0\r\n", "North"));
