@@ -159,7 +159,7 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"vehicles.txt", "1ZZAB12C57D100102", "", "Line 2: The vehicle has no VIN"},
         {"vehicles.txt", "\t2023\tCREST", "\t23\tCREST", "Line 2: \"23\" is not a year"},
         {"vehicles.txt", "\tWhitlock Leasing\tAP40172", "", "Line 2: The line has 11 of its layout's 13 columns.\n"},
-        {"irp.xml", "<SupplementVehicle>", "", "Line 32: VIN comes before any SupplementVehicle"},
+        {"irp.xml", "SupplementVehicle>", "Supplement>", "Line 32: VIN comes before any SupplementVehicle"},
         {"irp.xml", "\r\n", "", "no IRP information"},
     };
     for (const auto& [file, sound, bad, message] : cases)
@@ -176,6 +176,7 @@ TEST_F(RegistrationTest, ADownloadCutShortOrNoneAtAllIsRefusedWhole) {
     QByteArray noise(3000, 0);
     std::mt19937 generator(25);
     std::ranges::generate(noise, [&] { return char(generator()); });
+    const QByteArray xml = sample("irp.xml");
 
     const struct {
         const char* file;
@@ -194,6 +195,10 @@ TEST_F(RegistrationTest, ADownloadCutShortOrNoneAtAllIsRefusedWhole) {
         {"ifta.txt", noise, "This file holds no IFTA information."},
         {"irp.txt", noise, "This file holds no IRP information"},
         {"vehicles.txt", noise, "Line 1: The line has 1 of its layout's 13 columns"},
+        {"irp.xml", xml.left(xml.size() / 2),
+         "Line 30: The file ends before its closing </AuditDownload>, so it is cut"},
+        {"irp.xml", QByteArray(xml).replace("</AuditDownload>", ""), "Line 60: The file ends before its closing"},
+        {"irp.xml", QByteArray(xml).replace("</Fleet>", "</fleet>"), "Line 59: The file is not well-formed XML"},
     };
     for (const auto& [file, content, message] : cases)
         expectRefused(file, content, message);
