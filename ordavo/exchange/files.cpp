@@ -26,7 +26,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         throw Error(QString("The file %1 cannot be written: %2.").arg(path, failureOf(file)));
 }
 
-QStringList readLines(const QString& path) {
+QStringList readLines(const QString& path, bool* endsInLineEnd) {
     static const QRegularExpression lineEnd("\r\n|\n|\r");
     constexpr char16_t endOfTextMark = 0x1A;
 
@@ -37,6 +37,8 @@ QStringList readLines(const QString& path) {
     if (decoder.hasError())
         text = dbf::decodeText(bytes, dbf::Dialect::Plain);
     QStringList lines = text.remove(QChar(endOfTextMark)).split(lineEnd);
+    if (endsInLineEnd)
+        *endsInLineEnd = lines.last().isEmpty();
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;

@@ -27,10 +27,24 @@ bool trySet(Record& row, int column, const QString& cell) try {
 DownloadLine readLine(const TablePtr& table, int number, const QString& text) {
     DownloadLine line{number, Record(table), {}};
     const QStringList cells = text.split('\t');
-    for (int column = 0; column < std::min<qsizetype>(cells.size(), std::ssize(table->fields())); ++column)
-        if (const QString cell = unquoted(cells[column]); !trySet(line.row, column, cell))
+    line.cells = int(cells.size());
+    for (int column = 0; column < line.cells; ++column) {
+        const QString cell = unquoted(cells[column]);
+        if (!cell.isEmpty())
+            line.filled = column + 1;
+        if (column < std::ssize(table->fields()) && !trySet(line.row, column, cell))
             line.notANumber = cell;
+    }
     return line;
+}
+
+bool isFourDigits(const QString& text) {
+    return text.size() == 4 && std::ranges::all_of(text, [](QChar letter) { return letter >= '0' && letter <= '9'; });
+}
+
+void requireAtMost(const DownloadLine& line, int columns) {
+    if (line.filled > columns)
+        throw Error(QString("The line has %1 columns where its layout has %2.").arg(line.filled).arg(columns));
 }
 
 } // namespace
@@ -43,6 +57,20 @@ void atLine(int number, const std::function<void()>& work) {
     }
 }
 
+void DownloadLine::requireColumns(int columns, int mayLackEmpty) const {
+    requireAtMost(*this, columns);
+    if (cells < columns - (ended ? mayLackEmpty : 0))
+        throw Error(QString("The line has %1 of its layout's %2 columns%3.")
+                        .arg(cells)
+                        .arg(columns)
+                        .arg(ended ? "" : ", so the file is cut short"));
+}
+
+void DownloadLine::requireUncut() const {
+    if (!ended && filled > 0)
+        throw Error("The file ends inside the line, so it is cut short.");
+}
+
 void DownloadLine::requireNumbers() const {
     if (!notANumber.isEmpty())
         throw Error(QString("\"%1\" is not a number that fits its column.").arg(notANumber));
@@ -50,16 +78,22 @@ void DownloadLine::requireNumbers() const {
 
 QString DownloadLine::jurisdiction(FieldName field) const {
     QString code = row.code(field);
-    if (code.size() != 2)
+    if (code.size() != 2 || !std::ranges::all_of(code, [](QChar letter) { return letter >= 'A' && letter <= 'Z'; }))
         throw Error(QString("\"%1\" is not a jurisdiction code.").arg(text(field)));
     return code;
 }
 
 Download stageDownload(Store& store, std::string_view stagingTable, const QString& path) {
     const TablePtr& table = schema::table(stagingTable);
+    bool endsInLineEnd = true;
     Download download;
-    for (const QString& text : readLines(path))
-        download.push_back(readLine(table, int(download.size()) + 1, text));
+    for (const QString& text : readLines(path, &endsInLineEnd)) {
+        DownloadLine& line = download.emplace_back(readLine(table, int(download.size()) + 1, text));
+        // Whatever kind of line it is, its table has no room for more.
+        atLine(line.number, [&] { requireAtMost(line, int(table->fields().size())); });
+    }
+    if (!download.empty())
+        download.back().ended = endsInLineEnd;
     store.transaction([&] {
         store.remove(Query(stagingTable));
         for (DownloadLine& line : download)
@@ -74,7 +108,7 @@ void forEachLine(const Download& download, const std::function<void(const Downlo
 }
 
 int readYear(const QString& text) {
-    const int year = text.toInt();
+    const int year = isFourDigits(text) ? text.toInt() : 0;
     if (year < earliestYear || year > latestYear)
         throw Error(QString("\"%1\" is not a year of four digits.").arg(text));
     return year;

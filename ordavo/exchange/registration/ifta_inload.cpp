@@ -2,6 +2,8 @@
 #include "ordavo/exchange/registration/audit_rows.h"
 #include "ordavo/exchange/registration/inloads.h"
 
+#include <QRegularExpression>
+
 #include <map>
 
 namespace ordavo::exchange {
@@ -29,7 +31,9 @@ QString fuelTypeOf(const DownloadLine& line) {
 }
 
 QDate quarterEndOf(const DownloadLine& line) {
-    const QDate month(readYear(line.text("yearqz")), line.text("monthqz").toInt(), 1);
+    static const QRegularExpression digits("^[0-9]{1,2}$");
+    const QString monthText = line.text("monthqz");
+    const QDate month(readYear(line.text("yearqz")), digits.match(monthText).hasMatch() ? monthText.toInt() : 0, 1);
     if (!month.isValid())
         throw Error(QString("\"%1\" is not a month.").arg(line.text("monthqz")));
     return endofthismonth(month);
@@ -37,6 +41,23 @@ QDate quarterEndOf(const DownloadLine& line) {
 
 std::vector<Value> quarterKey(const DownloadLine& line) {
     return {fuelTypeOf(line), quarterEndOf(line)};
+}
+
+/// Surcharge lines too, though only their quarter is taken.
+void requireLayout(const DownloadLine& line) {
+    constexpr int accountColumns = 3; // "B#", the account number, the name
+    constexpr int feinColumns = 2;
+    switch (kindOf(line)) {
+    case LineKind::Account: return line.requireColumns(accountColumns);
+    case LineKind::Fein: return line.requireColumns(feinColumns);
+    case LineKind::Schedule:
+        line.requireColumns();
+        line.requireNumbers();
+        quarterKey(line);
+        line.jurisdiction("jurisdict");
+        return;
+    case LineKind::Other: return line.requireUncut();
+    }
 }
 
 void addQuarters(const Download& download, AuditRows& quarters) {
@@ -50,7 +71,6 @@ void addQuarters(const Download& download, AuditRows& quarters) {
 }
 
 void takeSchedule(const DownloadLine& line, const Record& quarter, AuditRows& jurisdictions) {
-    line.requireNumbers();
     Record& row = jurisdictions.findOrAdd({quarter.keyid(), line.jurisdiction("jurisdict")});
     for (const FieldName field : {"taxrate", "totmiles", "taxmiles", "paidgals"})
         row.set(field, line.row[field]);
@@ -86,6 +106,7 @@ void addNewTaxpayer(Store& store, Context& context) {
 void getifta(Store& store, Context& context, const Download& download) {
     if (std::ranges::count(download, LineKind::Other, kindOf) == std::ssize(download))
         throw Error("This file holds no IFTA information.");
+    forEachLine(download, requireLayout);
     inload(store, context, [&](Record& taxpayer, Context& next) {
         AuditRows quarters(store, "if_qtr", taxpayer.keyid(), {"fueltype", "retperiod"});
         AuditRows jurisdictions(store, "if_qtrjr", taxpayer.keyid(), {"qtrkeyid", "jurisdict"});

@@ -2,6 +2,7 @@
 #include "ordavo/exchange/registration/inloads.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace ordavo::exchange {
 namespace {
@@ -188,6 +189,27 @@ void storeVehiclesInOrder(Store& store, const QString& auditId) {
     store.save(vehicles);
 }
 
+/// Refuses a file that is not one well-formed document, such as one cut short, before anything is taken from it.
+void requireWholeDocument(const QStringList& lines) {
+    // The lines are read for what they hold, and a reference to an entity that XML does not define stays as it is.
+    struct Undefined : QXmlStreamEntityResolver {
+        QString resolveUndeclaredEntity(const QString&) override { return " "; }
+    } undefined;
+    QXmlStreamReader reader(lines.join('\n'));
+    reader.setEntityResolver(&undefined);
+    QString root;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && root.isEmpty())
+            root = reader.name().toString();
+    if (!reader.hasError())
+        return;
+    const bool isCut = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !root.isEmpty();
+    atLine(int(reader.lineNumber()), [&] {
+        throw Error(isCut ? QString("The file ends before its closing </%1>, so it is cut short.").arg(root)
+                          : QString("The file is not well-formed XML: %1").arg(reader.errorString()));
+    });
+}
+
 void takeLines(Store& store, Record& taxpayer, const QStringList& lines) {
     XmlInload xml(store, taxpayer);
     for (int index = 0; index < lines.size(); ++index)
@@ -199,6 +221,7 @@ void takeLines(Store& store, Record& taxpayer, const QStringList& lines) {
 } // namespace
 
 void getxmlirp(Store& store, Context& context, const QStringList& lines) {
+    requireWholeDocument(lines);
     // The caller's own context, which a rollback of a larger action puts back as it was.
     store.keepingTimestamps([&] {
         inload(store, context, [&](Record& taxpayer, Context&) {

@@ -7,6 +7,8 @@
 
 #include <QXmlStreamReader>
 
+#include <random>
+
 namespace ordavo::exchange {
 namespace {
 
@@ -26,10 +28,23 @@ protected:
         const auto [table, take] = name == "ifta.txt"  ? std::pair("qzifta", &getifta)
                                    : name == "irp.txt" ? std::pair("qzirp", &getirp)
                                                        : std::pair("qztrucks", &getvehicles);
-        return [this, take = take, download = stageDownload(store, table, path)] { take(store, context, download); };
+        // As the form does: the file is staged and taken in one transaction.
+        return [this, table = table, take = take, path] {
+            store.transaction([&] { take(store, context, stageDownload(store, table, path)); });
+        };
     }
 
     void load(const QString& name) { loaderOf(name, sample(name))(); }
+
+    /// Refused with the message, and every table and the audit as they were.
+    void expectRefused(const QString& name, const QByteArray& content, const char* message) {
+        SCOPED_TRACE(message);
+        const auto loader = loaderOf(name, content);
+        const QStringList before = everythingStored();
+        EXPECT_THAT(loader, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+        EXPECT_EQ(everythingStored(), before);
+        EXPECT_EQ(context.gtaxpayername + context.gtaxtypecode + context.gyearirpid, "New TaxpayerIF");
+    }
 
     /// The named fields of each of the audit's rows.
     QStringList shown(std::string_view table, std::string_view fields) {
@@ -63,7 +78,7 @@ TEST_F(RegistrationTest, ALaterIftaDownloadJoinsTheEarlierOne) {
     load("ifta.txt");
     loaderOf("ifta.txt", "SCHDL\tG\ty\t12\t2022\tIN\t0.11\t900\t900\t0\t9\n"
                          "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t1\t1\t1\t1\n"
-                         "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t2000\t1900\t300\t1\n"
+                         "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t2000\t1900\t300\t1\t\t\n"
                          "TOTAL\t\t\t\t\t\tnone\n")();
     EXPECT_EQ(shown("if_qtr", "fueltype, qtotmiles, taxablemilesc, qavempg"),
               (QStringList{"DIESEL|2500|2400|6.25", "DIESEL|8150|8150|5.95", "GASOLINE|0|0|0"}));
@@ -133,24 +148,61 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"ifta.txt", "D\tN\t06", "X\tN\t06", "Line 5: \"X\" is not a fuel code"},
         {"ifta.txt", "\t06\t", "\t13\t", "Line 5: \"13\" is not a month"},
         {"ifta.txt", "\tAZ\t", "\t\t", "Line 7: \"\" is not a jurisdiction"},
+        {"ifta.txt", "\tAZ\t", "\t';\t", "Line 7: \"';\" is not a jurisdiction"},
+        {"ifta.txt", "\t1000\t150\t5.61", "", "Line 3: The line has 8 of its layout's 11 columns.\n"},
+        {"ifta.txt", "\t-20.25", "\t-20.25\t0", "Line 6: The line has 12 columns where its layout has 11"},
+        {"irp.txt", "Reno\tNV", "Reno\tNevada", "Line 2: \"Nevada\" is not a jurisdiction"},
         {"ifta.txt", "\t520\t", "\t5z0\t", "Line 6: \"5z0\" is not a number"},
         {"ifta.txt", "\t520\t", "\t5,20\t", "Line 6: \"5,20\" is not a number"},
         {"irp.txt", "2024\tAZ", "08\tAZ", "Line 7: \"08\" is not a year"},
         {"irp.txt", "123456789", "", "no IRP information"},
         {"vehicles.txt", "20241130", "20241131", "Line 2: \"20241131\" is not a date"},
         {"vehicles.txt", "1ZZAB12C57D100102", "", "Line 2: The vehicle has no VIN"},
-        {"irp.xml", "<SupplementVehicle>", "", "Line 32: VIN comes before any SupplementVehicle"},
+        {"vehicles.txt", "\t2023\tCREST", "\t23\tCREST", "Line 2: \"23\" is not a year"},
+        {"vehicles.txt", "\tWhitlock Leasing\tAP40172", "", "Line 2: The line has 11 of its layout's 13 columns.\n"},
+        {"irp.xml", "SupplementVehicle>", "Supplement>", "Line 32: VIN comes before any SupplementVehicle"},
         {"irp.xml", "\r\n", "", "no IRP information"},
     };
-    for (const auto& [file, sound, bad, message] : cases) {
-        const auto loader = loaderOf(file, sample(file).replace(sound, bad));
-        const QStringList before = everythingStored();
-        EXPECT_THAT(loader, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
-        EXPECT_EQ(everythingStored(), before);
-        EXPECT_EQ(context.gtaxpayername + context.gtaxtypecode + context.gyearirpid, "New TaxpayerIF");
-    }
+    for (const auto& [file, sound, bad, message] : cases)
+        expectRefused(file, sample(file).replace(sound, bad), message);
     context.clearAudit();
     EXPECT_THROW(load("vehicles.txt"), Error);
+}
+
+TEST_F(RegistrationTest, ADownloadCutShortOrNoneAtAllIsRefusedWhole) {
+    const auto cutAfter = [](const QString& name, const QByteArray& text) {
+        const QByteArray whole = sample(name);
+        return whole.left(whole.indexOf(text) + text.size());
+    };
+    QByteArray noise(3000, 0);
+    std::mt19937 generator(25);
+    std::ranges::generate(noise, [&] { return char(generator()); });
+    const QByteArray xml = sample("irp.xml");
+
+    const struct {
+        const char* file;
+        QByteArray content;
+        const char* message;
+    } cases[] = {
+        {"ifta.txt", cutAfter("ifta.txt", "N\t06\t2023\tCA\t0.3300\t42"),
+         "Line 5: The line has 8 of its layout's 11 columns, so the file is cut short."},
+        {"ifta.txt", cutAfter("ifta.txt", "-4.59\r\nSC"), "Line 5: The file ends inside the line, so it is cut short."},
+        {"irp.txt", sample("irp.txt").left(116),
+         "Line 5: The line has 7 of its layout's 9 columns, so the file is cut"},
+        {"irp.txt", cutAfter("irp.txt", "A\r\n1234"), "Line 6: The file ends inside the line, so it is cut short."},
+        // A vehicle may lack its plate number, but not where the file ends.
+        {"vehicles.txt", cutAfter("vehicles.txt", "Whitlock Lea"),
+         "Line 2: The line has 12 of its layout's 13 columns, so"},
+        {"ifta.txt", noise, "This file holds no IFTA information."},
+        {"irp.txt", noise, "This file holds no IRP information"},
+        {"vehicles.txt", noise, "Line 1: The line has 1 of its layout's 13 columns"},
+        {"irp.xml", xml.left(xml.size() / 2),
+         "Line 30: The file ends before its closing </AuditDownload>, so it is cut"},
+        {"irp.xml", QByteArray(xml).replace("</AuditDownload>", ""), "Line 60: The file ends before its closing"},
+        {"irp.xml", QByteArray(xml).replace("</Fleet>", "</fleet>"), "Line 59: The file is not well-formed XML"},
+    };
+    for (const auto& [file, content, message] : cases)
+        expectRefused(file, content, message);
 }
 
 TEST(Uploads, MatchTheirFormatsByteForByte) {
