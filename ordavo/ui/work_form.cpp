@@ -83,6 +83,8 @@ bool WorkForm::prepare() {
     // Left to itself, a window opens at no more than two thirds of the screen, which would cut wide lists off.
     if (!testAttribute(Qt::WA_Resized) && sizeHint().isValid())
         resize(sizeHint().boundedTo(screen()->availableSize().shrunkBy(roomForFrame)));
+    if (fixedSize_)
+        setFixedSize(size());
     if (!testAttribute(Qt::WA_Moved))
         centreOverMainWindow();
     if (!focusWidget())
@@ -350,9 +352,9 @@ void WorkForm::done(int result) {
 
 void WorkForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Before the window is mapped, so that the window manager reads the hint as it takes the window.
-    if (!movable_ && !event->spontaneous())
-        forbidMoving(*this);
+    // Before the window is mapped, so that the window manager reads the hints as it takes the window.
+    if (!event->spontaneous())
+        describeTitleBar(*this, movable_);
 }
 
 void WorkForm::moveEvent(QMoveEvent* event) {
