@@ -77,8 +77,7 @@ void describeTitleBar(QWidget& window, bool movable) {
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr), &free);
     if (!atom)
         return;
-    const MotifHints hints =
-        titleBarHints(window.windowFlags(), movable, window.minimumSize() != window.maximumSize());
+    const MotifHints hints = titleBarHints(window.windowFlags(), movable, window.minimumSize() != window.maximumSize());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom->atom, atom->atom, 32,
                         hintsLength, &hints);
     xcb_flush(connection);
