@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -83,8 +84,9 @@ bool WorkForm::prepare() {
     // Left to itself, a window opens at no more than two thirds of the screen, which would cut wide lists off.
     if (!testAttribute(Qt::WA_Resized) && sizeHint().isValid())
         resize(sizeHint().boundedTo(screen()->availableSize().shrunkBy(roomForFrame)));
-    if (fixedSize_)
-        setFixedSize(size());
+    // Its size follows what its contents ask for, as a page that needs more room is shown, but never the user's.
+    if (fixedSize_ && layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (!testAttribute(Qt::WA_Moved))
         centreOverMainWindow();
     if (!focusWidget())

@@ -128,7 +128,7 @@ public:
     /// A form stays where it was placed, unless its constructor says setMovable(true). The window manager is asked
     /// not to let it be moved, and a move by anything but the program is undone.
     void setMovable(bool movable) { movable_ = movable; }
-    /// The form opens at the size its contents ask for, and cannot be resized.
+    /// The form takes the size its contents ask for, and cannot be resized.
     void setFixedToContents() { fixedSize_ = true; }
     /// Closes as the close box does: `mayClose` is asked first. accept() closes without asking.
     void requestClose();
