@@ -2,6 +2,7 @@
 # Starts Ordavo on a virtual display of 1366 x 768, to be driven with xdotool and photographed with import.
 #   scripts/desktop.sh DISPLAY_NUMBER [ORDAVO OPTION...]    for instance: scripts/desktop.sh 5 --sample
 # The audits go to a throw-away $ORDAVO_HOME unless one is set; its ordavo.pid tells whom to stop.
+# ORDAVO_WINDOW_MANAGER=openbox runs openbox instead of metacity on a display that this script starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -15,9 +16,10 @@ export DISPLAY=:$number
 if ! xdpyinfo >/dev/null 2>&1; then
     Xvfb "$DISPLAY" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    # A window manager, so that windows are maximised, titled and given the keyboard as on a desktop. This one draws
-    # only the title bar buttons that a window asks for, as the common desktops do.
-    dbus-launch --exit-with-session metacity >/dev/null 2>&1 &
+    # A window manager, so that windows are maximised, titled and given the keyboard as on a desktop. Metacity draws
+    # only the title bar buttons that a window's functions allow, as the common desktops do; openbox goes by the
+    # decorations a window asks for, and so shows whether the two agree.
+    dbus-launch --exit-with-session "${ORDAVO_WINDOW_MANAGER:-metacity}" >/dev/null 2>&1 &
 fi
 export ORDAVO_HOME=${ORDAVO_HOME:-$(mktemp -d)}
 mkdir -p "$ORDAVO_HOME"

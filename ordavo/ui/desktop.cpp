@@ -23,6 +23,9 @@ namespace {
 
 constexpr int noticeMilliseconds = 2500;
 
+/// The passing notice on show, if any. It stands above every window, so a message closes it rather than sit under it.
+QPointer<QLabel> shownNotice;
+
 QMessageBox::Icon iconOf(Message::Icon icon) {
     switch (icon) {
     case Message::Icon::Information: return QMessageBox::Information;
@@ -93,6 +96,7 @@ QWidget* mainWindow() {
 }
 
 Answer Desktop::show(QWidget* parent, const Message& message) {
+    delete shownNotice;
     const std::vector<Choice> choices = choicesOf(message.buttons);
     QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton,
                     parent && parent->isVisible() ? parent : QApplication::activeWindow());
@@ -114,10 +118,9 @@ Answer Desktop::show(QWidget* parent, const Message& message) {
 }
 
 void Desktop::notice(const QString& text) {
-    static QPointer<QLabel> shown;
-    delete shown;
+    delete shownNotice;
     QWidget* main = mainWindow();
-    shown = new QLabel(text, main, Qt::ToolTip);
+    QLabel* shown = shownNotice = new QLabel(text, main, Qt::ToolTip);
     shown->setTextFormat(Qt::PlainText);
     shown->setStyleSheet("background: #23364d; color: white; padding: 10px 18px;");
     shown->adjustSize();

@@ -6,7 +6,6 @@
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
-#include <cstring>
 #include <memory>
 #endif
 
@@ -25,47 +24,68 @@ struct MotifHints {
 };
 
 constexpr uint32_t namesFunctions = 1u << 0;
-/// With it, the functions named are the ones left out rather than the ones allowed.
-constexpr uint32_t allFunctions = 1u << 0;
+constexpr uint32_t namesDecorations = 1u << 1;
+
+constexpr uint32_t resizeFunction = 1u << 1;
 constexpr uint32_t moveFunction = 1u << 2;
+constexpr uint32_t minimizeFunction = 1u << 3;
+constexpr uint32_t maximizeFunction = 1u << 4;
+constexpr uint32_t closeFunction = 1u << 5;
+
+constexpr uint32_t borderDecoration = 1u << 1;
+constexpr uint32_t resizeHandleDecoration = 1u << 2;
+constexpr uint32_t titleDecoration = 1u << 3;
+constexpr uint32_t menuDecoration = 1u << 4;
+constexpr uint32_t minimizeDecoration = 1u << 5;
+constexpr uint32_t maximizeDecoration = 1u << 6;
+
 constexpr uint32_t hintsLength = sizeof(MotifHints) / sizeof(uint32_t);
+
+MotifHints titleBarHints(Qt::WindowFlags flags, bool movable, bool resizable) {
+    // Without decorations named, a manager that reads them draws every button, whatever the functions say.
+    MotifHints hints{.flags = namesFunctions | namesDecorations, .decorations = borderDecoration | titleDecoration};
+    if (resizable) {
+        hints.functions |= resizeFunction;
+        hints.decorations |= resizeHandleDecoration;
+    }
+    if (movable)
+        hints.functions |= moveFunction;
+    if (flags & Qt::WindowSystemMenuHint)
+        hints.decorations |= menuDecoration;
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        hints.functions |= minimizeFunction;
+        hints.decorations |= minimizeDecoration;
+    }
+    if (flags & Qt::WindowMaximizeButtonHint) {
+        hints.functions |= maximizeFunction;
+        hints.decorations |= maximizeDecoration;
+    }
+    if (flags & Qt::WindowCloseButtonHint)
+        hints.functions |= closeFunction;
+    return hints;
+}
 
 } // namespace
 
-void forbidMoving(QWidget& window) {
+void describeTitleBar(QWidget& window, bool movable) {
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != "xcb" || !x11)
         return;
     xcb_connection_t* connection = x11->connection();
-    const auto id = xcb_window_t(window.winId());
     constexpr char name[] = "_MOTIF_WM_HINTS";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr), &free);
     if (!atom)
         return;
-    // The decorations stay as the toolkit set them from the window's flags.
-    MotifHints hints;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> set(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, false, id, atom->atom, atom->atom, 0, hintsLength), nullptr),
-        &free);
-    if (set && set->format == 32 && xcb_get_property_value_length(set.get()) >= int(sizeof hints))
-        std::memcpy(&hints, xcb_get_property_value(set.get()), sizeof hints);
-    if (!(hints.flags & namesFunctions)) {
-        hints.flags |= namesFunctions;
-        hints.functions = allFunctions;
-    }
-    if (hints.functions & allFunctions)
-        hints.functions |= moveFunction;
-    else
-        hints.functions &= ~moveFunction;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32, hintsLength, &hints);
+    const MotifHints hints = titleBarHints(window.windowFlags(), movable, window.minimumSize() != window.maximumSize());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom->atom, atom->atom, 32,
+                        hintsLength, &hints);
     xcb_flush(connection);
 }
 
 #else
 
-void forbidMoving(QWidget&) {}
+void describeTitleBar(QWidget&, bool) {}
 
 #endif
 

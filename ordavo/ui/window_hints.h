@@ -4,9 +4,10 @@ class QWidget;
 
 namespace ordavo {
 
-/// Asks the window manager not to let the user move `window`, by leaving moving out of the functions that its hints
-/// allow, beside the title-bar buttons that they already name. Only X11's window managers read such hints; elsewhere
-/// this does nothing. The window must have its native window, and be asked again whenever that is made anew.
-void forbidMoving(QWidget& window);
+/// Tells the window manager which title-bar buttons and actions `window` has, from its window flags: the buttons
+/// those flags name, both as functions and as decorations, so that no manager draws a button the window does not
+/// have; and, unless `movable`, no moving. Only X11's window managers read such hints; elsewhere this does nothing.
+/// The window must have its native window, and be told again whenever that is made anew.
+void describeTitleBar(QWidget& window, bool movable);
 
 } // namespace ordavo

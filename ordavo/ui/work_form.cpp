@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -83,6 +84,9 @@ bool WorkForm::prepare() {
     // Left to itself, a window opens at no more than two thirds of the screen, which would cut wide lists off.
     if (!testAttribute(Qt::WA_Resized) && sizeHint().isValid())
         resize(sizeHint().boundedTo(screen()->availableSize().shrunkBy(roomForFrame)));
+    // Its size follows what its contents ask for, as a page that needs more room is shown, but never the user's.
+    if (fixedSize_ && layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (!testAttribute(Qt::WA_Moved))
         centreOverMainWindow();
     if (!focusWidget())
@@ -350,9 +354,9 @@ void WorkForm::done(int result) {
 
 void WorkForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Before the window is mapped, so that the window manager reads the hint as it takes the window.
-    if (!movable_ && !event->spontaneous())
-        forbidMoving(*this);
+    // Before the window is mapped, so that the window manager reads the hints as it takes the window.
+    if (!event->spontaneous())
+        describeTitleBar(*this, movable_);
 }
 
 void WorkForm::moveEvent(QMoveEvent* event) {

@@ -128,6 +128,8 @@ public:
     /// A form stays where it was placed, unless its constructor says setMovable(true). The window manager is asked
     /// not to let it be moved, and a move by anything but the program is undone.
     void setMovable(bool movable) { movable_ = movable; }
+    /// The form takes the size its contents ask for, and cannot be resized.
+    void setFixedToContents() { fixedSize_ = true; }
     /// Closes as the close box does: `mayClose` is asked first. accept() closes without asking.
     void requestClose();
     void reject() override;
@@ -181,6 +183,7 @@ private:
     QLabel* statusBox_ = nullptr;
     bool closeBox_ = true;
     bool movable_ = false;
+    bool fixedSize_ = false;
     /// Where the program last put it.
     std::optional<QPoint> placed_;
     QTimer* keepPlace_ = nullptr;

@@ -18,6 +18,7 @@ constexpr auto odometerMask = "9,999,999";
 TripForm::TripForm(const Opening& opening)
     : SurveyForm(opening, "Ordavo - Trip Survey", "v_if_mlsrv"), remembered_(Store::create("if_mlsrv")),
       import_(*this, rows_) {
+    setFixedToContents();
     auto* pages = new Pages(*this);
     pages->addPage(
         "Survey Details",
