@@ -116,7 +116,13 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
         });
     };
     setItemDelegate(new CellDelegate(
-        *model_, std::bind_front(&Grid::takeTyped, this), [&form] { form.desktop().beep(); }, this));
+        *model_, std::bind_front(&Grid::takeTyped, this),
+        [&form](const QString& why) {
+            form.desktop().beep();
+            if (!why.isEmpty())
+                form.notice(why);
+        },
+        this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);

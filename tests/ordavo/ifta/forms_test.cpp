@@ -1,5 +1,6 @@
 #include "ordavo/ifta/forms/register.h"
 #include "ordavo/sample/sample.h"
+#include "ordavo/ui/controls/entry_format.h"
 #include "ordavo/ui/grid/grid.h"
 #include "tests/ordavo/ifta/returns.h"
 #include "tests/ordavo/support/form_test.h"
@@ -265,6 +266,34 @@ TEST_F(IftaForms, OdometerTotalsCountAndAFailedRunIsNotFinished) {
     });
     EXPECT_THAT(desktop.messages, ElementsAre("No odometer totals exist for 06/30/2024  Diesel"));
     EXPECT_THAT(listed("v_if_jrtax", {"atotmiles"}), ElementsAre("1200", "1000"));
+}
+
+TEST_F(IftaForms, NeitherAnOdometerTotalNorTheIrpPenaltyRateTakesAMinus) {
+    addLine(addReturn(q1), "IL", {{"totmiles", 1000}});
+    store.update(Query("stateinfo"), {{"irppenaltyrate", -10}}); // Stored before a rate was refused its sign.
+    const QStringList before = everythingStored();
+    open("iftaxdue", [&](Driver form) {
+        visit(form, "Add Odometer Values", [](Driver totals) {
+            totals.enterCell(0, "qaudmiles", "-");
+            totals.pasteCell(0, "qaudmiles", "-5");
+            EXPECT_THAT(totals.column("qaudmiles"), ElementsAre("0"));
+            totals.click("OK");
+        });
+    });
+    open("stateinfo", [&](Driver form) {
+        form.enter("irppenaltyrate", "-");
+        form.paste("irppenaltyrate", "-10");
+        EXPECT_EQ(form.text("irppenaltyrate"), "-10.000");
+        form.click("OK");
+        EXPECT_TRUE(form.isOpen());
+        EXPECT_EQ(form.window().focusWidget()->objectName(), "irppenaltyrate");
+        EXPECT_EQ(everythingStored(), before);
+        form.enter("iftapenaltyrate", "-1"); // A rate that the computation does not read keeps its sign.
+        EXPECT_EQ(form.text("iftapenaltyrate"), "-1.000");
+    });
+    EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
+    EXPECT_EQ(desktop.notices.size(), 5);
+    EXPECT_EQ(everythingStored(), before);
 }
 
 TEST_F(IftaForms, TheInterestDateIsProposedAndStoredByOk) {
