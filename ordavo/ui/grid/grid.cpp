@@ -174,6 +174,11 @@ Grid* Grid::onActivate(Action action) {
     return this;
 }
 
+Grid* Grid::leavesRowWhen(Condition mayLeave) {
+    mayLeaveRow_ = std::move(mayLeave);
+    return this;
+}
+
 Grid* Grid::onPastLastRow(Action action) {
     onPastLastRow_ = std::move(action);
     return this;
@@ -301,8 +306,8 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     currentColumn_ = column;
     if (row == cursor_.position() || form().isRefreshing())
         return;
-    // A field that has just refused to be left holds the cursor on its row.
-    if (!form().hasOpenField()) {
+    // A field that has just refused to be left holds the cursor on its row, as does a row that may not be left.
+    if (!form().hasOpenField() && (!mayLeaveRow_ || mayLeaveRow_())) {
         form().attempt([&] {
             cursor_.moveTo(row);
             if (onMove_)

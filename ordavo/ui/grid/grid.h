@@ -24,6 +24,8 @@ public:
     Grid* onMove(Action action);
     /// A double click, or Enter, on a row.
     Grid* onActivate(Action action);
+    /// Asked before the auditor moves to another row here; false keeps the current one, and says why.
+    Grid* leavesRowWhen(Condition mayLeave);
     /// The Down key on the last row, or in an empty grid: the place to append a row.
     Grid* onPastLastRow(Action action);
     /// When the editable columns can be changed; by default, whenever the form accepts input.
@@ -76,7 +78,7 @@ private:
     GridModel* model_;
     TotalsRow* totals_ = nullptr;
     Action onMove_, onActivate_, onPastLastRow_;
-    Condition editable_;
+    Condition editable_, mayLeaveRow_;
     QString totalsCaption_ = "Total";
     int preferredRows_ = 12;
     int currentColumn_ = 0;
