@@ -64,6 +64,9 @@ private:
 
     bool isEditable(int column) const;
     bool moveDown();
+    /// Tab and Shift+Tab go from an entry cell to the next one along the row, then on to the next row, and at the end
+    /// out of the grid. False when the focus is in no entry cell.
+    bool tabAlong(bool forward);
     void followCursor();
     /// Reads the rows in view and their sums, whose reading failed as they were painted.
     void readShown();

@@ -221,6 +221,30 @@ TEST_F(IftaForms, TypedAdjustmentsAreRecomputedAndStoredAtOnce) {
     EXPECT_TRUE(QFile::exists(home.filePath("fuel.xls")));
 }
 
+TEST_F(IftaForms, TabGoesFromEntryCellToEntryCellAlongTheLines) {
+    const Record quarter = addReturn(q1);
+    for (const char* code : {"IL", "IN"})
+        addLine(quarter, code, {{"taxmiles", 1000}, {"paidgals", 100}});
+    open("ifta2", [&](Driver form) {
+        form.showPage("Fuel Adjustment");
+        form.clickCell(0, "fisobefore");
+        form.type("3\t4\t");
+        form.showPage("Detail");
+        visit(form, "Jur Tax. Miles", [](Driver miles) {
+            miles.clickCell(0, "milesadj");
+            miles.type("0.1\t5\t0.01\t0.2\t");
+            const Grid& lines = miles.grid();
+            const auto focus = [&] { return std::pair(lines.currentIndex().row(), lines.currentIndex().column()); };
+            EXPECT_EQ(focus(), std::pair(1, lines.columnOf("audaddmile")));
+            miles.press(Qt::Key_Backtab, Qt::ShiftModifier);
+            miles.press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(focus(), std::pair(0, lines.columnOf("mmileperc")));
+        });
+    });
+    EXPECT_THAT(listed("v_if_jrtax", {"fisobefore", "audaddfuel", "milesadj", "audaddmile", "mmileperc"}),
+                ElementsAre("3 4 0.1 5 0.01", "0 0 0.2 0 0"));
+}
+
 TEST_F(IftaForms, FactorsGoFromTheSurveysToTheTickedQuarter) {
     for (const QDate period : {q1, q2, q3})
         addLine(addReturn(period), "IL", {{"taxmiles", 10'000}});
