@@ -7,6 +7,7 @@
 #include "tests/support/locations.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QWindow>
 
 namespace ordavo::ifta {
@@ -371,6 +372,24 @@ TEST_F(IftaForms, ImportedRatesCanBeLookedUp) {
         form.choose("gstcd", "IN");
         EXPECT_THAT(form.column("surtaxamt"), testing::Contains("0.1100").Times(10));
     });
+}
+
+TEST_F(IftaForms, AnUnknownJurisdictionOfTenMegabytesLeavesTheImportFormItsSize) {
+    for (const QByteArray& name : {QByteArray(10 << 20, 'X'), QByteArray("FAR ").repeated(10 << 18)}) {
+        QFile rates(home.filePath("3Q2024.csv"));
+        ASSERT_TRUE(rates.open(QIODevice::WriteOnly));
+        rates.write("Jurisdiction,Unit,Gasoline,Special Diesel\r\n" + name + ",U.S.,$ 0.2750,$ 0.3150\r\n");
+        rates.close();
+        open("iftaupnew", [&](Driver form) {
+            const QSize before = form.window().size();
+            desktop.files = {rates.fileName()};
+            form.click("Import CSV...");
+            EXPECT_THAT(form.window().findChild<QLabel*>("outcome")->text().toStdString(),
+                        HasSubstr("No jurisdiction is known by these names: " + name.left(20).toStdString()));
+            EXPECT_EQ(form.window().size(), before);
+            form.screenshot("iftaupnew-long-name");
+        });
+    }
 }
 
 TEST_F(IftaForms, LookingAtTheSampleAuditChangesNothing) {
