@@ -17,6 +17,8 @@ public:
     virtual void refresh() = 0;
     /// Hands over what is being typed, as leaving the control would. False when it is not accepted.
     virtual bool writeBack() { return true; }
+    /// Whether its value may be stored; when it may not, it says why and takes the focus. Asked before the form stores.
+    virtual bool holdsStorableValue() { return true; }
     /// Forgets what is being typed.
     virtual void discardTyping() {}
     /// Whether it has been entered and not yet left.

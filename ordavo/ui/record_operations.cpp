@@ -49,7 +49,7 @@ WorkForm::Move WorkForm::last() {
 }
 
 bool WorkForm::save() {
-    if (!writebuffer())
+    if (!writebuffer() || !holdsStorableValues())
         return false;
     if (!datachanged())
         return true;

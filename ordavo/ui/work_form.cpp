@@ -233,6 +233,10 @@ bool WorkForm::writebuffer() {
     return true;
 }
 
+bool WorkForm::holdsStorableValues() {
+    return std::ranges::all_of(controls_, &FormControl::holdsStorableValue);
+}
+
 void WorkForm::commitAll() {
     store().transaction([&] {
         for (Cursor* cursor : cursors_)
@@ -241,7 +245,7 @@ void WorkForm::commitAll() {
 }
 
 bool WorkForm::storeEdits() {
-    return writebuffer() && runAction([this] { commitAll(); });
+    return writebuffer() && holdsStorableValues() && runAction([this] { commitAll(); });
 }
 
 void WorkForm::revertEdits() {

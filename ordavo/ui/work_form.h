@@ -59,6 +59,8 @@ public:
     void refreshform();
     /// Has the control being typed in hand over its value. False when that is refused.
     bool writebuffer();
+    /// Whether every field holds a value that may be stored, typed or not; the first that does not says why.
+    bool holdsStorableValues();
     /// Commits every cursor of the session. Throws on failure.
     void commitAll();
     /// Hands over what is being typed and commits every cursor. False, after saying why, when that fails.

@@ -129,7 +129,7 @@ QWidget* AuditedYearsForm::jurisdictionInformation() {
     figures->add("Fees", "origfees", "audfees", masks::currency, Comparison::audited);
     figures->add("Adj.", {}, "aadjustment", milesMask);
     figures->add("Isolated Adj.", {}, "aisolatedmiles", milesMask);
-    figures->add("Error Factor", {}, "errorfactor", "9,999.99999");
+    figures->add("Error Factor", {}, "errorfactor", "-9,999.99999");
     figures->add("Percentage Base", {}, "totpercent", percentMask);
 
     auto* previous = (new Button(*this, "Pre&v", [this] { step(lines_, -1); }))->tip("Previous Jurisdiction");

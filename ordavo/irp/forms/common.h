@@ -6,8 +6,8 @@
 namespace ordavo::irp {
 
 constexpr auto noteTitle = "Please Note...";
-constexpr auto milesMask = "999,999,999";
-constexpr auto percentMask = "999.99999";
+constexpr auto milesMask = "-999,999,999";
+constexpr auto percentMask = "-999.99999";
 constexpr auto typeLegend = "Type is A = actual, B = first yr. est., C = Second yr. est., D = Added";
 
 /// The year `gyearirpid`, for a form that works on one year.

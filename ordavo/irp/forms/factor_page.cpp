@@ -51,7 +51,7 @@ Columns FactorPage::factorColumns() {
         };
     };
     Columns columns{
-        {"SP", "sampleperiod", "9999"},
+        {"SP", "sampleperiod", "-9999"},
         {"Jur", "jjurisdict", "!!"},
         {"Rep. Miles", "jmilesrep"},
         {"Expl. Gaps", "jexgaps"},

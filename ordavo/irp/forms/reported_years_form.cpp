@@ -37,7 +37,7 @@ QWidget* ReportedYearsForm::yearFields() {
     fields->box("Record Year End Date", "recordyrend");
     fields->nextColumn();
     fields->box("Total Miles", "totalmiles", masks::largeNumber);
-    fields->box("Total Percentage", "totalpercentage", "999.999");
+    fields->box("Total Percentage", "totalpercentage", "-999.999");
     fields->box("Total Fees", "totalfees", masks::currency);
     fields->box("Penalty", "penalty", masks::currency);
     return fields;

@@ -15,8 +15,8 @@ namespace ordavo::irp {
 namespace {
 
 constexpr auto byUnit = "unit_no, last_sry";
-constexpr auto weightMask = "99,999";
-constexpr auto feeMask = "99,999.99";
+constexpr auto weightMask = "-99,999";
+constexpr auto feeMask = "-99,999.99";
 
 Cursor& openVehicles(WorkForm& form) {
     return form.openCursor("v_trucks", view("v_trucks", form.context()).orderBy(byUnit));
@@ -120,7 +120,7 @@ void VehiclesForm::offerRememberedOwner(Editor& owner) {
 }
 
 QWidget* VehiclesForm::assessmentFields() {
-    auto* factor = new TextBox(*this, bindField(vehicles_, "audpercent"), "9.99999");
+    auto* factor = new TextBox(*this, bindField(vehicles_, "audpercent"), "-9.99999");
     factor->onLeave([this] {
         assessIfQuartersGiven();
         vehicles_.commit();
@@ -176,7 +176,7 @@ VehicleChartForm::VehicleChartForm(const Opening& opening, const QString& title,
     const bool monthly = headings.size() > quartersInYear;
     chart_->totalsIn([&, monthly](int column) {
         const std::string name = chart_->columns()[column].field;
-        const QString mask = !monthly ? "9,999,999,999" : name == "ptotal" ? "999,999,999" : "999,999";
+        const QString mask = !monthly ? "-9,999,999,999" : name == "ptotal" ? "-999,999,999" : "-999,999";
         return new OlderTextBox(*this, bindVariable(field::number("total_" + name), totals_[column]), mask,
                                 colours::totals);
     });

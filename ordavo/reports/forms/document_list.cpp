@@ -66,6 +66,7 @@ DocumentList::DocumentList(const Opening& opening, Kind kind)
     list_ = new Grid(*this, entries_, {{texts_.heading, "users_filename"}});
     list_->setMinimumWidth(listCharacters * fontMetrics().averageCharWidth());
     list_->onActivate([this] { opendoc(); });
+    list_->leavesRowWhen([this] { return mayLeaveEntry(); });
 
     const auto button = [this](const QString& text, void (DocumentList::*action)()) {
         return new Button(*this, text, [this, action] { (this->*action)(); });
@@ -92,10 +93,11 @@ QWidget* DocumentList::entryFields() {
     connect(name, &QLineEdit::textEdited, this,
             [this](const QString& typed) { entries_.set("filename", fileNameFor(typed)); });
     auto* templateBox = new TextBox(*this, bindVariable(field::text("templatename", longestPath), templatename_));
-    return titled("Entry",
-                  {caption("User Defined Name,  you will see this in the above list box."), name,
-                   caption(texts_.fileLabel), new TextBox(*this, bindField(entries_, "filename")), caption("Templates"),
-                   row({{templateBox, 1}, new Button(*this, "&Get Template", [this] { chooseTemplate(); })})});
+    auto* fileBox = new TextBox(*this, bindField(entries_, "filename"));
+    fileBox_ = fileBox;
+    return titled("Entry", {caption("User Defined Name,  you will see this in the above list box."), name,
+                            caption(texts_.fileLabel), fileBox, caption("Templates"),
+                            row({{templateBox, 1}, new Button(*this, "&Get Template", [this] { chooseTemplate(); })})});
 }
 
 QWidget* DocumentList::instructions() {
@@ -138,6 +140,8 @@ void DocumentList::chooseTemplate() {
 }
 
 void DocumentList::addEntry() {
+    if (!mayLeaveEntry())
+        return;
     const Record& audit = taxpayer_.current();
     const QString wordName = Paths::safeName(audit.text("taxtypecode") + '_' + audit.text("name").trimmed() + ".doc");
     entries_.append({{"key", createguid()},
@@ -151,12 +155,22 @@ void DocumentList::addEntry() {
 }
 
 bool DocumentList::storeEntry() {
-    if (entries_.hasCurrent() && !Paths::isBareName(entries_.current().text("filename"))) {
-        warn(notAFileName.arg(entries_.current().text("filename")));
+    if (entries_.hasCurrent() && !isUsable(entries_.current().text("filename")))
         return false;
-    }
     entries_.commit();
     return true;
+}
+
+bool DocumentList::mayLeaveEntry() {
+    return !entries_.isPending() || isUsable(entries_.current().text("filename"));
+}
+
+bool DocumentList::isUsable(const QString& fileName) {
+    if (Paths::isBareName(fileName))
+        return true;
+    warn(notAFileName.arg(fileName));
+    fileBox_->focus();
+    return false;
 }
 
 void DocumentList::saveEntry() {

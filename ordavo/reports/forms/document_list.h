@@ -31,6 +31,9 @@ private:
     void addEntry();
     /// False, after saying so, if the current entry's file name cannot be used.
     bool storeEntry();
+    /// The same for an entry about to be stored by leaving it: false keeps it, its file name to be corrected.
+    bool mayLeaveEntry();
+    bool isUsable(const QString& fileName);
     void saveEntry();
     void deleteEntry();
     void opendoc();
@@ -43,6 +46,7 @@ private:
     QString templatename_;
     Grid* list_ = nullptr;
     Editor* nameBox_ = nullptr;
+    Editor* fileBox_ = nullptr;
 };
 
 } // namespace ordavo::reports

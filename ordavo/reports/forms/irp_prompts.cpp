@@ -18,7 +18,10 @@ void addWithExample(WorkForm& form, FieldGroup& group, const QString& label, Bin
 }
 
 QLayout* okRow(WorkForm& form) {
-    return row({stretch, new Button(form, "&OK", [&form] { form.accept(); })});
+    return row({stretch, new Button(form, "&OK", [&form] {
+                    if (form.writebuffer() && form.holdsStorableValues())
+                        form.accept();
+                })});
 }
 
 } // namespace

@@ -164,8 +164,8 @@ QWidget* AuditMasterForm::generalFields() {
     fields->add("Auditor Phone No.",
                 {new TextBox(*this, bindField(audits_, "audrphone")), caption("Type in (   ) or --")});
     fields->box("Auditor's Title", "audrtitle");
-    fields->box("IFTA Hours", "iftahours", "99,999.99")->tip("Enter total hours worked on this audit for IFTA.");
-    fields->box("IRP Hours", "irphours", "99,999.99")->tip("Enter total hours worked on this audit for IRP.");
+    fields->box("IFTA Hours", "iftahours", "-99,999.99")->tip("Enter total hours worked on this audit for IFTA.");
+    fields->box("IRP Hours", "irphours", "-99,999.99")->tip("Enter total hours worked on this audit for IRP.");
     fields->checkBox("IFTA Revised", "iftarevised");
     fields->checkBox("IRP Revised", "irprevised");
     return fields;
@@ -190,8 +190,8 @@ QWidget* AuditMasterForm::jacketFields() {
     });
     fields->box("Control Number", "otexplain")->tip("Tracking Number");
     fields->memo("Report Footnotes", bindField(sharedTexts_, "engage11"))->onChange([this] { sharedTexts_.commit(); });
-    fields->box("Amount paid on completion of Audit:", "apayment", "999,999,999");
-    fields->box("Previous Balance", "priortxamt", "999,999,999")->onLeave([this] { recordBar()->cmdAdd->setFocus(); });
+    fields->box("Amount paid on completion of Audit:", "apayment", "-999,999,999");
+    fields->box("Previous Balance", "priortxamt", "-999,999,999")->onLeave([this] { recordBar()->cmdAdd->setFocus(); });
     return fields;
 }
 

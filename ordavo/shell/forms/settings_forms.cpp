@@ -42,7 +42,7 @@ AuditorForm::AuditorForm(const Opening& opening) : WorkForm(opening, "Ordavo") {
     auto* fields = new FieldGroup(*this, user, "Auditor");
     fields->box("First Name", "firstname");
     fields->box("Last Name", "lastname");
-    fields->box("User Number", "userno", "999999");
+    fields->box("User Number", "userno", "-999999");
     fields->box("Title", "title");
     arrange(this, {fields, row({stretch, new Button(*this, "&OK", [this] { requestClose(); })})});
 }

@@ -8,7 +8,7 @@
 namespace ordavo::survey {
 
 constexpr auto pleaseNote = "Please Note...";
-constexpr auto milesMask = "999,999,999";
+constexpr auto milesMask = "-999,999,999";
 
 /// A read-only box for the number of a cursor's rows.
 QLayout* countBox(WorkForm& form, const QString& label, const Cursor& cursor);

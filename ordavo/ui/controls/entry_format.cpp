@@ -1,5 +1,7 @@
 #include "ordavo/ui/controls/entry_format.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -10,10 +12,10 @@ namespace {
 constexpr int longestUsualText = 24;
 constexpr int usualWholeDigits = 9;
 
-/// Also watches the keys typed into its box, since the box drops a refused one without a sign.
+/// Also watches the keys typed and the texts pasted into its box, since the box drops a refused one without a sign.
 class FormatValidator : public QValidator {
 public:
-    FormatValidator(EntryFormat format, QLineEdit& box, std::function<void()> refused)
+    FormatValidator(EntryFormat format, QLineEdit& box, std::function<void(const QString&)> refused)
         : QValidator(&box), format_(std::move(format)), refused_(std::move(refused)) {
         box.installEventFilter(this);
     }
@@ -26,8 +28,11 @@ protected:
         if (event->type() == QEvent::KeyPress && refused_) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             const auto& box = static_cast<const QLineEdit&>(*watched);
-            if (isTyping(key) && box.validator() == this && !box.isReadOnly() && !admitsTyped(box, key.text()))
-                refused_();
+            const QString added = isTyping(key)                      ? key.text()
+                                  : key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
+                                                                     : QString();
+            if (!added.isEmpty() && box.validator() == this && !box.isReadOnly() && !admitsTyped(box, added))
+                refused_(added.contains(u'-') && format_.refusesSign() ? EntryFormat::notNegative : QString());
         }
         return false;
     }
@@ -37,7 +42,7 @@ private:
         return !key.text().isEmpty() && key.text().front().isPrint() &&
                !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
-    /// What the box would hold with the key typed where its caret or selection is.
+    /// What the box would hold with the text typed where its caret or selection is.
     bool admitsTyped(const QLineEdit& box, const QString& typed) const {
         QString text = box.text();
         const int from = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
@@ -47,7 +52,7 @@ private:
     }
 
     EntryFormat format_;
-    std::function<void()> refused_;
+    std::function<void(const QString&)> refused_;
 };
 
 bool isPlace(QChar maskSymbol) {
@@ -84,6 +89,7 @@ EntryFormat::EntryFormat(Field field, QString mask)
     wholeDigits_ = std::min(field_.width, countDigits(mask_.section('.', 0, 0)));
     decimals_ = countDigits(mask_.section('.', 1));
     grouped_ = mask_.contains(',');
+    signed_ = mask_.startsWith(u'-');
 }
 
 Qt::Alignment EntryFormat::alignment() const {
@@ -133,8 +139,9 @@ bool EntryFormat::admits(QString& text, int& caret) const {
 bool EntryFormat::admitsNumber(const QString& text) const {
     static const QRegularExpression partial(R"(^-?0*([\d,]*)(?:\.(\d*))?$)");
     const QRegularExpressionMatch match = partial.match(text);
-    return match.hasMatch() && countDigits(match.capturedView(1)) <= wholeDigits_ &&
-           match.capturedLength(2) <= decimals_ && (decimals_ > 0 || !text.contains(u'.'));
+    return match.hasMatch() && (signed_ || !text.startsWith(u'-')) &&
+           countDigits(match.capturedView(1)) <= wholeDigits_ && match.capturedLength(2) <= decimals_ &&
+           (decimals_ > 0 || !text.contains(u'.'));
 }
 
 bool EntryFormat::admitsMasked(QString& text, int& caret) const {
@@ -170,7 +177,13 @@ bool EntryFormat::isFull(const QString& text) const {
     }
 }
 
-void EntryFormat::guard(QLineEdit& box, std::function<void()> refused) const {
+std::optional<QString> EntryFormat::refusal(const Value& value) const {
+    if (refusesSign() && value.kind() == Value::Kind::Number && value.number() < 0)
+        return notNegative;
+    return std::nullopt;
+}
+
+void EntryFormat::guard(QLineEdit& box, std::function<void(const QString& why)> refused) const {
     box.setValidator(new FormatValidator(*this, box, std::move(refused)));
 }
 

@@ -12,17 +12,19 @@ namespace ordavo {
 
 /// The input masks that many forms share.
 namespace masks {
-constexpr auto currency = "999,999,999.99";
-constexpr auto largeNumber = "9,999,999,999";
+constexpr auto currency = "-999,999,999.99";
+constexpr auto largeNumber = "-9,999,999,999";
 constexpr auto zipCode = "99999X9999";
 constexpr auto state = "!!";
 } // namespace masks
 
 /// How a field's value is shown and typed, in a box or in a grid's cell.
 ///
-/// A number's mask gives its digits, separators and decimals; a minus sign is always allowed. In a text's mask 9 is a
-/// digit, # a digit, blank or sign, X any character, ! any character in upper case; others are shown but not stored.
-/// Without a mask the field decides.
+/// A number's mask gives its digits, separators and decimals, and a minus sign in front where the value may be
+/// negative:
+/// "-999,999" takes -5, "999,999" does not. In a text's mask 9 is a digit, # a digit, blank or sign, X any character,
+/// ! any character in upper case; others are shown but not stored. Without a mask the field decides, and a number may
+/// be negative.
 class EntryFormat {
 public:
     explicit EntryFormat(Field field, QString mask = {});
@@ -39,9 +41,16 @@ public:
     bool admits(QString& text, int& caret) const;
     /// Whether the last position has been typed.
     bool isFull(const QString& text) const;
+    /// A number whose mask has no sign.
+    bool refusesSign() const { return kind() == Value::Kind::Number && !signed_; }
+    /// Whether a value that came from elsewhere, such as a prefilled one, may be stored; else why not.
+    std::optional<QString> refusal(const Value& value) const;
 
-    /// Lets the box take only what this format admits; `refused` hears of each typed key that it does not.
-    void guard(QLineEdit& box, std::function<void()> refused) const;
+    /// What is said when a minus is typed or pasted where the mask has no sign.
+    static constexpr auto notNegative = "Invalid input. It cannot be negative.";
+    /// Lets the box take only what this format admits; `refused` hears of each typed key or pasted text that it does
+    /// not, with the reason where there is more to say than a beep.
+    void guard(QLineEdit& box, std::function<void(const QString& why)> refused) const;
 
 private:
     bool admitsNumber(const QString& text) const;
@@ -53,6 +62,7 @@ private:
     int wholeDigits_;
     int decimals_;
     bool grouped_ = true;
+    bool signed_ = true;
 };
 
 } // namespace ordavo

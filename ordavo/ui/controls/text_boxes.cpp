@@ -23,7 +23,11 @@ TextBox::TextBox(WorkForm& form, Binding bound, const QString& mask)
       advances_(format_.kind() == Value::Kind::Date || mask == masks::currency || mask == masks::largeNumber ||
                 mask == masks::state) {
     setAlignment(format_.alignment());
-    format_.guard(*this, [&form] { form.desktop().beep(); });
+    format_.guard(*this, [&form](const QString& why) {
+        form.desktop().beep();
+        if (!why.isEmpty())
+            form.notice(why);
+    });
     const bool isFreeText = format_.kind() == Value::Kind::Text && format_.widestText().size() > 15;
     setSizePolicy(isFreeText ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (format_.kind() == Value::Kind::Date)
@@ -63,6 +67,15 @@ void TextBox::display(const Value& value) {
     setText(shown);
     setValidator(rule);
     hasFocus() ? selectAll() : setCursorPosition(0);
+}
+
+bool TextBox::holdsStorableValue() {
+    const std::optional<QString> why = isUsable() ? format_.refusal(value()) : std::nullopt;
+    if (why) {
+        form().notice(*why);
+        focus();
+    }
+    return !why;
 }
 
 std::optional<Value> TextBox::typedValue() {
@@ -118,9 +131,10 @@ void OlderTextBox::resizeEvent(QResizeEvent* event) {
                      textMargins().right() - 2 * innerMargin;
     QFont unstretched = font();
     unstretched.setStretch(QFont::Unstretched);
-    // A mask of figures is its own largest value.
+    // A mask of figures is its own largest value, but for its sign, which the widest text already has.
+    const QString largest = QString(mask_).remove(u'-');
     const QFont fitted = narrowedToFit(unstretched, [&](const QFontMetrics& metrics) {
-        return std::max(metrics.horizontalAdvance(format().widestText()), metrics.horizontalAdvance(mask_)) <= room;
+        return std::max(metrics.horizontalAdvance(format().widestText()), metrics.horizontalAdvance(largest)) <= room;
     });
     if (fitted.stretch() != font().stretch())
         setFont(fitted);

@@ -22,6 +22,8 @@ public:
     TextBox* keepTextOnEntry();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// A value put there by the form, not typed, may still be one that the mask refuses.
+    bool holdsStorableValue() override;
 
 protected:
     void display(const Value& value) override;

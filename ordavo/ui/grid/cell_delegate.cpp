@@ -10,7 +10,8 @@
 
 namespace ordavo {
 
-CellDelegate::CellDelegate(const GridModel& model, Typed typed, std::function<void()> refused, QObject* parent)
+CellDelegate::CellDelegate(const GridModel& model, Typed typed, std::function<void(const QString&)> refused,
+                           QObject* parent)
     : QStyledItemDelegate(parent), model_(model), typed_(std::move(typed)), refused_(std::move(refused)) {}
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -116,7 +116,13 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
         });
     };
     setItemDelegate(new CellDelegate(
-        *model_, std::bind_front(&Grid::takeTyped, this), [&form] { form.desktop().beep(); }, this));
+        *model_, std::bind_front(&Grid::takeTyped, this),
+        [&form](const QString& why) {
+            form.desktop().beep();
+            if (!why.isEmpty())
+                form.notice(why);
+        },
+        this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
@@ -165,6 +171,11 @@ Grid* Grid::onMove(Action action) {
 
 Grid* Grid::onActivate(Action action) {
     onActivate_ = std::move(action);
+    return this;
+}
+
+Grid* Grid::leavesRowWhen(Condition mayLeave) {
+    mayLeaveRow_ = std::move(mayLeave);
     return this;
 }
 
@@ -295,8 +306,8 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     currentColumn_ = column;
     if (row == cursor_.position() || form().isRefreshing())
         return;
-    // A field that has just refused to be left holds the cursor on its row.
-    if (!form().hasOpenField()) {
+    // A field that has just refused to be left holds the cursor on its row, as does a row that may not be left.
+    if (!form().hasOpenField() && (!mayLeaveRow_ || mayLeaveRow_())) {
         form().attempt([&] {
             cursor_.moveTo(row);
             if (onMove_)
@@ -352,7 +363,28 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     if (hint == QAbstractItemDelegate::SubmitModelCache || (forward && columns()[currentColumn_].goesDown))
         moveDown();
     else if (forward || hint == QAbstractItemDelegate::EditPreviousItem)
-        setCurrentIndex(moveCursor(forward ? MoveRight : MoveLeft, Qt::NoModifier));
+        tabAlong(forward);
+}
+
+bool Grid::tabAlong(bool forward) {
+    const int columnCount = model_->columnCount();
+    const int row = cursor_.position();
+    if (row < 0 || !isEditable(currentColumn_))
+        return false;
+    const int step = forward ? 1 : -1;
+    // Along this row, then the next one: no further, since a row without entry cells has none further on either.
+    for (int place = currentColumn_ + step; std::abs(place - currentColumn_) <= columnCount; place += step) {
+        const int column = (place + columnCount) % columnCount;
+        const QModelIndex cell = model_->index(row + (place < 0 ? -1 : place >= columnCount ? 1 : 0), column);
+        if (!cell.isValid())
+            break;
+        if (isEditable(column) && !isColumnHidden(column)) {
+            setCurrentIndex(cell);
+            return true;
+        }
+    }
+    QTableView::focusNextPrevChild(forward);
+    return true;
 }
 
 bool Grid::moveDown() {
@@ -382,11 +414,18 @@ void Grid::discardTyping() {
 
 bool Grid::event(QEvent* event) {
     // Tab never reaches keyPressEvent. On the last row it leaves the grid as usual.
-    if (event->type() == QEvent::KeyPress && state() != EditingState && columns()[currentColumn_].goesDown) {
+    if (event->type() == QEvent::KeyPress && state() != EditingState) {
         const auto& press = *static_cast<QKeyEvent*>(event);
-        const bool onward = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Return || press.key() == Qt::Key_Enter;
-        if (onward && !press.modifiers().testFlag(Qt::ControlModifier) && moveDown())
+        const bool plain = !press.modifiers().testFlag(Qt::ControlModifier);
+        if (columns()[currentColumn_].goesDown) {
+            const bool onward =
+                press.key() == Qt::Key_Tab || press.key() == Qt::Key_Return || press.key() == Qt::Key_Enter;
+            if (onward && plain && moveDown())
+                return true;
+        } else if ((press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab) && plain &&
+                   tabAlong(press.key() == Qt::Key_Tab)) {
             return true;
+        }
     }
     return QTableView::event(event);
 }

@@ -24,6 +24,8 @@ public:
     Grid* onMove(Action action);
     /// A double click, or Enter, on a row.
     Grid* onActivate(Action action);
+    /// Asked before the auditor moves to another row here; false keeps the current one, and says why.
+    Grid* leavesRowWhen(Condition mayLeave);
     /// The Down key on the last row, or in an empty grid: the place to append a row.
     Grid* onPastLastRow(Action action);
     /// When the editable columns can be changed; by default, whenever the form accepts input.
@@ -62,6 +64,9 @@ private:
 
     bool isEditable(int column) const;
     bool moveDown();
+    /// Tab and Shift+Tab go from an entry cell to the next one along the row, then on to the next row, and at the end
+    /// out of the grid. False when the focus is in no entry cell.
+    bool tabAlong(bool forward);
     void followCursor();
     /// Reads the rows in view and their sums, whose reading failed as they were painted.
     void readShown();
@@ -76,7 +81,7 @@ private:
     GridModel* model_;
     TotalsRow* totals_ = nullptr;
     Action onMove_, onActivate_, onPastLastRow_;
-    Condition editable_;
+    Condition editable_, mayLeaveRow_;
     QString totalsCaption_ = "Total";
     int preferredRows_ = 12;
     int currentColumn_ = 0;

@@ -1,11 +1,13 @@
 #include "ordavo/ifta/forms/register.h"
 #include "ordavo/sample/sample.h"
+#include "ordavo/ui/controls/entry_format.h"
 #include "ordavo/ui/grid/grid.h"
 #include "tests/ordavo/ifta/returns.h"
 #include "tests/ordavo/support/form_test.h"
 #include "tests/support/locations.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QWindow>
 
 namespace ordavo::ifta {
@@ -220,6 +222,30 @@ TEST_F(IftaForms, TypedAdjustmentsAreRecomputedAndStoredAtOnce) {
     EXPECT_TRUE(QFile::exists(home.filePath("fuel.xls")));
 }
 
+TEST_F(IftaForms, TabGoesFromEntryCellToEntryCellAlongTheLines) {
+    const Record quarter = addReturn(q1);
+    for (const char* code : {"IL", "IN"})
+        addLine(quarter, code, {{"taxmiles", 1000}, {"paidgals", 100}});
+    open("ifta2", [&](Driver form) {
+        form.showPage("Fuel Adjustment");
+        form.clickCell(0, "fisobefore");
+        form.type("3\t4\t");
+        form.showPage("Detail");
+        visit(form, "Jur Tax. Miles", [](Driver miles) {
+            miles.clickCell(0, "milesadj");
+            miles.type("0.1\t5\t0.01\t0.2\t");
+            const Grid& lines = miles.grid();
+            const auto focus = [&] { return std::pair(lines.currentIndex().row(), lines.currentIndex().column()); };
+            EXPECT_EQ(focus(), std::pair(1, lines.columnOf("audaddmile")));
+            miles.press(Qt::Key_Backtab, Qt::ShiftModifier);
+            miles.press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(focus(), std::pair(0, lines.columnOf("mmileperc")));
+        });
+    });
+    EXPECT_THAT(listed("v_if_jrtax", {"fisobefore", "audaddfuel", "milesadj", "audaddmile", "mmileperc"}),
+                ElementsAre("3 4 0.1 5 0.01", "0 0 0.2 0 0"));
+}
+
 TEST_F(IftaForms, FactorsGoFromTheSurveysToTheTickedQuarter) {
     for (const QDate period : {q1, q2, q3})
         addLine(addReturn(period), "IL", {{"taxmiles", 10'000}});
@@ -265,6 +291,34 @@ TEST_F(IftaForms, OdometerTotalsCountAndAFailedRunIsNotFinished) {
     });
     EXPECT_THAT(desktop.messages, ElementsAre("No odometer totals exist for 06/30/2024  Diesel"));
     EXPECT_THAT(listed("v_if_jrtax", {"atotmiles"}), ElementsAre("1200", "1000"));
+}
+
+TEST_F(IftaForms, NeitherAnOdometerTotalNorTheIrpPenaltyRateTakesAMinus) {
+    addLine(addReturn(q1), "IL", {{"totmiles", 1000}});
+    store.update(Query("stateinfo"), {{"irppenaltyrate", -10}}); // Stored before a rate was refused its sign.
+    const QStringList before = everythingStored();
+    open("iftaxdue", [&](Driver form) {
+        visit(form, "Add Odometer Values", [](Driver totals) {
+            totals.enterCell(0, "qaudmiles", "-");
+            totals.pasteCell(0, "qaudmiles", "-5");
+            EXPECT_THAT(totals.column("qaudmiles"), ElementsAre("0"));
+            totals.click("OK");
+        });
+    });
+    open("stateinfo", [&](Driver form) {
+        form.enter("irppenaltyrate", "-");
+        form.paste("irppenaltyrate", "-10");
+        EXPECT_EQ(form.text("irppenaltyrate"), "-10.000");
+        form.click("OK");
+        EXPECT_TRUE(form.isOpen());
+        EXPECT_EQ(form.window().focusWidget()->objectName(), "irppenaltyrate");
+        EXPECT_EQ(everythingStored(), before);
+        form.enter("iftapenaltyrate", "-1"); // A rate that the computation does not read keeps its sign.
+        EXPECT_EQ(form.text("iftapenaltyrate"), "-1.000");
+    });
+    EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
+    EXPECT_EQ(desktop.notices.size(), 5);
+    EXPECT_EQ(everythingStored(), before);
 }
 
 TEST_F(IftaForms, TheInterestDateIsProposedAndStoredByOk) {
@@ -318,6 +372,24 @@ TEST_F(IftaForms, ImportedRatesCanBeLookedUp) {
         form.choose("gstcd", "IN");
         EXPECT_THAT(form.column("surtaxamt"), testing::Contains("0.1100").Times(10));
     });
+}
+
+TEST_F(IftaForms, AnUnknownJurisdictionOfTenMegabytesLeavesTheImportFormItsSize) {
+    for (const QByteArray& name : {QByteArray(10 << 20, 'X'), QByteArray("FAR ").repeated(10 << 18)}) {
+        QFile rates(home.filePath("3Q2024.csv"));
+        ASSERT_TRUE(rates.open(QIODevice::WriteOnly));
+        rates.write("Jurisdiction,Unit,Gasoline,Special Diesel\r\n" + name + ",U.S.,$ 0.2750,$ 0.3150\r\n");
+        rates.close();
+        open("iftaupnew", [&](Driver form) {
+            const QSize before = form.window().size();
+            desktop.files = {rates.fileName()};
+            form.click("Import CSV...");
+            EXPECT_THAT(form.window().findChild<QLabel*>("outcome")->text().toStdString(),
+                        HasSubstr("No jurisdiction is known by these names: " + name.left(20).toStdString()));
+            EXPECT_EQ(form.window().size(), before);
+            form.screenshot("iftaupnew-long-name");
+        });
+    }
 }
 
 TEST_F(IftaForms, LookingAtTheSampleAuditChangesNothing) {

@@ -65,6 +65,29 @@ TEST_F(DocumentLists, NoEntryReachesAFileThatIsNotItsOwn) {
     EXPECT_EQ(store.count(Query("wordlist")), 1);
 }
 
+TEST_F(DocumentLists, AnEntryWhoseFileNameIsRefusedIsKeptForCorrection) {
+    list(context.gauditid, "letter.doc");
+    open("wordexceldoc", [&](Driver form) {
+        form.click("New");
+        form.type("memo");
+        form.enter("filename", "../evil.doc");
+        form.click("Save");
+        form.clickCell(0, "users_filename");
+        form.click("New");
+        const QString refused = "\"../evil.doc\" cannot be a file name. It must not be empty or name a folder.";
+        EXPECT_EQ(desktop.takeMessages(), QStringList(3, refused));
+        EXPECT_EQ(form.window().focusWidget()->objectName(), "filename");
+        EXPECT_EQ(form.column("users_filename"), QStringList({"", "memo"}));
+        form.enter("filename", "evil.doc");
+        form.clickCell(0, "users_filename");
+    });
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    QStringList entries;
+    for (const Record& entry : store.load(Query("wordlist").orderBy("filename")))
+        entries << entry.text("users_filename") + "|" + entry.text("filename");
+    EXPECT_EQ(entries, QStringList({"memo|evil.doc", "|letter.doc"}));
+}
+
 TEST_F(DocumentLists, AWorkbookIsListedAtOnceAndOutlivesItsEntry) {
     list(context.gauditid, "letter.doc");
     const auto window = workspace.make("wordexcelxls", nullptr);

@@ -2,6 +2,7 @@
 #include "ordavo/reports/forms/register.h"
 #include "ordavo/sample/sample.h"
 #include "ordavo/store/views.h"
+#include "ordavo/ui/controls/entry_format.h"
 #include "tests/ordavo/print/fixtures.h"
 #include "tests/ordavo/support/form_test.h"
 #include "tests/ordavo/support/paper_tray.h"
@@ -157,6 +158,24 @@ TEST_F(IrpPapers, ALetterShowsThePenaltyThatTheInvoiceOfTheSameRunComputed) {
     EXPECT_THAT(lineOf("qzirpinv1", "Penalty For The Year"), HasSubstr("| 20.00"));
     EXPECT_THAT(print::readFile(desktop.opened.value(0).toLocalFile()).toStdString(), HasSubstr("370.00"));
     EXPECT_EQ(store.first(view("v_taxpayer", context))->date("printdate"), desktop.date);
+}
+
+TEST_F(IrpPapers, ThePenaltyRateTakesNoMinusTypedPastedOrLeftFromBefore) {
+    addAudit();
+    context.girppenaltyrate = -10; // As it could be entered before a rate was refused its sign.
+    open("setirppenalty", [&](Driver rate) {
+        rate.enter("girppenaltyrate", "-");
+        rate.paste("girppenaltyrate", "-5");
+        rate.click("OK");
+        EXPECT_TRUE(rate.isOpen());
+        EXPECT_EQ(context.girppenaltyrate, -10);
+        rate.enter("girppenaltyrate", "10");
+        rate.click("OK");
+        EXPECT_FALSE(rate.isOpen());
+    });
+    EXPECT_EQ(context.girppenaltyrate, 10);
+    EXPECT_THAT(desktop.notices,
+                testing::ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative, EntryFormat::notNegative));
 }
 
 TEST_F(IrpPapers, ANarrowPeriodOfOnePaperDoesNotSpoilTheNext) {

@@ -4,6 +4,7 @@
 #include "ordavo/ui/theme.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTabBar>
@@ -69,16 +70,33 @@ void Driver::showPage(const QString& title) {
     missing("page " + title);
 }
 
-void Driver::enter(const QString& name, const QString& text) {
+QWidget& Driver::goTo(const QString& name) {
     QApplication::processEvents();
     QWidget& box = field(name);
     if (!box.isEnabled())
         missing("field " + name);
     box.setFocus(Qt::TabFocusReason);
     press(Qt::Key_A, Qt::ControlModifier);
+    return box;
+}
+
+void Driver::enter(const QString& name, const QString& text) {
+    QWidget& box = goTo(name);
     text.isEmpty() ? press(Qt::Key_Delete) : type(text);
     if (box.hasFocus())
         press(Qt::Key_Tab);
+}
+
+void Driver::paste(const QString& name, const QString& text) {
+    QWidget& box = goTo(name);
+    pasteHere(text);
+    if (box.hasFocus())
+        press(Qt::Key_Tab);
+}
+
+void Driver::pasteHere(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    press(Qt::Key_V, Qt::ControlModifier);
 }
 
 void Driver::type(const QString& keys) {
@@ -149,6 +167,13 @@ void Driver::clickCell(int row, FieldName name, const QString& alias) {
 void Driver::enterCell(int row, FieldName name, const QString& text, const QString& alias) {
     clickCell(row, name, alias);
     type(text + '\t');
+}
+
+void Driver::pasteCell(int row, FieldName name, const QString& text, const QString& alias) {
+    clickCell(row, name, alias);
+    press(Qt::Key_F2);
+    pasteHere(text);
+    press(Qt::Key_Tab);
 }
 
 void Driver::clickHeading(FieldName name, const QString& alias) {

@@ -24,6 +24,8 @@ public:
     void showPage(const QString& title);
     /// Goes to the field, types over its text and leaves it.
     void enter(const QString& field, const QString& text);
+    /// The same, but the text is pasted with Ctrl+V.
+    void paste(const QString& field, const QString& text);
     /// Types wherever the focus is; "\t" is Tab and "\n" is Enter.
     void type(const QString& keys);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
@@ -39,6 +41,8 @@ public:
     /// A click on a check box's cell ticks it.
     void clickCell(int row, FieldName field, const QString& alias = {});
     void enterCell(int row, FieldName field, const QString& text, const QString& alias = {});
+    /// Opens the cell's editor with F2, pastes the text with Ctrl+V and leaves the cell with Tab.
+    void pasteCell(int row, FieldName field, const QString& text, const QString& alias = {});
     void clickHeading(FieldName field, const QString& alias = {});
     /// What a column shows, from top to bottom.
     QStringList column(FieldName field, const QString& alias = {}) const;
@@ -49,6 +53,9 @@ public:
 private:
     QAbstractButton* findButton(const QString& caption) const;
     QWidget& field(const QString& name) const;
+    /// Gives the field the focus, its text selected.
+    QWidget& goTo(const QString& field);
+    void pasteHere(const QString& text);
 
     QWidget& window_;
 };

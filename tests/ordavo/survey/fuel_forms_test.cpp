@@ -1,3 +1,4 @@
+#include "ordavo/ui/controls/entry_format.h"
 #include "ordavo/ui/grid/grid.h"
 #include "tests/ordavo/survey/survey_test.h"
 
@@ -42,15 +43,24 @@ TEST_F(FuelForms, AReceiptIsCompletedAsItIsTypedAndItsChecksOnlyWarn) {
 }
 
 TEST_F(FuelForms, ANegativeOdometerIsRefusedAndKeepsThePurchaseBeingEdited) {
-    open("if_roadp", [&](Driver form) {
-        form.click("New");
-        form.enter("odomread", "D-1001");
-        form.click("Save");
-        EXPECT_THAT(desktop.notices, Contains("Invalid odometer. It cannot be negative."));
-        EXPECT_TRUE(form.isEnabled("Undo"));
-        form.enter("odomread", "1001");
-        form.click("Save");
+    addTrip({{"begodom", -500}}); // Stored before a reading was refused its sign.
+    const QString invalid = "Invalid odometer. It cannot be negative.";
+    inNextWindow([&](Driver purchase) {
+        EXPECT_EQ(purchase.text("odomread"), "-500");
+        purchase.click("Save"); // The reading was taken from the trip, never typed.
+        EXPECT_EQ(purchase.window().focusWidget()->objectName(), "odomread");
+        purchase.enter("odomread", "-");
+        purchase.paste("odomread", "-1001");
+        EXPECT_EQ(purchase.text("odomread"), "-500");
+        purchase.click("Save");
+        EXPECT_TRUE(purchase.isEnabled("Undo"));
+        EXPECT_EQ(store.count(Query("if_fuelp")), 0);
+        EXPECT_THAT(desktop.notices, ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative, invalid,
+                                                 EntryFormat::notNegative, invalid, invalid));
+        purchase.enter("odomread", "1001");
+        purchase.click("Save");
     });
+    open("if_mlsrv", [](Driver form) { form.click("New Road P..."); });
     EXPECT_THAT(stored("if_fuelp", {"odomread"}), ElementsAre("1001"));
 }
 

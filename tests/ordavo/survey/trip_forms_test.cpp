@@ -1,5 +1,6 @@
 #include "ordavo/ifta/forms/register.h"
 #include "ordavo/survey/trip_miles.h"
+#include "ordavo/ui/controls/entry_format.h"
 #include "tests/ordavo/survey/reports.h"
 #include "tests/ordavo/survey/survey_test.h"
 
@@ -270,6 +271,27 @@ TEST_F(TripForms, ARowMovesTheTripsExplainedGapByWhatItChangedAndATypedGapStays)
     replaceTripRows(store, trip, {{"TX", 120}}, MilesSource::TripMap);
     store.save(trip);
     EXPECT_EQ(gaps(), "50|20|30");
+}
+
+TEST_F(TripForms, AnOdometerReadingIsNeverNegativeTypedPastedOrTakenFromTheLastTrip) {
+    addTrip({{"begodom", 100}, {"endodom", -500}}); // Stored before a reading was refused its sign.
+    const QStringList trips = stored("if_mlsrv", {"begodom", "endodom", "missm"});
+    open("if_mlsrv", [&](Driver form) {
+        form.click("New");
+        EXPECT_EQ(form.text("begodom"), "-500");
+        form.click("Save");
+        EXPECT_TRUE(form.isEnabled("Undo"));
+        EXPECT_EQ(form.window().focusWidget()->objectName(), "begodom");
+        form.enter("begodom", "-");
+        form.paste("endodom", "-1000");
+        form.enter("endodom", "-");
+        EXPECT_EQ(form.text("begodom") + " " + form.text("endodom"), "-500 0");
+        EXPECT_EQ(stored("if_mlsrv", {"begodom", "endodom", "missm"}), trips);
+        form.click("Undo");
+    });
+    EXPECT_THAT(desktop.notices, ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative,
+                                             EntryFormat::notNegative, EntryFormat::notNegative));
+    EXPECT_EQ(stored("if_mlsrv", {"begodom", "endodom", "missm"}), trips);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ public:
                               {{"#", "adjnbr"},
                                {.heading = "Amount",
                                 .field = "adjamount",
-                                .mask = "999,999",
+                                .mask = "-999,999",
                                 .editable = true,
                                 .total = true,
                                 .order = "adjamount desc"},
@@ -474,6 +474,9 @@ TEST(EntryFormat, MasksShapeWhatIsTypedAndStored) {
     EXPECT_EQ(typed(field::text("", 9), "999-99-9999", "123456"), "123-45-6 = 123456");
     EXPECT_EQ(typed(field::number("", 4), ".9999", "0.245"), "0.245 = 0.245");
     EXPECT_EQ(typed(field::number("", 4), "99.99", "100"), "refused");
+    EXPECT_EQ(typed(field::number("", 4), "99.99", "-1"), "refused");
+    EXPECT_EQ(typed(field::number("", 4), "-99.99", "-1"), "-1 = -1");
+    EXPECT_EQ(typed(field::number("", 4), "", "-1"), "-1 = -1");
     EXPECT_EQ(typed(field::date(""), "", "010299"), "01/02/99 = 01/02/1999");
 }
 

@@ -13,7 +13,7 @@ OdometerTotalsForm::OdometerTotalsForm(const Opening& opening)
         *this, quarters_,
         {{"Return Period", "retperiod"},
          {"Fuel Type", "fueltype"},
-         {.heading = "Odometer Total", .field = "qaudmiles", .mask = wholeMask, .editable = true, .width = 28}});
+         {.heading = "Odometer Total", .field = "qaudmiles", .mask = "999,999,999", .editable = true, .width = 28}});
     auto* ok = new Button(*this, "&OK", [this] {
         quarters_.commit();
         quarters_.top();

@@ -94,7 +94,7 @@ QLayout* AdjustmentsPage::milesPerGallon() {
                            {"Reported MPG", "qavempg", mpgMask},
                            {"Audited MPG", "aqavempg", mpgMask},
                            entryColumn("MPG Override", "revmpg", mpgMask),
-                           entryColumn("QTR Penalty", "aqpenalty", "999,999,999.999")});
+                           entryColumn("QTR Penalty", "aqpenalty", "-999,999,999.999")});
     auto* excel = new Button(audited_, "Export to Excel", [this] { excelmpgadj(audited_, audited_.quarters); });
     return column({{list, 1}, row({excel, stretch})});
 }
@@ -102,7 +102,7 @@ QLayout* AdjustmentsPage::milesPerGallon() {
 QLayout* AdjustmentsPage::byRange() {
     auto* rate = new TextBox(audited_, bindVariable(field::number("missmileadj", 5, 4), missmileadj_), factorMask);
     auto* postRate = new Button(audited_, "Update", [this] { changeAllLines({{"mmileperc", missmileadj_}}); });
-    auto* penalty = new TextBox(audited_, bindField(audited_.audit, "penrate"), "999");
+    auto* penalty = new TextBox(audited_, bindField(audited_.audit, "penrate"), "-999");
     penalty->check([this] {
         const bool isRate = audited_.audit.current().number("penrate") >= 0;
         if (!isRate)

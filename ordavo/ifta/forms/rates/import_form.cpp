@@ -15,6 +15,7 @@ namespace ordavo::ifta {
 namespace {
 
 const QString clearinghouseAddress = "https://www.iftach.org";
+constexpr int longestShownName = 60;
 
 } // namespace
 
@@ -23,9 +24,12 @@ RateImportForm::RateImportForm(const Opening& opening)
     setMovable(true);
     progress_->setRange(0, rateImportSteps);
     progress_->setValue(0);
+    outcome_->setObjectName("outcome");
     outcome_->setTextFormat(Qt::PlainText);
     outcome_->setWordWrap(true);
     outcome_->setAlignment(Qt::AlignTop);
+    // The names come from the file: however long they are, the form keeps its size, and cuts the text off.
+    outcome_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     outcome_->setMinimumHeight(3 * fontMetrics().lineSpacing());
     auto* link = new Button(*this, clearinghouseAddress, [this] {
         if (!desktop().open(QUrl(clearinghouseAddress)))
@@ -88,8 +92,12 @@ void RateImportForm::importFile(const QString& path, QDate quarterEnd) {
     if (!stored)
         return;
     QString outcome = QString("%1 rates stored for the quarter ending %2.").arg(result.rates).arg(dateText(quarterEnd));
-    if (!result.unknownNames.isEmpty())
-        outcome += "\nNo jurisdiction is known by these names: " + result.unknownNames.join(", ");
+    if (!result.unknownNames.isEmpty()) {
+        QStringList names;
+        for (const QString& name : result.unknownNames)
+            names << (name.size() > longestShownName ? name.left(longestShownName) + "..." : name);
+        outcome += "\nNo jurisdiction is known by these names: " + names.join(", ");
+    }
     outcome_->setText(outcome);
     if (result.hasFootnotes)
         inform("Footnotes where found in the CSV file.\nCheck for information", "Check footnotes");

@@ -8,7 +8,7 @@
 namespace ordavo::survey {
 namespace {
 
-constexpr auto gallonsMask = "999,999,999";
+constexpr auto gallonsMask = "-999,999,999";
 constexpr auto taxPaid = "Tax Paid";
 constexpr auto jurisdictionOrder = "sampleperiod, bfjur";
 
@@ -37,7 +37,7 @@ FieldGroup* BulkFuelForm::tankFields() {
         if (!goodmonthend(current().date("bfquarter")))
             warn("Invalid month end.", "Please note...");
     });
-    Editor* sample = group->box("Sample Period", "sampleperiod", "999")->onLeave([this] { limitSamplePeriod(); });
+    Editor* sample = group->box("Sample Period", "sampleperiod", "-999")->onLeave([this] { limitSamplePeriod(); });
     period.picker->onChange([sample] { sample->focus(); });
     group->box("Purchase Date", "purchasedate")->check([this] {
         const bool plausible = current().date("purchasedate") < QDate(2100, 1, 1);

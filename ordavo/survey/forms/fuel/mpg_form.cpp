@@ -44,8 +44,8 @@ FieldGroup* MpgForm::rowFields() {
 
 FieldGroup* MpgForm::rangeFields() {
     auto* group = new FieldGroup(*this, "Acceptable Range");
-    minimum_ = group->box("Minimum MPG (0.00)", bindVariable(field::number("minmpg", 2), range_.minimum), "99.99");
-    maximum_ = group->box("Maximum MPG (0.00)", bindVariable(field::number("maxmpg", 2), range_.maximum), "99.99");
+    minimum_ = group->box("Minimum MPG (0.00)", bindVariable(field::number("minmpg", 2), range_.minimum), "-99.99");
+    maximum_ = group->box("Maximum MPG (0.00)", bindVariable(field::number("maxmpg", 2), range_.maximum), "-99.99");
     minimum_->alwaysEnabled();
     maximum_->alwaysEnabled();
     return group;

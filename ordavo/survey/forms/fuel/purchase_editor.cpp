@@ -12,7 +12,7 @@
 namespace ordavo::survey {
 namespace {
 
-constexpr auto gallonsMask = "99,999,999.99";
+constexpr auto gallonsMask = "-99,999,999.99";
 constexpr auto quarterOrder = "retperiod, fueltype, unitno";
 
 /// Whether the field is being left with Tab or Enter, so that the form may say where the focus goes next.
@@ -83,7 +83,7 @@ void PurchaseEditor::addNameBox(const QString& label, FieldName field, const cha
 
 void PurchaseEditor::addReceiptFields() {
     FieldGroup& group = *receiptGroup_;
-    samplePeriod_ = group.box("Sample Period", "sampleperiod", "999");
+    samplePeriod_ = group.box("Sample Period", "sampleperiod", "-999");
     fuelType_ = addFuelType(group);
     const ReturnPeriodFields period = addReturnPeriod(group, "retperiod");
     period.box->onLeave([this] { checkReturnPeriod(); });
@@ -101,8 +101,8 @@ void PurchaseEditor::addReceiptFields() {
 
 FieldGroup* PurchaseEditor::gallonFields() {
     auto* group = new FieldGroup(*this, rows_, "Fuel");
-    group->box("Price Per Gallon", "pricepergallon", "999.999");
-    TextBox* liters = group->box("Liters", "liters", "999,999.99");
+    group->box("Price Per Gallon", "pricepergallon", "-999.999");
+    TextBox* liters = group->box("Liters", "liters", "-999,999.99");
     TextBox* reported = group->box("Taxpaid Gallons Reported", "nogallons", gallonsMask);
     TextBox* audited = group->box("Taxpaid Gallons Audited", "nogalaud", gallonsMask);
     TextBox* shortfall = group->shown("Difference", difference("nogalaud", "nogallons", 2), gallonsMask);

@@ -20,7 +20,7 @@ Record chosenTrip(Store& store, const Context& context) {
 RoadPurchasesForm::RoadPurchasesForm(const Opening& opening, ZipLookup lookUpZip)
     : PurchaseEditor(opening, view("v_if_fuelp", opening.workspace.context()), std::move(lookUpZip)) {
     context().gtripid.clear();
-    auto* number = new TextBox(*this, bindVariable(field::number("numbertodelete"), numberToDelete_), "999");
+    auto* number = new TextBox(*this, bindVariable(field::number("numbertodelete"), numberToDelete_), "-999");
     number->alwaysEnabled();
     Button* deleteSeveral = rowButton("Delete Next Number of Records", [this] { deleteNext(); });
     deleteSeveral->enabledWhen([=, this] { return Decimal::leading(number->text()) > 0 && rows_.hasCurrent(); });

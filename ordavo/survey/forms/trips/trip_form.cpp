@@ -12,6 +12,8 @@ namespace ordavo::survey {
 namespace {
 
 constexpr auto odometerMask = "9,999,999";
+/// Miles and gaps, which may fall below zero where readings do not.
+constexpr auto milesAndGapsMask = "-9,999,999";
 
 } // namespace
 
@@ -46,7 +48,7 @@ FieldGroup* TripForm::tripFields() {
     auto* group = new FieldGroup(*this, rows_, "Trip");
     fuelType_ = addFuelType(*group);
     addReturnPeriod(*group, "tripqtr").box->onLeave([this] { checkReturnPeriod(); });
-    group->box("Sample #", "sampleperiod", "999")->onLeave([this] { checkSamplePeriod(); });
+    group->box("Sample #", "sampleperiod", "-999")->onLeave([this] { checkSamplePeriod(); });
 
     auto* firstDay = new TextBox(*this, bindField(rows_, "tripdate"));
     auto* lastDay = new TextBox(*this, bindField(rows_, "tripenddate"));
@@ -74,7 +76,7 @@ FieldGroup* TripForm::odometerFields() {
     });
     group->box("Ending Odometer", "endodom", odometerMask)->onLeave([this] { rows_.edit(measureElapsedMiles); });
     group->shown("Elapsed Miles", "missm", odometerMask);
-    group->box("Comp. Miles (Rep)", "milesrep", odometerMask)->tip("Jur Reported Miles Total");
+    group->box("Comp. Miles (Rep)", "milesrep", milesAndGapsMask)->tip("Jur Reported Miles Total");
     group->shown("Miles Over or Short", difference("missm", "milesrep"), odometerMask);
     group->shown("Jur Aud Miles Applied", "milesaud", odometerMask)
         ->tip("Audited Jurisdiction Miles Applied on Trips Info.");
@@ -83,9 +85,9 @@ FieldGroup* TripForm::odometerFields() {
 
 FieldGroup* TripForm::gapFields() {
     auto* group = new FieldGroup(*this, rows_, "Odometer Gaps");
-    group->box("Total", "totgaps", odometerMask);
-    group->box("Explained", "exgaps", odometerMask);
-    group->box("Unexplained", "unexgaps", odometerMask);
+    group->box("Total", "totgaps", milesAndGapsMask);
+    group->box("Explained", "exgaps", milesAndGapsMask);
+    group->box("Unexplained", "unexgaps", milesAndGapsMask);
     group->add({}, rowButton("Recalc. &Gaps", [this] { rows_.updateAll(recalculateGaps); }));
     return group;
 }
