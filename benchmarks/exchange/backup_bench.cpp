@@ -98,7 +98,7 @@ void measureXmlViews(const QTemporaryDir& home) {
         });
         bench::report("exchange.xml_view_" + name, milliseconds / 1000, 1, "s");
     };
-    measureView("one_line_10mb", large::xmlTableOfSparseRows(430'000, 1));
+    measureView("one_line_10mb", large::xmlTableOfSparseRows(590'000, 1));
     measureView("long_value_5mb", large::xmlTableWithALongValue(5'000'000));
 }
 
@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
     const Paths paths(home.path());
     paths.create();
     measureLargeFiles(home);
-    measureXmlViews(home);
     const QString zip = home.filePath("backup.zip");
     std::optional<Store> source(paths.database());
     const QString audit = addLargeAudit(*source);
@@ -126,4 +125,6 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     bench::report("exchange.peak_memory", double(usage.ru_maxrss) / 1024, 300, "MiB");
+    // After the peak of the backup's memory, of which the windows are no part.
+    measureXmlViews(home);
 }
