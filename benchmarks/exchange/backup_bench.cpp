@@ -2,11 +2,12 @@
 #include "ordavo/exchange/backup/backup.h"
 #include "ordavo/exchange/backup/restore.h"
 #include "ordavo/exchange/files.h"
+#include "ordavo/exchange/forms/xml_table_form.h"
 #include "ordavo/exchange/registration/inloads.h"
 #include "ordavo/exchange/utilities/data_utilities.h"
 #include "tests/ordavo/support/large_inputs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -98,10 +99,32 @@ void measureLargeFiles(const QTemporaryDir& home) {
     measureFile("xml_table_attributes", refused(large::xmlRowWithAttributes(870'000)));
 }
 
+/// The window that shows an XML file of megabytes on one line, from reading the file to the window standing painted.
+/// Making its table is measured above.
+void measureXmlViews(const QTemporaryDir& home) {
+    Store store(home.filePath("view.sqlite"));
+    Context context;
+    Desktop desktop;
+    Workspace workspace(store, context, Paths(home.path()), desktop);
+    const auto measureView = [&](const std::string& name, const QByteArray& xml) {
+        const QString path = home.filePath("view.xml");
+        writeFile(path, xml);
+        const Records rows = rowsFromXml(xml);
+        const double milliseconds = bench::medianMilliseconds(3, [&] {
+            XmlTableForm form({workspace}, path, rows.front().tablePtr(), rows, "The XML file has been read.");
+            form.grab();
+        });
+        bench::report("exchange.xml_view_" + name, milliseconds / 1000, 1, "s");
+    };
+    measureView("one_line_10mb", large::xmlTableOfSparseRows(590'000, 1));
+    measureView("long_value_5mb", large::xmlTableWithALongValue(5'000'000));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
     const QTemporaryDir home;
     const Paths paths(home.path());
     paths.create();
@@ -125,4 +148,6 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     bench::report("exchange.peak_memory", double(usage.ru_maxrss) / 1024, 300, "MiB");
+    // After the peak of the backup's memory, of which the windows are no part.
+    measureXmlViews(home);
 }

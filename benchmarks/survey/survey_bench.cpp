@@ -9,7 +9,9 @@
 #include "tests/ordavo/support/large_inputs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace ordavo;
 using namespace ordavo::survey;
@@ -41,6 +43,46 @@ double slowestView(Workspace& workspace, const QString& name) {
     return slowest;
 }
 
+/// Shows no window, but notes when a form has been painted, and cancels it.
+class PaintingDesktop : public Desktop {
+public:
+    void notice(const QString&) override {}
+    void runModal(QDialog& window) override {
+        window.show();
+        window.grab();
+        painted = true;
+        window.reject();
+    }
+
+    bool painted = false;
+};
+
+/// From the copying of a MileMaker report to its confirmation standing painted, as the trip survey watches the
+/// clipboard. The median of three pastes.
+double timePaste(bench::SurveyInstallation& large, const QString& report) {
+    PaintingDesktop desktop;
+    Workspace workspace(large.store, large.context, large.workspace.paths(), desktop);
+    registerForms(workspace);
+    const std::unique_ptr<WorkForm> form = workspace.make("if_mlsrv", nullptr);
+    form->findChild<QTimer*>("clipboard")->setInterval(0);
+    const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+    QPushButton* mileMaker =
+        *std::ranges::find(buttons, "MileMaker...", [](auto* button) { return button->text().remove(u'&'); });
+    std::vector<double> times;
+    for (int run = 0; run < 3; ++run) {
+        QApplication::clipboard()->clear();
+        mileMaker->click();
+        desktop.painted = false;
+        times.push_back(bench::milliseconds([&] {
+            QApplication::clipboard()->setText(report);
+            while (!desktop.painted)
+                QApplication::processEvents();
+        }));
+    }
+    std::ranges::sort(times);
+    return times[1];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +99,9 @@ int main(int argc, char** argv) {
     const Records states = store.load(Query("states"));
     bench::report("survey.milemaker_report_10mb",
                   bench::medianMilliseconds(3, [&] { parseMileMaker(pasted, states); }) / 1000, 2, "s");
+
+    const QString pastedLarge = large::mileMakerReportFromAFarPlace(3'400'000); // 20 MB
+    bench::report("survey.paste_confirmation_20mb", timePaste(large, pastedLarge) / 1000, 2, "s");
 
     report("mpg_transfer", bench::medianMilliseconds(3, [&] { transferSample(store, context, {5, 7}); }));
     for (const char* name :

@@ -4,6 +4,7 @@
 #include "ordavo/exchange/utilities/data_utilities.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
+#include "ordavo/ui/controls/long_lines.h"
 #include "ordavo/ui/file_dialog_labels.h"
 #include "ordavo/ui/grid/grid.h"
 
@@ -32,7 +33,7 @@ XmlTableForm::XmlTableForm(const Opening& opening, const QString& path, TablePtr
         columns.push_back({.heading = field.name.c_str(), .field = field.name, .width = int(field.name.size())});
     Cursor& table = openScratch(std::move(shape));
     table.setRows(std::move(rows));
-    auto* text = new QPlainTextEdit(readLines(path).join('\n'));
+    auto* text = new QPlainTextEdit(inShownPieces(readLines(path).join('\n')));
     text->setReadOnly(true);
     arrange(this, {{text, 1}, {new Grid(*this, table, columns), 1}, row({stretch, closeButton(*this)})});
     resize(formSize);

@@ -1,5 +1,6 @@
 #include "ordavo/ui/grid/grid_model.h"
 
+#include "ordavo/ui/controls/long_lines.h"
 #include "ordavo/ui/theme.h"
 
 namespace ordavo {
@@ -97,7 +98,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return QString();
         const std::optional<Value> value = shown(index);
         const QString text = value ? formats_[column].show(*value) : QString();
-        return role == Qt::DisplayRole ? text.section('\n', 0, 0) : text;
+        if (role != Qt::DisplayRole)
+            return text;
+        // Its first line shows, cut in its cell; measuring all of a long one would take seconds.
+        const qsizetype lineEnd = text.indexOf(u'\n');
+        return text.left(std::min(lineEnd < 0 ? text.size() : lineEnd, longestShownLine));
     }
     case Qt::TextAlignmentRole: return formats_[column].alignment().toInt();
     case Qt::ToolTipRole: return columns_[column].tip;

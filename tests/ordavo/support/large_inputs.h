@@ -41,6 +41,11 @@ inline QByteArray xmlRowWithAttributes(int count) {
     return xml + "/></data>";
 }
 
+/// An XML table of one row whose one value is `length` letters without a blank.
+inline QByteArray xmlTableWithALongValue(int length) {
+    return "<data><r><c>" + QByteArray("abcdefghij").repeated(length / 10) + "</c></r></data>";
+}
+
 /// A MileMaker report whose trip begins at a place named by `words` words, each followed by a comma.
 inline QByteArray mileMakerReportFromAFarPlace(int words) {
     return "MileMaker SMB: " + QByteArray("LONG, ").repeated(words) +

@@ -191,6 +191,9 @@ TEST_F(TripForms, ThePasteConfirmationStandsEachHeadingOfTheStateTableOverItsCol
             const QStringList titles = report.document()->find("Total\tToll").block().text().split('\t');
             for (const auto& [title, cell] : {std::pair{"State", 1}, {"Total", 2}, {"Toll", 3}, {"Free", 4}})
                 EXPECT_EQ(left("Total\tToll", int(titles.indexOf(title))), left("\ttx\t", cell)) << heading << title;
+            // Its cities are wider than a tab.
+            for (const char* city : {"1\tDallas", "2\tSanta Fe"})
+                EXPECT_EQ(left("Stop\tCity", 2), left(city, 2)) << city;
             paste.click("Cancel");
         });
         open("if_mlsrv", [](Driver form) { form.click("PC*Miler ..."); });

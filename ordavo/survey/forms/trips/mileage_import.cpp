@@ -5,6 +5,7 @@
 #include "ordavo/survey/quarter_lines.h"
 #include "ordavo/ui/arrange.h"
 #include "ordavo/ui/controls/button.h"
+#include "ordavo/ui/controls/long_lines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,27 +19,32 @@ constexpr std::chrono::seconds pollingInterval(2);
 
 /// PC*MILER may begin the titles of its miles by state at the line's start, over rows whose first column is empty.
 /// Shown one column on, each title stands over its figures.
-QString withStateTitlesOverTheirColumns(const QString& text) {
-    QStringList lines = text.split(u'\n');
-    for (qsizetype at = 0; at + 1 < lines.size(); ++at) {
-        if (lines[at].contains("Total\tToll") && !lines[at].startsWith(u'\t') && lines[at + 1].startsWith(u'\t'))
-            lines[at].prepend(u'\t');
+QString withStateTitlesOverTheirColumns(QString text) {
+    constexpr QStringView titles = u"Total\tToll";
+    for (qsizetype at = text.indexOf(titles); at >= 0; at = text.indexOf(titles, at + titles.size())) {
+        const qsizetype lineStart = text.lastIndexOf(u'\n', at) + 1, nextLine = text.indexOf(u'\n', at) + 1;
+        if (text[lineStart] != u'\t' && nextLine > 0 && nextLine < text.size() && text[nextLine] == u'\t') {
+            text.insert(lineStart, u'\t');
+            ++at;
+        }
     }
-    return lines.join(u'\n');
+    return text;
 }
 
 class ClipboardForm : public WorkForm {
 public:
     ClipboardForm(const Opening& opening, const QString& text)
         : WorkForm(opening, "Ordavo - Paste from PC*Miler/MileMaker") {
-        const QString shown = withStateTitlesOverTheirColumns(text);
-        auto* report = new QPlainTextEdit(shown);
+        const QString shown = inShownPieces(withStateTitlesOverTheirColumns(text));
+        // Laid out as the box will show it, before the text is there to be laid out again.
+        auto* report = new QPlainTextEdit;
         report->setReadOnly(true);
         report->setFocusPolicy(Qt::ClickFocus);
         report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         report->setLineWrapMode(QPlainTextEdit::NoWrap);
         report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         alignColumns(*report, shown);
+        report->setPlainText(shown);
         report->setMinimumSize(680, 380);
         setHelpTopic("clipboard");
         arrange(this, {caption("Paste this information into current trip?"),
