@@ -53,8 +53,8 @@ std::optional<StartFailure> CMapEngine::Initialize() {
     if (!data_->locations.Load(dataPath_, data_->CanadianPostalCodeSetting))
         return StartFailure{0x800A07D2, "Failed to Initialize Cartavel"};
     takeStreetEvents();
-    if (!data_->map.Initialize(dataPath_) && data_->map.hasDamagedFile())
-        return StartFailure{0x800A07D2, "Failed to Initialize Cartavel"};
+    if (!data_->map.Initialize(dataPath_))
+        return StartFailure{0x800A07D2, "Failed to Initialize Cartavel", data_->map.problem()};
     if (!data_->roads.Open(dataPath_))
         return StartFailure{0x800A07D3, "Failed to Initialize Roads"};
     if (!data_->router.Initialize(dataPath_))

@@ -17,6 +17,8 @@ namespace cartavel {
 struct StartFailure {
     quint32 code = 0;
     QString text;
+    /// What is wrong, where more is known than `text` says: the file, and what is wrong with it.
+    QString reason;
 };
 
 /// A stop with the leg that ends there.

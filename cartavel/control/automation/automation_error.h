@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <utility>
 
 namespace cartavel {
 
@@ -16,13 +17,19 @@ public:
     static constexpr quint32 wrongArgumentCount = 0x8002000E;
     static constexpr quint32 readOnlyProperty = 0x800A017F;
 
-    AutomationError(quint32 code, const QString& text) : std::runtime_error(text.toStdString()), code_(code) {}
+    AutomationError(quint32 code, const QString& text, QString reason = {})
+        : std::runtime_error(text.toStdString()), code_(code), reason_(std::move(reason)) {}
 
     quint32 code() const { return code_; }
+    /// What the container is told.
     QString text() const { return QString::fromUtf8(what()); }
+    /// What a container of this process may show beside the text: the file and what is wrong with it, where the
+    /// control knows more than the text says. Often empty.
+    const QString& reason() const { return reason_; }
 
 private:
     quint32 code_;
+    QString reason_;
 };
 
 } // namespace cartavel

@@ -24,7 +24,7 @@ bool CCartavel2::Initialize() {
     if (state_->engine.IsInitialized())
         return true;
     if (const auto failure = state_->engine.Initialize())
-        throw AutomationError(failure->code, failure->text);
+        throw AutomationError(failure->code, failure->text, failure->reason);
     state_->statusBar->showValuePane(state_->engine.data().fuel.IsInitialized());
     state_->arrangeWindows();
     return true;

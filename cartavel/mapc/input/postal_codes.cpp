@@ -19,7 +19,7 @@ constexpr int codeLength = 6;
 constexpr int mostPlaces = 65'535;
 constexpr int mostCodes = junctionIdBase - postalCodeIdBase - 1;
 
-enum Column { Country, Code, PlaceName, Province, ProvinceCode, Latitude = 9, Longitude };
+enum Column { Country, Code, PlaceName, Province, ProvinceCode, Latitude = 9, Longitude, Accuracy, columnCount };
 
 /// The map's code for the province, which the table may give by its current code or by its name.
 int provinceOf(const QString& code, const QString& name) {
@@ -107,6 +107,9 @@ PostalCodeTable readPostalCodes(const QString& path) {
         if (lines[index].trimmed().isEmpty() || cells.value(Country).trimmed() != "CA")
             continue;
         try {
+            if (cells.size() != columnCount)
+                throw CompileError(
+                    QString("the line has %1 of the table's %2 columns").arg(cells.size()).arg(+columnCount));
             const int jurisdiction = provinceOf(cells.value(ProvinceCode), cells.value(Province));
             if (cells.value(ProvinceCode).trimmed().toUpper() == "NU")
                 continue;

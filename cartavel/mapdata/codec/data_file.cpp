@@ -36,8 +36,13 @@ std::optional<QByteArray> readTypedFile(const QString& folder, const QString& fi
     return content;
 }
 
+QString fileOfType(const QString& stem, int dataType) {
+    return dataType == legacyDataType ? stem : stem + ".bin";
+}
+
 std::optional<QByteArray> readFileOfType(const QString& folder, const QString& stem, int dataType) {
-    return dataType == legacyDataType ? readDataFile(folder, stem) : readTypedFile(folder, stem + ".bin", dataType);
+    const QString fileName = fileOfType(stem, dataType);
+    return dataType == legacyDataType ? readDataFile(folder, fileName) : readTypedFile(folder, fileName, dataType);
 }
 
 bool writeInPlace(const QString& path, qint64 offset, const QByteArray& bytes) {

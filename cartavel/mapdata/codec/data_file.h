@@ -22,6 +22,7 @@ std::optional<QByteArray> readDataFile(const QString& folder, const QString& fil
 /// The whole file, its first four bytes included; nothing when it cannot be read or those are not `dataType`.
 std::optional<QByteArray> readTypedFile(const QString& folder, const QString& fileName, int dataType);
 /// For a file that every generation has: `stem` as it is in data type 0, else the typed file `stem`.bin.
+QString fileOfType(const QString& stem, int dataType);
 std::optional<QByteArray> readFileOfType(const QString& folder, const QString& stem, int dataType);
 
 /// Overwrites or extends a file that exists; a gap before `offset` reads as zeros.

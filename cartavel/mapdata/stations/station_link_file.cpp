@@ -90,8 +90,8 @@ bool CStationLinkFile::Create(int slotCount) {
     if (slotCount < 1 || file_->fileName().isEmpty() || (file_->isOpen() && !file_->isWritable()))
         return false;
     file_->close();
-    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-    const bool created = file_->open(readWrite | QIODevice::Truncate, ownerOnly) &&
+    // With the mode of the map's own files: other programs read the links too.
+    const bool created = file_->open(readWrite | QIODevice::Truncate) &&
                          file_->write(ByteWriter().i32(version).i16(slotCount).data()) == headerBytes &&
                          file_->resize(headerBytes + slotBytes * slotCount * data_.roads.roadIdBound());
     slotCount_ = created ? slotCount : 0;

@@ -45,7 +45,7 @@ public:
     bool Open(const QString& path, int wantedSlotCount = defaultSlotCount);
     /// Never makes or changes a file.
     bool openForReading(const QString& path);
-    /// Makes the file that was last opened anew, empty and for its owner alone.
+    /// Makes the file that was last opened anew and empty, readable by others as the map's files are.
     bool Create(int slotCount = defaultSlotCount);
     bool IsOpen() const { return slotCount_ > 0; }
     int slotCount() const { return slotCount_; }

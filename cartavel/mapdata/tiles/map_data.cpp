@@ -1,8 +1,12 @@
 #include "cartavel/mapdata/tiles/map_data.h"
 
+#include "cartavel/mapdata/codec/bytes.h"
+#include "cartavel/mapdata/codec/data_file.h"
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapdata/map_data_set.h"
 #include "cartavel/mapdata/streets/street_link.h"
+
+#include <QFileInfo>
 
 #include <set>
 
@@ -18,6 +22,25 @@ void takeShapes(const Tile& tile, std::set<int>& wanted, RoadShapeSet& shapes) {
                 shapes[RoadKey::national(piece.roadId)] = {float(polylineLength(piece.points)), piece.points};
 }
 
+QString disagreesWithItsLength(const QString& fileName) {
+    return fileName + " is damaged: its length disagrees with what it holds";
+}
+
+/// Why the folder has no usable file `stem` of the data type: it is missing, unreadable, or of another type.
+QString whyNoFileOfType(const QString& folder, const QString& stem, int dataType) {
+    const QString name = fileOfType(stem, dataType);
+    if (!QFileInfo::exists(dataFilePath(folder, name)))
+        return name + " is missing";
+    const std::optional<QByteArray> content = readDataFile(folder, name);
+    if (!content)
+        return name + " cannot be read";
+    ByteReader in(*content);
+    const qint32 type = in.i32();
+    if (!in.ok())
+        return name + " is too short to hold its data type";
+    return QString("%1 is of data type %2, where the places are of type %3").arg(name).arg(type).arg(dataType);
+}
+
 } // namespace
 
 bool CMapData::Initialize(const QString& folder) {
@@ -26,20 +49,24 @@ bool CMapData::Initialize(const QString& folder) {
     if (IsOpen())
         return true;
     exits.Load(folder);
-    damaged_ = exits.wasDamaged();
+    problem_ = exits.wasDamaged() ? disagreesWithItsLength(CExitsFile::fileName) : QString();
     const int dataType = data_.MapDataType;
     const auto nodeFile = readFileOfType(folder, "dataw6", dataType);
     auto nodes = nodeFile ? decodeNodeFile(bytesOf(*nodeFile), dataType) : std::nullopt;
-    damaged_ = damaged_ || (nodeFile && !nodes);
-    if (!nodes)
+    if (!nodes) {
+        problem_ = nodeFile ? disagreesWithItsLength(fileOfType("dataw6", dataType))
+                            : whyNoFileOfType(folder, "dataw6", dataType);
         return false;
+    }
     nodes_ = std::move(*nodes);
     const auto tiles = readFileOfType(folder, "dataw4", dataType);
     if (tiles && tilesAreWhole(bytesOf(*tiles), dataType))
         tileFile_ = *tiles;
-    damaged_ = damaged_ || (tiles && !IsOpen());
-    // A damaged folder is read again, and refused again, when the engine is started once more.
-    if (damaged_)
+    else if (problem_.isEmpty())
+        problem_ = tiles ? disagreesWithItsLength(fileOfType("dataw4", dataType))
+                         : whyNoFileOfType(folder, "dataw4", dataType);
+    // A refused folder is read again, and refused again, when the engine is started once more.
+    if (!problem_.isEmpty())
         tileFile_.clear();
     return IsOpen();
 }

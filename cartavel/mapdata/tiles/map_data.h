@@ -42,13 +42,13 @@ public:
     /// The answers to the address that any control looked for last.
     std::vector<GeocodeResult> geocodeResults;
 
-    /// Reads the nodes, the tiles, and any streets and exits, once; the locations must be loaded first. After a failure
-    /// every tile is empty.
+    /// Reads the nodes, the tiles, and any streets and exits, once; the locations must be loaded first. Fails when the
+    /// node or tile file is missing, of another data type, or damaged, or the exit file is damaged; every tile is then
+    /// empty.
     bool Initialize(const QString& folder);
     bool IsOpen() const { return !tileFile_.isEmpty(); }
-    /// Whether the last `Initialize` met a node, tile or exit file that disagrees with its own length or counts. A
-    /// missing file, or one of another data type, counts as absent.
-    bool hasDamagedFile() const { return damaged_; }
+    /// Why the last `Initialize` failed, naming the file and what is wrong with it; empty when it did not.
+    const QString& problem() const { return problem_; }
     /// The folder of the last `Initialize`.
     const QString& dataFolder() const { return dataFolder_; }
 
@@ -72,7 +72,7 @@ private:
     const MapDataSet& data_;
     QString dataFolder_;
     QByteArray tileFile_;
-    bool damaged_ = false;
+    QString problem_;
     std::vector<MapPoint> nodes_;
 };
 

@@ -100,9 +100,12 @@ Tile readTile(Bytes file, int dataType, int number) {
 }
 
 bool tilesAreWhole(Bytes file, int dataType) {
-    // The file does not say how long its directory is, but it ends where the first tile begins.
-    qint64 directoryEnd = std::min<qint64>(std::ssize(file), entryPosition(dataType, tileDirectorySize));
+    // The file does not say how long its directory is, but it ends where the first tile begins, if not before. A file
+    // that ends sooner is cut short, even where the entries that are left name no tile.
+    qint64 directoryEnd = entryPosition(dataType, tileDirectorySize);
     for (int tile = 0; entryPosition(dataType, tile) < directoryEnd; ++tile) {
+        if (entryPosition(dataType, tile + 1) > std::ssize(file))
+            return false;
         const auto position = tilePosition(file, dataType, tile);
         if (position && !tileAt(file, dataType, *position))
             return false;

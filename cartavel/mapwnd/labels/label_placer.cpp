@@ -37,11 +37,8 @@ void CLabelPlacer::dropUnusableCandidates() {
     const ObstacleGrid obstacles(view_, obstacles_);
     const auto isBlocked = [&obstacles](const LabelCandidate& candidate) { return obstacles.blocks(candidate); };
     const auto isCutOff = [this](const LabelCandidate& candidate) { return !view_.contains(candidate.bounds); };
-    for (LabelGroup& group : groups_) {
-        std::erase_if(group.candidates, isBlocked);
-        if (!std::ranges::all_of(group.candidates, isCutOff))
-            std::erase_if(group.candidates, isCutOff);
-    }
+    for (LabelGroup& group : groups_)
+        std::erase_if(group.candidates, [&](const LabelCandidate& each) { return isCutOff(each) || isBlocked(each); });
     std::erase_if(groups_, [](const LabelGroup& group) { return group.candidates.empty(); });
 }
 

@@ -38,7 +38,7 @@ struct PlacedLabel {
 /// order are always placed alike.
 class CLabelPlacer {
 public:
-    /// A label stays wholly within `view` where it has such a position.
+    /// A label is placed only wholly within `view`: one that the edge would cut in every position is left out.
     explicit CLabelPlacer(QRect view) : view_(view) {}
 
     /// A box with a size is kept clear of all labels.

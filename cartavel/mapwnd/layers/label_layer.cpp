@@ -62,6 +62,8 @@ void LabelLayer::render(RenderFrame& frame) const {
     // The labels' and shields' places depend on no pixel, so both are painted in one go, the shields over the labels.
     constexpr int bandsEachThread = 4;
     LabelGrid grid(frame.bounds.size());
+    if (!frame.options.legend.isEmpty())
+        grid.mark(frame.options.legend);
     for (const QRect dot : frame.dots)
         grid.mark(dot);
     const std::vector<PlacedLabel> labels = frame.labels.Place();

@@ -15,7 +15,7 @@ struct RenderOptions {
     /// A scroll bar's thumb is being dragged: only the ground, the borders and the routes are drawn.
     bool ThumbTracking = false;
     bool BlackWhite = false;
-    /// What the legend is to cover of the view. No label is placed under it.
+    /// What the legend is to cover of the view. No label or shield is placed under it.
     QRect legend;
 };
 

@@ -6,6 +6,7 @@
 #include "cartavel/mapwnd/view/polygon.h"
 #include "cartavel/routing/data_set.h"
 
+#include <optional>
 #include <set>
 
 namespace cartavel {
@@ -79,6 +80,18 @@ void StreetLabels::CollectStreetLabel(const RoadLinkRecord& link, const QPolygon
             .push_back(line);
 }
 
+std::optional<QPoint> StreetLabels::shieldSpotOf(const QPolygon& line, const RoadLabel& shield) const {
+    // From the middle point outwards, alternately on either side of it.
+    const qsizetype middle = line.size() / 2;
+    for (qsizetype step = 0; step < 2 * line.size(); ++step) {
+        const qsizetype index = middle + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
+        if (index >= 0 && index < line.size() &&
+            !frame_.resources.shields.footprint(shield, line[index]).intersects(frame_.options.legend))
+            return line[index];
+    }
+    return std::nullopt;
+}
+
 void StreetLabels::DrawStreetLabels() {
     constexpr int priority = 12;
     struct Run {
@@ -102,11 +115,12 @@ void StreetLabels::DrawStreetLabels() {
                        GetStreetTypeText(street->streetType, WordForm::abbreviated, streets.streetMode());
         text = street->roadClass <= PrimaryClass ? text.toUpper().trimmed() : text.trimmed();
         if (const RoadLabel shield = isFreeway ? ShieldForName(text) : RoadLabel(); shield.kind != ShieldKind::none) {
-            const QPoint centre = line[line.size() / 2];
-            frame_.resources.shields.DrawShield(frame_.painter, shield, centre, frame_.settings.TextColor);
-            frame_.dots.push_back(frame_.resources.shields.footprint(shield, centre));
-            frame_.labels.avoid(frame_.dots.back());
-            shielded.insert(street->nameId);
+            if (const std::optional<QPoint> centre = shieldSpotOf(line, shield)) {
+                frame_.resources.shields.DrawShield(frame_.painter, shield, *centre, frame_.settings.TextColor);
+                frame_.dots.push_back(frame_.resources.shields.footprint(shield, *centre));
+                frame_.labels.avoid(frame_.dots.back());
+                shielded.insert(street->nameId);
+            }
         } else {
             frame_.labels.AddLineLabel(frame_.resources.streetLabel, line, text, priority);
         }

@@ -3,11 +3,13 @@
 #include <QPolygon>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace cartavel {
 
 struct RenderFrame;
+struct RoadLabel;
 struct RoadLinkRecord;
 
 /// Joins the lines that share an end into as few as it can. A line that is there twice counts once.
@@ -35,6 +37,9 @@ private:
 
         auto operator<=>(const Street&) const = default;
     };
+
+    /// The point of the line nearest its middle where the shield is clear of the legend.
+    std::optional<QPoint> shieldSpotOf(const QPolygon& line, const RoadLabel& shield) const;
 
     RenderFrame& frame_;
     std::map<Street, std::vector<QPolygon>> pieces_;

@@ -1,6 +1,7 @@
 #include "cartavel/control/automation/member_table.h"
 #include "cartavel/control/property_page.h"
 #include "cartavel/mapc/output/install_files.h"
+#include "cartavel/mapdata/codec/data_file.h"
 #include "cartavel/mapwnd/map_window.h"
 #include "tests/cartavel/control/control_fixture.h"
 #include "tests/cartavel/support/damaged_bytes.h"
@@ -251,6 +252,34 @@ TEST(DamagedFolder, IsRefusedWhenACountDisagreesWithItsFileOrWithTheOthers) {
         EXPECT_EQ(errorOf([&] { control.Initialize(); }), code);
         // Trying again reads the same damaged folder.
         EXPECT_EQ(errorOf([&] { control.Initialize(); }), code);
+    }
+}
+
+TEST(DamagedFolder, IsRefusedWithoutItsTilesOrNodesOrWithThoseOfAnotherType) {
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"dataw4.bin", false, "dataw4.bin is missing"},
+        {"dataw6.bin", false, "dataw6.bin is missing"},
+        {"dataw4.bin", true, "dataw4.bin is of data type -1, where the places are of type 2"},
+        {"dataw6.bin", true, "dataw6.bin is of data type -1, where the places are of type 2"},
+    };
+    for (const auto& [file, kept, reason] : cases) {
+        TwoStateMap map;
+        const QString folder = map.folder();
+        if (kept)
+            mapc::installFiles({{file, withInt(readDataFile(folder, file).value(), 0, -1)}}, folder);
+        else
+            ASSERT_TRUE(QFile::remove(folder + file));
+
+        DataSet::resetShared();
+        CCartavel2 control;
+        control.SetDataPath(folder);
+        try {
+            control.Initialize();
+            ADD_FAILURE() << reason << ", and the folder is taken";
+        } catch (const AutomationError& error) {
+            EXPECT_EQ(std::tuple(error.code(), error.text(), error.reason()),
+                      std::tuple(0x800A07D2, "Failed to Initialize Cartavel", reason));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "cartavel/routing/fuel/purchase_problem.h"
 #include "tests/cartavel/control/station_fixture.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
@@ -176,6 +177,8 @@ TEST_F(FuelTest, SavingKeepsTheLinksInStep) {
         EXPECT_EQ(call(control, "GetListofTSOnRoute", QVariantList(3))[1], list({2, 20}));
         EXPECT_EQ(control.get("HTSFromTSDat"), 1);
     }
+    // Another program may read the links, as it may the map's files.
+    EXPECT_EQ(QFileInfo(folder + "datawhts").permissions(), QFileInfo(folder + "dataw1.bin").permissions());
     expectCall("GetTSInRadius", {2, map.alpha, 150, list({1, 2}), list({20, 140})}, 2);
 
     EXPECT_EQ(control.get("SetTruckStopComments", {20, QString(250, 'x')}), 1);

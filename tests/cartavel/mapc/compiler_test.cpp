@@ -207,11 +207,16 @@ TEST_F(Compiler, PostalCodesAreFoundOnlyWhenATableIsGiven) {
     EXPECT_EQ(found(compiled, "Toronto, ON"), "TORONTO ###-###");
     EXPECT_THAT(canadianCodes(compiled), testing::UnorderedElementsAre("K1A-###", "###-###"));
 
-    table.open(QIODevice::WriteOnly);
-    table.write(rows[1].toUtf8().replace("K1A 0B1", "K1A 0B"));
-    table.close();
-    EXPECT_EQ(run({"--postal-codes", table.fileName(), out}), 1);
-    EXPECT_THAT(printed, HasSubstr("line 1: \"K1A 0B\" is no postal code."));
+    const std::pair<QString, const char*> unsound[] = {
+        {QString(rows[1]).replace("K1A 0B1", "K1A 0B"), "line 1: \"K1A 0B\" is no postal code."},
+        {"CA\tK1A 0B1\tOttawa", "line 1: the line has 3 of the table's 12 columns."}};
+    for (const auto& [row, message] : unsound) {
+        table.open(QIODevice::WriteOnly);
+        table.write(row.toUtf8());
+        table.close();
+        EXPECT_EQ(run({"--postal-codes", table.fileName(), out}), 1);
+        EXPECT_THAT(printed, HasSubstr(message));
+    }
 
     // Compiled again without the table, the folder has no postal codes of the run before.
     ASSERT_EQ(run({out}), 0) << printed;

@@ -203,17 +203,48 @@ std::vector<int> placesToDamage(const QByteArray& file) {
     return chosen;
 }
 
+/// Whether a folder with a damaged copy of the file loads: true or false where that is known, else nothing.
+std::optional<bool> loadsWithDamaged(const QString& file, bool legacy, bool cut, int position) {
+    constexpr int typeBytes = 4;
+    // Without them there is no map, and their lengths follow from what they hold. The legacy places and roads have
+    // no counts, so that a cut between two records leaves a shorter list.
+    const QStringList needed = legacy
+                                   ? QStringList{"dataw4", "dataw6"}
+                                   : QStringList{"dataw1.bin", "dataw4.bin", "dataw5.bin", "dataw6.bin", "dataw8.bin"};
+    // Optional files with counts: one of another type is absent. The junctions' length is their count.
+    const QStringList counted{"dataw9.bin", "dataw26.bin"};
+    const QStringList typedOptional = counted + QStringList{"dataw10.bin"};
+    // Read for whatever they hold.
+    const QStringList lenient{"DATAWRDS", "datawtoll.bin", legacy ? "dataw3" : "dataw3.bin", "dataw9", "dataw9.1"};
+
+    const bool inTypeWord = position < typeBytes && (!legacy || typedOptional.contains(file));
+    if (lenient.contains(file))
+        return true;
+    if (cut && (needed.contains(file) || (counted.contains(file) && !inTypeWord)))
+        return false;
+    if (!cut && inTypeWord)
+        return typedOptional.contains(file) ? std::optional(true)
+               : needed.contains(file)      ? std::optional(false)
+                                            : std::nullopt;
+    return std::nullopt;
+}
+
+/// Each file cut short at and flipped in chosen bytes. Only the sanitizers judge the answers of a folder that loads.
 TEST_P(EveryDataType, DamagedFilesAreRefusedOrReadHarmlessly) {
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
         const QByteArray whole = folder.read(name);
         for (const int position : placesToDamage(whole)) {
             QByteArray flipped = whole;
             flipped[position] = char(whole[position] ^ (position % 3 ? 0xFF : 0x7F));
-            for (const QByteArray& damaged : {whole.left(position), flipped}) {
-                folder.write(name, damaged);
+            for (const bool cut : {true, false}) {
+                folder.write(name, cut ? whole.left(position) : flipped);
                 MapDataSet victim;
-                victim.load(folder.path(), true);
-                askEverything(victim);
+                const bool loads = victim.load(folder.path(), true);
+                const std::optional<bool> expected = loadsWithDamaged(name, legacy, cut, position);
+                EXPECT_EQ(loads, expected.value_or(loads))
+                    << name.toStdString() << (cut ? " cut at " : " flipped at ") << position;
+                if (loads)
+                    askEverything(victim);
             }
         }
         folder.write(name, whole);

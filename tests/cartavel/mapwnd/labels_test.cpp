@@ -6,6 +6,7 @@
 #include "cartavel/mapwnd/labels/shield_spots.h"
 #include "cartavel/mapwnd/render/map_fonts.h"
 
+#include <functional>
 #include <random>
 
 namespace cartavel {
@@ -77,6 +78,32 @@ TEST_F(LabelTest, ALabelGoesAroundATakenAreaOrIsLeftOut) {
     const std::vector<PlacedLabel> placed = placer.Place();
     ASSERT_EQ(placed.size(), 1U);
     EXPECT_LT(placed[0].position.bounds.right(), 400);
+}
+
+TEST_F(LabelTest, ALabelWithNoWholePositionInTheViewIsLeftOut) {
+    // The taken area leaves the dot at x = 20 only its positions to the left, which the edge cuts.
+    const std::function<void(CLabelPlacer&)> cases[] = {
+        [&](CLabelPlacer& placer) {
+            placer.AddFixedLabel(small, {5, 300}, "Colorado Springs", 7);
+        },
+        [&](CLabelPlacer& placer) {
+            placer.AddFixedLabel(small, {400, 596}, "Monterrey", 7);
+        },
+        [&](CLabelPlacer& placer) {
+            placer.take({18, 150, 200, 100});
+            placer.AddPointLabel(small, {20, 200}, "Thompson", 9);
+        },
+        [&](CLabelPlacer& placer) {
+            placer.AddLineLabel(small, QPolygon{{-200, 500}, {60, 500}}, "Main St", 12);
+        },
+    };
+    for (const auto& addLabel : cases) {
+        CLabelPlacer placer(view);
+        addLabel(placer);
+        for (const PlacedLabel& label : placer.Place())
+            ADD_FAILURE() << label.text.toStdString() << " is placed, at " << label.position.bounds.x() << ", "
+                          << label.position.bounds.y();
+    }
 }
 
 TEST_F(LabelTest, NoLabelTouchesATakenArea) {

@@ -1,6 +1,7 @@
 #include "cartavel/mapdata/geometry/plane.h"
 #include "cartavel/mapwnd/labels/stop_label.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
+#include "cartavel/mapwnd/overlays/legend_picture.h"
 #include "cartavel/mapwnd/render/drawing_resources.h"
 #include "cartavel/routing/itinerary/wall_clock.h"
 #include "tests/cartavel/mapwnd/window_fixture.h"
@@ -153,6 +154,19 @@ TEST_F(RenderTest, PlaceNamesKeepOffTheLabelsOfObjectsAndTheLegend) {
     look(125, km(-40 + 350 * 0.125, -180 * 0.125));
     ASSERT_EQ(pixelOf(westby), QPoint(50, 120));
     EXPECT_EQ(namePixels(), 0);
+}
+
+TEST_F(RenderTest, ShieldsKeepOffTheLegend) {
+    // The shield of I-80 would lie under the legend, of which only the tab is out.
+    const LegendPicture legend = BuildLegend(settings, DrawingResources(settings), {}, 1);
+    const QRect underBody = legend.area(true).adjusted(legend.tabWidth, 0, 0, 0);
+    look(125, km(22.5, -14));
+    EXPECT_EQ(pixelsOf(shieldBlue, underBody), 0);
+    EXPECT_GT(pixelsOf(shieldBlue), 50);
+
+    settings.ShowLegendBox = false;
+    redraw();
+    EXPECT_GT(pixelsOf(shieldBlue, underBody), 50);
 }
 
 TEST_F(RenderTest, TheTruckDrivesAtSixtyMilesAnHourFromTheItinerarysStart) {

@@ -2,6 +2,8 @@
 
 #include "cartavel/mapwnd/gradient/voronoi_sweep.h"
 #include "cartavel/mapwnd/objects/object_layer.h"
+#include "cartavel/mapwnd/overlays/legend_picture.h"
+#include "cartavel/mapwnd/render/drawing_resources.h"
 #include "tests/cartavel/mapwnd/window_fixture.h"
 #include "tests/cartavel/support/test_streets.h"
 
@@ -134,6 +136,21 @@ TEST_F(NumberedStreetTest, HasNoLabel) {
     };
     EXPECT_EQ(textAlong(1.5), 0);
     EXPECT_GT(textAlong(0.5), 0);
+}
+
+TEST_F(NumberedStreetTest, ItsShieldKeepsOffTheLegend) {
+    // The middle of the freeway lies under the legend, of which only the tab is out.
+    TestStreets streets;
+    streets.street("I-80", {km(-2.8, 1.8), km(-2.6, 1.8), km(-2.4, 1.8), km(1, 1.8)}).roadClass = LimitedAccessClass;
+    engine.data().StreetPathSetting = streets.folder(routableStreets);
+    ASSERT_TRUE(engine.data().map.streets.LoadStreetData());
+    look(10, km(1, 1));
+    ASSERT_EQ(pixelOf(km(-2.4, 1.8)), QPoint(60, 220));
+
+    constexpr QRgb shieldBlue = 0xFF0000FF;
+    const LegendPicture legend = BuildLegend(settings, DrawingResources(settings), {}, 1);
+    EXPECT_EQ(pixelsOf(shieldBlue, legend.area(true).adjusted(legend.tabWidth, 0, 0, 0)), 0);
+    EXPECT_GT(pixelsOf(shieldBlue), 50);
 }
 
 TEST(StreetLabels, JoinPiecesWhicheverWayTheyRun) {

@@ -49,7 +49,8 @@ void MapControl::start(const Workspace& workspace) {
         SetDataPath(folder);
         started_ = Initialize();
     } catch (const cartavel::AutomationError& failure) {
-        throw Error(QString("%1 holds no usable map data: %2. See File Locations.").arg(shownFolder, failure.text()));
+        const QString why = failure.reason().isEmpty() ? failure.text() : failure.reason();
+        throw Error(QString("%1 holds no usable map data: %2. See File Locations.").arg(shownFolder, why));
     }
     loadedFolder = folder;
     starterMap_ = chosen.isEmpty();
