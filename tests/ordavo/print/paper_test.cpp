@@ -115,12 +115,30 @@ TEST(Paper, LosesNothingThatIsTooTallOrTooWide) {
 }
 
 TEST(Paper, AFaultNamesItsLine) {
-    for (const char* fault :
-         {"{milez}", "@tabel", "{unit", "@if 1", "@end", "| cell", "@table", "@each nothing\n@end"}) {
+    for (const char* fault : {"{milez}", "@tabel", "{unit", "@if 1", "@end", "| cell", "@table"}) {
         EXPECT_THAT([&] { paperOf(QString("fine\n\n") + fault); },
                     testing::ThrowsMessage<Error>(testing::StartsWith("test, line 3: ")))
             << fault;
     }
+}
+
+TEST(Paper, NamesEverySetThatItLacksAtOnce) {
+    const PrintData unselected = PrintData(threeTrips()).select("");
+    const struct {
+        QString source;
+        PrintData data;
+        QString refusal;
+    } cases[] = {
+        {"{v_a.x}\n\n{count(v_b)}\n\n{sum(trips, miles)}", threeTrips(),
+         "test reads the row sets trips, v_a and v_b: v_a and v_b are missing."},
+        {"{distinct(v_q, unit, \", \")}\n\n{milez}\n\n@each nothing\n@end\n@table\n| M | miles", unselected,
+         "test reads the row sets nothing and v_q, and the selected rows: nothing and v_q are missing, no rows are "
+         "selected, and the variable milez is not set."},
+        {"{count(long)} {v_a.unit}", threeTrips(), "test reads the row set v_a: v_a is missing."},
+    };
+    for (const auto& [source, data, refusal] : cases)
+        EXPECT_THAT([&] { paperOf(source, data); }, testing::ThrowsMessage<Error>(testing::Eq(refusal.toStdString())))
+            << source.toStdString();
 }
 
 TEST(Sources, AllCanBeRead) {
