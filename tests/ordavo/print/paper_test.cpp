@@ -3,6 +3,7 @@
 #include "ordavo/print/markup/sources.h"
 #include "ordavo/print/paper.h"
 #include "ordavo/print/word/template_compiler.h"
+#include "ordavo/store/seed.h"
 #include "tests/ordavo/print/fixtures.h"
 
 #include <QRegularExpression>
@@ -148,6 +149,23 @@ TEST(Sources, AllCanBeRead) {
         parseMarkup(name, sources::text(Kind::Layout, name));
     for (const QString& name : sources::names(Kind::Template))
         compileTemplate(name, sources::text(Kind::Template, name));
+}
+
+TEST(Sources, AnOptionsTextPrintsWhereItsDescriptionSays) {
+    using sources::Kind;
+    QString all;
+    for (const Kind kind : {Kind::Layout, Kind::Piece, Kind::Template}) {
+        for (const QString& name : sources::names(kind))
+            all += sources::text(kind, name);
+    }
+    for (const Record& option : readSeedRows(":/data/seed/options.tsv", "options")) {
+        const QString name = option.text("param");
+        if (!name.startsWith("grep"))
+            continue;
+        const bool read =
+            all.contains(QRegularExpression("\\b" + name + "\\b", QRegularExpression::CaseInsensitiveOption));
+        EXPECT_NE(read, option.text("comments").endsWith("no paper prints this row")) << name.toStdString();
+    }
 }
 
 } // namespace
