@@ -1,9 +1,11 @@
 // ordavo-page: shows an author a layout or a template as it now stands in the checkout, filled with invented rows.
 
+#include "ordavo/core/error.h"
 #include "ordavo/core/text.h"
 #include "ordavo/print/audit_data.h"
 #include "ordavo/print/expression/expression.h"
 #include "ordavo/print/files.h"
+#include "ordavo/print/markup/sets_read.h"
 #include "ordavo/print/markup/sources.h"
 #include "ordavo/print/paper.h"
 #include "ordavo/print/word/definitions.h"
@@ -84,10 +86,16 @@ QString writeSample(const QString& name, const PrintData& data) {
         Paper(name, data).writePdf(name + ".pdf");
         return name + ".pdf";
     }
-    const CompiledTemplate compiled = compileTemplate(name, sources::text(sources::Kind::Template, name));
+    const QString source = sources::text(sources::Kind::Template, name);
+    const CompiledTemplate compiled = compileTemplate(name, source);
     QMap<QString, QString> values;
-    for (const auto& [bookmark, tablefield] : compiled.definitions.asKeyValueRange())
-        values.insert(bookmark.toUpper(), bookmarkValue(tablefield, data));
+    try {
+        for (const auto& [bookmark, tablefield] : compiled.definitions.asKeyValueRange())
+            values.insert(bookmark.toUpper(), bookmarkValue(tablefield, data));
+    } catch (const Error&) {
+        refuseMissingSets(parseMarkup(name, source), data);
+        throw;
+    }
     writeFile(name + ".doc", fillBookmarks(compiled.rtf, values));
     return name + ".doc";
 }

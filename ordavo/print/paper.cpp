@@ -4,6 +4,7 @@
 #include "ordavo/print/files.h"
 #include "ordavo/print/layout/composer.h"
 #include "ordavo/print/layout/page_painter.h"
+#include "ordavo/print/markup/sets_read.h"
 #include "ordavo/print/markup/sources.h"
 
 #include <QBuffer>
@@ -65,7 +66,8 @@ struct Paper::Contents {
     std::vector<PrintedTable> tables;
 };
 
-Paper::Paper(const Markup& layout, PrintData data) {
+// A layout that fails for want of rows names every set it lacks, not just the first.
+Paper::Paper(const Markup& layout, PrintData data) try {
     auto contents =
         std::make_shared<Contents>(Contents{layout.name, look::paper(layout.landscape), look::sideMargin(layout)});
     const Typesetter setter(contents->faces);
@@ -92,6 +94,9 @@ Paper::Paper(const Markup& layout, PrintData data) {
         page.insert(page.end(), margins.begin() + headerSize, margins.end());
     }
     contents_ = std::move(contents);
+} catch (const Error&) {
+    refuseMissingSets(layout, data);
+    throw;
 }
 
 Paper::Paper(const QString& layoutName, PrintData data)

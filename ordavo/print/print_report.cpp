@@ -74,7 +74,7 @@ bool produce(WorkForm& form, const QString& outputName, const std::function<void
 bool PrintReport::printreport(const QString& name, Output output, const PrintData& data,
                               std::optional<int> orientation) {
     bool found = false;
-    const bool succeeded = produce(form_, name, [&] {
+    const bool succeeded = produce(form_, titleOr(name), [&] {
         std::optional<Markup> layout = storedLayout(form_.store(), name);
         found = layout.has_value();
         if (found)
@@ -86,7 +86,7 @@ bool PrintReport::printreport(const QString& name, Output output, const PrintDat
 }
 
 bool PrintReport::printFile(const QString& name, Output output, const PrintData& data) {
-    return produce(form_, name,
+    return produce(form_, titleOr(name),
                    [&] { run(parseMarkup(name, sources::text(sources::Kind::Layout, name)), output, data); });
 }
 

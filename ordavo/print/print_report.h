@@ -17,7 +17,8 @@ bool produce(WorkForm& form, const QString& outputName, const std::function<void
 /// Prints layouts for a form. Each failure is reported to the auditor, and gives false. Not inside a transaction.
 class PrintReport {
 public:
-    explicit PrintReport(WorkForm& form) : form_(form) {}
+    /// A failure names the paper by `title`, as the auditor chose it, or else by its layout's name.
+    explicit PrintReport(WorkForm& form, QString title = {}) : form_(form), title_(std::move(title)) {}
 
     /// A layout of the table `reports`. The orientation, 0 or 1, overrides the stored one.
     bool printreport(const QString& name, Output output, const PrintData& data, std::optional<int> orientation = {});
@@ -33,7 +34,10 @@ public:
     void run(Markup layout, Output output, const PrintData& data, std::optional<int> orientation = {});
 
 private:
+    QString titleOr(const QString& name) const { return title_.isEmpty() ? name : title_; }
+
     WorkForm& form_;
+    QString title_;
 };
 
 /// Previews a layout file over the cursor's rows as they stand; the layout may also read them by the cursor's alias.

@@ -10,14 +10,14 @@
 
 namespace ordavo::print {
 
-bool WordReport::printreport(WordState state, const QString& dotName, const PrintData& data) {
+bool WordReport::printreport(WordState state, const QString& dotName, const PrintData& data, const QString& title) {
     if (std::exchange(form_.context().gcloseworddocs, false))
         waiting_.clear();
     bool done = true;
     if (state == WordState::Show)
         return waiting_.isEmpty() || openInOffice(form_, std::exchange(waiting_, {}));
     const QString name = normalized(dotName);
-    return produce(form_, name, [&] { done = process(state, name, data); }) && done;
+    return produce(form_, title.isEmpty() ? name : title, [&] { done = process(state, name, data); }) && done;
 }
 
 bool WordReport::process(WordState state, const QString& dotName, const PrintData& data) {

@@ -19,7 +19,9 @@ class WordReport {
 public:
     explicit WordReport(WorkForm& form) : form_(form) {}
 
-    bool printreport(WordState state, const QString& dotName = {}, const PrintData& data = {});
+    /// A failure names the document by `title`, as the auditor chose it, or else by its template's name.
+    bool printreport(WordState state, const QString& dotName = {}, const PrintData& data = {},
+                     const QString& title = {});
 
 private:
     bool process(WordState state, const QString& dotName, const PrintData& data);

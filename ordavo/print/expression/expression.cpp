@@ -42,6 +42,8 @@ class Parser {
 public:
     explicit Parser(const QString& source) : source_(source), tokens_(tokensOf(source)) {}
 
+    const Expression::Names& names() const { return names_; }
+
     Term whole() {
         if (tokens_.size() > maxTokens)
             throw Error("The expression is too long.");
@@ -86,7 +88,34 @@ private:
             return constant(*number);
         if (token.isEmpty() || !(token[0].isLetter() || token[0] == '_'))
             fail();
-        return accept("(") ? call(token, arguments()) : named(token);
+        if (!accept("("))
+            return name(token);
+        const auto values = valuesOverRows(token);
+        overRows_ += int(values.has_value());
+        std::vector<Term> terms = arguments();
+        overRows_ -= int(values.has_value());
+        if (values)
+            noteRows(qsizetype(*values), terms);
+        return call(token, std::move(terms));
+    }
+
+    Term name(const QString& token) {
+        if (!token.contains('.'))
+            (overRows_ > 0 ? names_.rowFields : names_.plain).append(token);
+        else if (const QString set = token.section('.', 0, 0); set != u"outer")
+            names_.sets.append(set);
+        return named(token);
+    }
+
+    /// A name first among more arguments than the values is that of a set; with one more, it may be a condition.
+    void noteRows(qsizetype values, const std::vector<Term>& terms) {
+        const qsizetype spare = qsizetype(terms.size()) - values;
+        if ((spare == 1 || spare == 2) && !terms[0].name.isEmpty()) {
+            names_.rowFields.removeOne(terms[0].name);
+            (spare == 2 ? names_.sets : names_.setsOrFields).append(terms[0].name);
+        } else if (overRows_ == 0) {
+            names_.overPlace = true;
+        }
     }
 
     std::vector<Term> arguments() {
@@ -116,12 +145,17 @@ private:
     QString source_;
     QStringList tokens_;
     qsizetype next_ = 0;
+    Expression::Names names_;
+    int overRows_ = 0; ///< How deep among the arguments of functions over rows.
 };
 
 } // namespace
 
-Expression::Expression(const QString& source)
-    : source_(source.trimmed()), evaluate_(Parser(source_).whole().evaluate) {}
+Expression::Expression(const QString& source) : source_(source.trimmed()) {
+    Parser parser(source_);
+    evaluate_ = parser.whole().evaluate;
+    names_ = parser.names();
+}
 
 QString quotedText(const QString& text) {
     return '"' + QString(text).replace('"', R"(" + '"' + ")").replace('\n', R"(" + chr(10) + ")") + '"';

@@ -223,6 +223,11 @@ const QHash<QString, Special>& specials() {
 
 } // namespace
 
+std::optional<std::size_t> valuesOverRows(const QString& name) {
+    const auto aggregate = aggregates().find(name);
+    return aggregate == aggregates().end() ? std::nullopt : std::optional(aggregate->needed);
+}
+
 Decimal numberOf(const Value& value) {
     if (value.kind() != Kind::Number && !isBlankText(value))
         throw Error(QString("\"%1\" is not a number.").arg(value.toString()));

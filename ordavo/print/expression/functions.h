@@ -15,6 +15,10 @@ struct Term {
 /// An operator or a function applied to its arguments. Throws Error for an unknown name or a wrong count.
 Term call(const QString& name, std::vector<Term> arguments);
 
+/// How many values a function over rows takes besides its set and its condition, such as 1 for `sum`; nothing for
+/// any other function.
+std::optional<std::size_t> valuesOverRows(const QString& name);
+
 /// A value's number; a blank text counts as 0. Throws Error for anything else.
 Decimal numberOf(const Value& value);
 

@@ -41,7 +41,8 @@ void ReportPicker::produceTicked(const ReportRun& run, std::span<const Report> r
         if (!pages_->isTicked(report.choice))
             continue;
         showProgress(report.choice);
-        print::produce(*this, captions_.value(report.choice), [&] { report.produce(run); });
+        const QString& title = captions_.value(report.choice);
+        print::produce(*this, title, [&] { report.produce(run.titled(title)); });
     }
 }
 
@@ -55,7 +56,7 @@ void ReportPicker::makeTicked(std::span<const Document> documents, const std::fu
         print::produce(*this, captions_.value(document.choice), [&] {
             if (!prepared)
                 prepared = data();
-            word.printreport(print::WordState::Make, document.dotName, *prepared);
+            word.printreport(print::WordState::Make, document.dotName, *prepared, captions_.value(document.choice));
         });
     }
     if (prepared)

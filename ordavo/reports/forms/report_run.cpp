@@ -14,6 +14,12 @@ ReportRun ReportRun::adding(std::function<void(print::PrintData&)> more) const {
     return run;
 }
 
+ReportRun ReportRun::titled(const QString& title) const {
+    ReportRun run = *this;
+    run.title_ = title;
+    return run;
+}
+
 print::PrintData ReportRun::data() const {
     print::PrintData data = print::dataOf(form);
     if (more_)
@@ -26,11 +32,11 @@ Records ReportRun::rowsOf(std::string_view name) const {
 }
 
 void ReportRun::file(const QString& layout, const print::PrintData& data) const {
-    print::PrintReport(form).printFile(layout, output_, data);
+    print::PrintReport(form, title_).printFile(layout, output_, data);
 }
 
 void ReportRun::stored(const QString& layout, const print::PrintData& data) const {
-    print::PrintReport(form).printreport(layout, output_, data);
+    print::PrintReport(form, title_).printreport(layout, output_, data);
 }
 
 void ReportRun::stampPrintDate() const {

@@ -20,6 +20,8 @@ public:
 
     /// The same run, in which `more` adds to the data of every paper.
     ReportRun adding(std::function<void(print::PrintData&)> more) const;
+    /// The same run, whose papers are named to the auditor by this title when they fail.
+    ReportRun titled(const QString& title) const;
 
     /// What every paper of the audit may read, as it is stored now.
     print::PrintData data() const;
@@ -39,6 +41,7 @@ public:
 private:
     print::Output output_;
     std::function<void(print::PrintData&)> more_;
+    QString title_;
 };
 
 } // namespace ordavo::reports

@@ -3,6 +3,7 @@
 #include "ordavo/print/markup/sources.h"
 #include "ordavo/print/paper.h"
 #include "ordavo/print/word/template_compiler.h"
+#include "ordavo/store/seed.h"
 #include "tests/ordavo/print/fixtures.h"
 
 #include <QRegularExpression>
@@ -115,12 +116,30 @@ TEST(Paper, LosesNothingThatIsTooTallOrTooWide) {
 }
 
 TEST(Paper, AFaultNamesItsLine) {
-    for (const char* fault :
-         {"{milez}", "@tabel", "{unit", "@if 1", "@end", "| cell", "@table", "@each nothing\n@end"}) {
+    for (const char* fault : {"{milez}", "@tabel", "{unit", "@if 1", "@end", "| cell", "@table"}) {
         EXPECT_THAT([&] { paperOf(QString("fine\n\n") + fault); },
                     testing::ThrowsMessage<Error>(testing::StartsWith("test, line 3: ")))
             << fault;
     }
+}
+
+TEST(Paper, NamesEverySetThatItLacksAtOnce) {
+    const PrintData unselected = PrintData(threeTrips()).select("");
+    const struct {
+        QString source;
+        PrintData data;
+        QString refusal;
+    } cases[] = {
+        {"{v_a.x}\n\n{count(v_b)}\n\n{sum(trips, miles)}", threeTrips(),
+         "test reads the row sets trips, v_a and v_b: v_a and v_b are missing."},
+        {"{distinct(v_q, unit, \", \")}\n\n{milez}\n\n@each nothing\n@end\n@table\n| M | miles", unselected,
+         "test reads the row sets nothing and v_q, and the selected rows: nothing and v_q are missing, no rows are "
+         "selected, and the variable milez is not set."},
+        {"{count(long)} {v_a.unit}", threeTrips(), "test reads the row set v_a: v_a is missing."},
+    };
+    for (const auto& [source, data, refusal] : cases)
+        EXPECT_THAT([&] { paperOf(source, data); }, testing::ThrowsMessage<Error>(testing::Eq(refusal.toStdString())))
+            << source.toStdString();
 }
 
 TEST(Sources, AllCanBeRead) {
@@ -130,6 +149,23 @@ TEST(Sources, AllCanBeRead) {
         parseMarkup(name, sources::text(Kind::Layout, name));
     for (const QString& name : sources::names(Kind::Template))
         compileTemplate(name, sources::text(Kind::Template, name));
+}
+
+TEST(Sources, AnOptionsTextPrintsWhereItsDescriptionSays) {
+    using sources::Kind;
+    QString all;
+    for (const Kind kind : {Kind::Layout, Kind::Piece, Kind::Template}) {
+        for (const QString& name : sources::names(kind))
+            all += sources::text(kind, name);
+    }
+    for (const Record& option : readSeedRows(":/data/seed/options.tsv", "options")) {
+        const QString name = option.text("param");
+        if (!name.startsWith("grep"))
+            continue;
+        const bool read =
+            all.contains(QRegularExpression("\\b" + name + "\\b", QRegularExpression::CaseInsensitiveOption));
+        EXPECT_NE(read, option.text("comments").endsWith("no paper prints this row")) << name.toStdString();
+    }
 }
 
 } // namespace

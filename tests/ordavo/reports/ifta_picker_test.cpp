@@ -131,6 +131,20 @@ TEST_F(IftaPapers, AFailedOutputIsNamedAndTheRunGoesOnWithItsTicksKept) {
     EXPECT_THAT(desktop.opened, IsEmpty());
 }
 
+TEST_F(IftaPapers, APaperThatFailsIsNamedByItsTitle) {
+    addAudit();
+    open("auditreportqz", [&](Driver form) {
+        form.showPage("End of Audit");
+        form.click("Audit Jacket");
+        form.click("Preview"); // installs the stored layout, which an agency may then spoil
+        store.update(Query("reports").where("objtype", 9), {{"expr", "{nosuchname}"}});
+        desktop.takeMessages();
+        form.click("Preview");
+        EXPECT_THAT(desktop.takeMessages().join('\n').toStdString(),
+                    testing::StartsWith("Audit Jacket could not be produced.\n\njacket, line 1: "));
+    });
+}
+
 TEST_F(IftaPapers, TheIndexIsCopiedOnceAndKeepsItsRequiredLines) {
     addAudit();
     const auto toggle = [](Driver form, const QString& paper) {
