@@ -2,6 +2,8 @@
 
 #include "cartavel/control/cartavel.h"
 #include "cartavel/control/module.h"
+#include "cartavel/mapwnd/map_window.h"
+#include "cartavel/mapwnd/view/view_transform.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -51,6 +53,25 @@ TEST(Library, RunsTheDocumentedExampleAsAContainerWould) {
     EXPECT_EQ(run.trimmed(), shown.trimmed()) << "docs/embedding.md no longer shows the example that this test runs";
 }
 
+/// The map window that the control holds hands out its settings and its view, and a container may work them.
+TEST(Library, LendsTheMapWindowsSettingsAndView) {
+    CCartavel2 map;
+    map.SetDataPath(locations::built("map"));
+    ASSERT_TRUE(map.Initialize());
+    CMapWnd* window = map.findChild<CMapWnd*>();
+    ASSERT_NE(window, nullptr);
+
+    EXPECT_FALSE(window->settings().setLeftButtonAction(clickDragObject + 1));
+    EXPECT_TRUE(window->settings().setLeftButtonAction(clickDragObject));
+    EXPECT_EQ(map.get("LeftButtonAction"), clickDragObject);
+
+    const QPoint middle(window->view().widthPx / 2, window->view().heightPx / 2);
+    const std::optional<LatLon> centre = window->transform().ClientToGeo(middle);
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->latitude, map.get("MapLatitude").toInt() / 1e6, 0.05);
+    EXPECT_NEAR(centre->longitude, map.get("MapLongitude").toInt() / 1e6, 0.05);
+}
+
 /// The library's table of dynamic symbols holds what a container uses and none of the inside.
 TEST(Library, ExportsOnlyWhatAContainerUses) {
     QProcess nm;
@@ -62,7 +83,8 @@ TEST(Library, ExportsOnlyWhatAContainerUses) {
 
     const QRegularExpression surface(
         R"(cartavel::(CCartavel2|CMapWnd|CCartavel2PropPage|CFolderDialog|AutomationObject|TripObject|CItinerary)"
-        R"(|CItineraryOptions|CItineraryStop|CRoadDataObj|CTerminal|StatusPane|readValue|objectValue)"
+        R"(|CItineraryOptions|CItineraryStop|CRoadDataObj|CTerminal|StatusPane|DisplaySettings|CViewTransform)"
+        R"(|readValue|objectValue)"
         R"(|automationClasses|createObject|memberReference)\b)");
     QStringList inside;
     for (const QString& line : symbols) {
