@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cartavel/mapdata/library_export.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -8,7 +10,7 @@
 namespace cartavel {
 
 /// What a container is told when a call cannot be made at all. Members report their own failures in their results.
-class AutomationError : public std::runtime_error {
+class CARTAVEL_EXPORT AutomationError : public std::runtime_error {
 public:
     static constexpr quint32 classNotAvailable = 0x80040111;
     static constexpr quint32 memberNotFound = 0x80020003;

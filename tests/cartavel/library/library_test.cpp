@@ -84,7 +84,7 @@ TEST(Library, ExportsOnlyWhatAContainerUses) {
     const QRegularExpression surface(
         R"(cartavel::(CCartavel2|CMapWnd|CCartavel2PropPage|CFolderDialog|AutomationObject|TripObject|CItinerary)"
         R"(|CItineraryOptions|CItineraryStop|CRoadDataObj|CTerminal|StatusPane|DisplaySettings|CViewTransform)"
-        R"(|readValue|objectValue)"
+        R"(|AutomationError|readValue|objectValue)"
         R"(|automationClasses|createObject|memberReference)\b)");
     QStringList inside;
     for (const QString& line : symbols) {
