@@ -66,8 +66,10 @@ void DownloadLine::requireColumns(int columns, int mayLackEmpty) const {
                         .arg(ended ? "" : ", so the file is cut short"));
 }
 
-void DownloadLine::requireUncut() const {
-    if (!ended && filled > 0)
+void DownloadLine::requireUncut(const QStringList& firstCells) const {
+    const QString first = row.at(0).toString().trimmed();
+    if (!ended && filled == 1 &&
+        std::ranges::any_of(firstCells, [&](const QString& cell) { return cell.startsWith(first); }))
         throw Error("The file ends inside the line, so it is cut short.");
 }
 

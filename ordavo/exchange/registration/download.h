@@ -30,9 +30,9 @@ struct DownloadLine {
     void requireColumns(int columns, int mayLackEmpty = 0) const;
     /// All of its table's columns.
     void requireColumns() const { requireColumns(int(row.table().fields().size())); }
-    /// For a line of no kind that the inload reads: at the end of the file, without its line end, it is what is left
-    /// of a line cut short, such as "SC" of "SCHDL".
-    void requireUncut() const;
+    /// For a line of no kind that the inload reads: at the end of the file, without its line end, one that is only the
+    /// beginning of the first cell of such a kind, such as "SC" of "SCHDL", is what is left of a line cut short.
+    void requireUncut(const QStringList& firstCells) const;
     void requireNumbers() const;
     /// Two letters.
     QString jurisdiction(FieldName field) const;

@@ -56,7 +56,7 @@ void requireLayout(const DownloadLine& line) {
         quarterKey(line);
         line.jurisdiction("jurisdict");
         return;
-    case LineKind::Other: return line.requireUncut();
+    case LineKind::Other: return line.requireUncut({"B#", "FEIN", "SCHDL"});
     }
 }
 

@@ -50,7 +50,7 @@ void requireLayout(const DownloadLine& line, const QString& fein) {
         readYear(line.text("regyearend"));
         line.jurisdiction("jur");
         return;
-    case LineKind::Other: return line.requireUncut();
+    case LineKind::Other: return line.requireUncut({fein});
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ordavo/core/error.h"
 #include "ordavo/print/files.h"
 #include "ordavo/print/sheets/workbook.h"
+#include "ordavo/store/dbf/format.h"
 
 #include <QtEndian>
 
@@ -61,14 +62,12 @@ QByteArray words(std::initializer_list<int> values) {
     return data.bytes;
 }
 
-/// Windows' Latin-1 text of at most 255 characters, after its length. What it lacks becomes "?".
+/// Text of at most 255 characters in code page 1252, after its length. What the code page lacks becomes "?".
 QByteArray shortText(const QString& text) {
-    QByteArray latin1;
+    QByteArray bytes;
     for (const QChar symbol : QStringView(text).left(longestText))
-        latin1 += symbol.unicode() > 0xFF || (symbol.unicode() >= 0x80 && symbol.unicode() < 0xA0)
-                      ? '?'
-                      : char(symbol.unicode());
-    return char(latin1.size()) + latin1;
+        bytes += dbf::codePageByte(symbol.unicode()).value_or('?');
+    return char(bytes.size()) + bytes;
 }
 
 } // namespace

@@ -23,15 +23,6 @@ bool isSpecial(int code) {
     return code >= firstSpecial && code < firstSpecial + int(specials.size());
 }
 
-std::optional<char> byteOf(char16_t code) {
-    if (code == 0) // Readers take it for padding.
-        return std::nullopt;
-    if (code <= 0xFF && !isSpecial(code))
-        return char(code);
-    const auto found = std::ranges::find(specials, code);
-    return found == specials.end() ? std::nullopt : std::optional(char(firstSpecial + (found - specials.begin())));
-}
-
 QString unescaped(const QString& text) {
     static const QRegularExpression reference("&#([0-9]{1,5});");
     QString result;
@@ -46,13 +37,22 @@ QString unescaped(const QString& text) {
 
 } // namespace
 
+std::optional<char> codePageByte(char16_t code) {
+    if (code == 0) // Readers take it for padding.
+        return std::nullopt;
+    if (code <= 0xFF && !isSpecial(code))
+        return char(code);
+    const auto found = std::ranges::find(specials, code);
+    return found == specials.end() ? std::nullopt : std::optional(char(firstSpecial + (found - specials.begin())));
+}
+
 QByteArray encodeText(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char16_t code = text[at].unicode();
         const bool looksEscaped = code == u'&' && at + 1 < text.size() && text[at + 1] == u'#';
-        if (const auto byte = byteOf(code); byte && !looksEscaped)
+        if (const auto byte = codePageByte(code); byte && !looksEscaped)
             bytes += *byte;
         else
             bytes += "&#" + QByteArray::number(code) + ';';

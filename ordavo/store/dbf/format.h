@@ -17,6 +17,8 @@ enum class Dialect {
 
 QByteArray encodeText(const QString& text);
 QString decodeText(QByteArrayView bytes, Dialect dialect);
+/// The byte that stands for the character in code page 1252; nothing for one that the code page lacks, nor for 0.
+std::optional<char> codePageByte(char16_t code);
 
 /// Sizes and places in the two files, in bytes.
 namespace layout {

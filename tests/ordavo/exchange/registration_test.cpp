@@ -205,6 +205,13 @@ TEST_F(RegistrationTest, ADownloadCutShortOrNoneAtAllIsRefusedWhole) {
         expectRefused(file, content, message);
 }
 
+TEST_F(RegistrationTest, ALastLineOfNoKindWithoutItsLineEndIsNoCut) {
+    // A line that a download may end with, unlike the beginning of one cut short, such as "SC" of "SCHDL".
+    for (const char* name : {"ifta.txt", "irp.txt"})
+        for (const char* last : {"TOTAL\t\t\t\t\t\tnone", "END"})
+            EXPECT_NO_THROW(loaderOf(name, sample(name) + last)()) << name << " ending in " << last;
+}
+
 TEST(Uploads, MatchTheirFormatsByteForByte) {
     const AuditedYear audited{
         Store::create("ir_yr", {{"irpaccnt", "40017"}, {"fleet_no", "001"}, {"regyearend", QDate(2024, 12, 31)}}),

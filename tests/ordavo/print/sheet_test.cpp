@@ -1,6 +1,7 @@
 #include "ordavo/core/error.h"
 #include "ordavo/print/files.h"
 #include "ordavo/print/sheets/sheet.h"
+#include "ordavo/store/dbf/format.h"
 #include "tests/ordavo/print/fixtures.h"
 
 #include <QStandardPaths>
@@ -33,8 +34,10 @@ QStringList excel2Cells(const QByteArray& file) {
         const auto word = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
         QString cell = QChar(u'A' + word(2)) + QString::number(word(0) + 1) + ' ';
         if (kind == label)
-            cell +=
-                '"' + QString::fromLatin1(bytes.mid(place + attributes + 1, quint8(bytes[place + attributes]))) + '"';
+            cell += '"' +
+                    dbf::decodeText(bytes.mid(place + attributes + 1, quint8(bytes[place + attributes])),
+                                    dbf::Dialect::Plain) +
+                    '"';
         else
             cell += QString::number(std::bit_cast<double>(qFromLittleEndian<quint64>(bytes.constData() + 7)), 'g', 17);
         cells << cell;
@@ -42,7 +45,7 @@ QStringList excel2Cells(const QByteArray& file) {
     return cells;
 }
 
-const Records excel2Rows = {trip("=1+1", 1'234'567.5_d, {2024, 3, 31}), trip("Zoë €1", 1.05_d),
+const Records excel2Rows = {trip("=1+1", 1'234'567.5_d, {2024, 3, 31}), trip("Zoë’s €1 ✓", 1.05_d),
                             trip("", -2, {}, QString(300, u'x'))};
 const std::vector<std::string> excel2Fields = {"unit", "miles", "day", "long", "remark"};
 
@@ -81,8 +84,8 @@ TEST(Sheet, TheFieldListAlsoMakesAnExcel2Worksheet) {
     EXPECT_EQ(dimensions->second, QByteArray("\x00\x00\x04\x00\x00\x00\x05\x00", 8)) << "rows 0 to 3, columns 0 to 4";
     EXPECT_EQ(excel2Cells(file),
               QStringList({"A1 \"unit\"", "B1 \"miles\"", "C1 \"day\"", "D1 \"long\"", "E1 \"remark\"", "A2 \"=1+1\"",
-                           "B2 1234567.5", "C2 45382", "D2 \"Yes\"", "A3 \"Zo\u00eb ?1\"", "B3 1.05", "D3 \"No\"",
-                           "B4 -2", "D4 \"No\"", "E4 \"" + QString(255, u'x') + '"'}));
+                           "B2 1234567.5", "C2 45382", "D2 \"Yes\"", "A3 \"Zo\u00eb\u2019s \u20ac1 ?\"", "B3 1.05",
+                           "D3 \"No\"", "B4 -2", "D4 \"No\"", "E4 \"" + QString(255, u'x') + '"'}));
     EXPECT_THROW(writeFields(folder.filePath("missing/sheet.xls"), {"unit"}, excel2Rows, SheetFile::Excel2), Error);
     EXPECT_THROW(writeFields(path, {"unit"}, Records(16'384, excel2Rows[0]), SheetFile::Excel2), Error);
 }
@@ -94,9 +97,10 @@ TEST(Sheet, AnExcel2WorksheetReadsBackInAnotherProgram) {
     const QString path = folder.filePath("fleet.xls");
     writeFields(path, excel2Fields, excel2Rows, SheetFile::Excel2);
     const QStringList read = converted({path}, "csv:Text - txt - csv (StarCalc):59,,76", folder);
-    EXPECT_EQ(QString::fromUtf8(readFile(read[0])),
-              "unit;miles;day;long;remark\n=1+1;1234567.5;03/31/2024;Yes;\nZo\u00eb ?1;1.05;;No;\n;-2;;No;" +
-                  QString(255, u'x') + '\n');
+    EXPECT_EQ(
+        QString::fromUtf8(readFile(read[0])),
+        "unit;miles;day;long;remark\n=1+1;1234567.5;03/31/2024;Yes;\nZo\u00eb\u2019s \u20ac1 ?;1.05;;No;\n;-2;;No;" +
+            QString(255, u'x') + '\n');
 }
 
 } // namespace
