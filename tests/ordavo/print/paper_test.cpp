@@ -126,6 +126,19 @@ TEST(Paper, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
     }
 }
 
+TEST(Paper, TheCarrierInTheBlockOfWhoIsAuditedStandsOnOneLine) {
+    for (const char* frame : {"@use schedule | Gap Miles Survey | By unit | ifta", "@use letterhead"}) {
+        const Paper paper =
+            paperOf(QString(frame) + "\n@use carrier_fields\n", carrierData("Prairie Lark Freight Lines, Inc."));
+        const QTemporaryDir folder;
+        paper.writePdf(folder.filePath("a.pdf"));
+        const QString read = outputOf("pdftotext", {"-layout", folder.filePath("a.pdf"), "-"});
+        EXPECT_TRUE(read.contains(QRegularExpression("Carrier +Prairie Lark Freight Lines, Inc\\. +FEIN")))
+            << frame << '\n'
+            << read.toStdString();
+    }
+}
+
 TEST(Paper, LosesNothingThatIsTooTallOrTooWide) {
     const QString remark = QString("word ").repeated(6000) + QString(400, 'Z');
     const QString source = "@table\n| Remark | remark\n" + QString("| M | miles | amount\n").repeated(12);
