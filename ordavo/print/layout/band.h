@@ -28,6 +28,8 @@ struct Band {
     double height = 0;
     double spaceBefore = 0; ///< Dropped at the top of a page.
     bool keepWithNext = false;
+    /// A line of a run of rows, such as those of a table's group: a page turn leaves no single one of them on its own.
+    bool row = false;
     bool startsPage = false;
     /// What stands above this band when it is the first of a page: the headings of its table and groups.
     std::shared_ptr<const Bands> repeated;

@@ -26,20 +26,34 @@ BandPtr cutTop(Band& band, double height) {
     return top;
 }
 
+/// Whether each band stays on the page of the next: when it asks to, and where a page turn would leave a single row of
+/// a run on either side, alone under its heading at the foot of one page or over its total at the head of the next.
+std::vector<bool> keptWithNext(const Bands& bands) {
+    const auto row = [&](std::size_t index) { return index < bands.size() && bands[index]->row; };
+    std::vector<bool> kept(bands.size());
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        const bool firstOfRun = row(index) && row(index + 1) && (index == 0 || !row(index - 1));
+        const bool lastButOne = row(index) && row(index + 1) && !row(index + 2);
+        kept[index] = bands[index]->keepWithNext || firstOfRun || lastButOne;
+    }
+    return kept;
+}
+
 class Paginator {
 public:
     explicit Paginator(const BodyRoom& room) : room_(room), y_(room.firstTop) {}
 
     std::vector<Page> deal(const Bands& bands) {
+        const std::vector<bool> kept = keptWithNext(bands);
         for (std::size_t first = 0, end = 1; first < bands.size(); first = end++) {
-            while (end < bands.size() && bands[end - 1]->keepWithNext && !bands[end]->startsPage)
+            while (end < bands.size() && kept[end - 1] && !bands[end]->startsPage)
                 ++end;
-            const std::span<const BandPtr> kept(&bands[first], end - first);
-            const double height = heightOf(kept);
-            const Band& head = *kept.front();
+            const std::span<const BandPtr> together(&bands[first], end - first);
+            const double height = heightOf(together);
+            const Band& head = *together.front();
             if (!fresh_ && (head.startsPage || (!fits(head.spaceBefore + height) && fitsFreshPage(head, height))))
                 turnPage(head);
-            for (const BandPtr& band : kept)
+            for (const BandPtr& band : together)
                 place(band);
         }
         return std::move(pages_);

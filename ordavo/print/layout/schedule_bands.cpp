@@ -171,6 +171,7 @@ private:
 
     void addDetail(const Line& line) {
         Band& band = add();
+        band.row = true;
         band.height = placeCells(band, line, font_, linePadding) + linePadding;
         if (!line.label.isEmpty())
             placeNote(band, line.label, {edges_[count_ > 1] + padding_, width_ - padding_, Align::Left, band.height});

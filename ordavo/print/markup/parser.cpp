@@ -211,7 +211,9 @@ private:
         boxed_ = words.removeAll("boxed") > 0;
         if (fields) {
             const QString value = words.removeAll("ruled") > 0 ? "u" : "";
-            const QStringList pair = {"19k", "31" + value};
+            // A letter's larger type on its narrower lines gives the values more of the room.
+            const QStringList pair =
+                markup_.letter ? QStringList{"15k", "35" + value} : QStringList{"19k", "31" + value};
             columns_ = words.contains("2") ? pair + pair : QStringList{"30k", "70" + value};
         } else {
             columns_ = words;

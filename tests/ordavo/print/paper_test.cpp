@@ -59,6 +59,31 @@ TEST(Paper, EveryRowReachesThePdfOnceUnderRepeatedHeadings) {
     EXPECT_THROW(paper.writePdf(folder.filePath("missing/a.pdf")), Error);
 }
 
+TEST(Paper, AGroupsHeadingAndItsTotalEachKeepTwoRowsAcrossAPageTurn) {
+    Records rows;
+    for (int row = 0; row < 90; ++row)
+        rows.push_back(trip(QString("U%1").arg(row / 5), 1));
+    // Space of growing height above the table moves the page turns through every place in a group.
+    for (int space = 0; space < 70; space += 3) {
+        const Paper paper = paperOf(QString("@space %1\n").arg(space) + byUnit, PrintData().select("trips", rows));
+        ASSERT_GT(paper.pageCount(), 1);
+        for (const int page : paper.allPages()) {
+            const QStringList lines = paper.text(page).trimmed().split('\n');
+            const QStringList body = lines.mid(1, lines.size() - 2);
+            SCOPED_TRACE(QString("space %1, page %2:\n%3").arg(space).arg(page + 1).arg(body.join('\n')).toStdString());
+            ASSERT_GE(body.size(), 3);
+            if (body[0].endsWith("(continued)")) {
+                EXPECT_TRUE(body[1].startsWith("row ") && body[2].startsWith("row ")) << "a page opens on one row";
+            }
+            if (page + 1 < paper.pageCount()) {
+                EXPECT_TRUE(body.last().startsWith("Sum") ||
+                            (body.last().startsWith("row ") && body[body.size() - 2].startsWith("row ")))
+                    << "a page ends on one row";
+            }
+        }
+    }
+}
+
 TEST(Paper, ATotalsCaptionStandsOnTheLineOfItsFigures) {
     // Figures fill the width, so the narrow first column gains no spare room.
     const QString figures = QString("| Miles | miles * 1000000 | amount | sum\n").repeated(6);
@@ -99,6 +124,19 @@ TEST(Paper, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
                 }
             }
         }
+    }
+}
+
+TEST(Paper, TheCarrierInTheBlockOfWhoIsAuditedStandsOnOneLine) {
+    for (const char* frame : {"@use schedule | Gap Miles Survey | By unit | ifta", "@use letterhead"}) {
+        const Paper paper =
+            paperOf(QString(frame) + "\n@use carrier_fields\n", carrierData("Prairie Lark Freight Lines, Inc."));
+        const QTemporaryDir folder;
+        paper.writePdf(folder.filePath("a.pdf"));
+        const QString read = outputOf("pdftotext", {"-layout", folder.filePath("a.pdf"), "-"});
+        EXPECT_TRUE(read.contains(QRegularExpression("Carrier +Prairie Lark Freight Lines, Inc\\. +FEIN")))
+            << frame << '\n'
+            << read.toStdString();
     }
 }
 
