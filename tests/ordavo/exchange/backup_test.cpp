@@ -178,7 +178,10 @@ TEST_F(BackupTest, TheWrongArchiveIsRefused) {
     EXPECT_THAT(total, refusal("Taxpayer exists"));
     EXPECT_THAT([&] { restoreMerge(store, paths, "TWO", zip); }, refusal("Incorrect taxpayer"));
     tamper("files['trucksx.dbf'] = b'TWO'.join(files['trucksx.dbf'].rsplit(b'ONE', 1))");
-    EXPECT_THAT([&] { restoreMerge(store, paths, "ONE", zip); }, refusal("another audit"));
+    const auto foreignRow = refusal("another audit: row 1 of trucksx belongs to the audit TWO");
+    EXPECT_THAT([&] { restoreMerge(store, paths, "ONE", zip); }, foreignRow);
+    Store elsewhere(home.filePath("elsewhere.sqlite"));
+    EXPECT_THAT([&] { restoreTotal(elsewhere, paths, zip); }, foreignRow);
     backUpAllAudits(store, paths, zip);
     EXPECT_THAT(total, refusal("several audits"));
     tamper("files['trucksx.dbf'] = b'SIX'.join(files['trucksx.dbf'].rsplit(b'TWO', 1))");
