@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 
 #include <sys/resource.h>
@@ -303,6 +304,35 @@ TEST_F(BackupTest, AFullDiskLeavesTheLastBackupAndTheAuditsAlone) {
     }
     EXPECT_EQ(readFile(zip), last);
     EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(BackupTest, AFullDiskIsBlamedOnTheArchiveAskedFor) {
+    // Memos that do not pack smaller, so that the archive outgrows each of its tables.
+    QRandomGenerator random(25);
+    for (const std::string_view table : backedUpTables) {
+        for (const Field& field : schema::table(table)->fields()) {
+            if (!field.isMemo())
+                continue;
+            QString memo(20'000, ' ');
+            std::ranges::generate(memo, [&] { return QChar('a' + random.bounded(26)); });
+            store.update(ofAudit(table, "ONE"), {{field.name, memo}});
+        }
+    }
+    // As the room grows, the disk fills while a table waits for its widths, as it is written, or as it is packed.
+    int failures = 0;
+    for (rlim_t room = 1000;; room *= 2) {
+        SCOPED_TRACE(room);
+        try {
+            const FullDisk disk(room);
+            backUpAudit(store, paths, "ONE", zip);
+            break;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message().toStdString(),
+                        testing::MatchesRegex("The archive " + zip.toStdString() + " cannot be written: [^/]*\\."));
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 3);
 }
 
 } // namespace
