@@ -17,8 +17,9 @@ if ! xdpyinfo >/dev/null 2>&1; then
     Xvfb "$DISPLAY" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     # A window manager, so that windows are maximised, titled and given the keyboard as on a desktop. Metacity draws
-    # only the title bar buttons that a window's functions allow, as the common desktops do; openbox goes by the
-    # decorations a window asks for, and so shows whether the two agree.
+    # only the title bar buttons that a window's functions allow, as the common desktops do. Openbox draws a minimise
+    # button on every dialog, and beside it maximise and close, whatever the window asks for; it leaves out only the
+    # resize handle of a window that cannot be resized, and maximises only one that may be moved and resized.
     dbus-launch --exit-with-session "${ORDAVO_WINDOW_MANAGER:-metacity}" >/dev/null 2>&1 &
 fi
 export ORDAVO_HOME=${ORDAVO_HOME:-$(mktemp -d)}

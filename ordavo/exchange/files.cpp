@@ -23,7 +23,7 @@ QByteArray readFile(const QString& path) {
 void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(QString("The file %1 cannot be written: %2.").arg(path, failureOf(file)));
+        throw WriteFailure(path, failureOf(file));
 }
 
 QStringList readLines(const QString& path, bool* endsInLineEnd) {

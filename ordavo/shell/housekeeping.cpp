@@ -60,7 +60,11 @@ void cleanUpData(Store& store, const StatusLine& status) {
         store.removeOrphans("ir_yrjr", "yr_keyid", "ir_yr");
     });
     status("Packing the tables...");
-    store.pack();
+    try {
+        store.pack();
+    } catch (const Error& error) {
+        throw PackingFailed(error.message());
+    }
 }
 
 } // namespace ordavo::shell

@@ -1,6 +1,7 @@
 #include "ordavo/exchange/backup/backup.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/file_failure.h"
 #include "ordavo/exchange/backup/copy_tables.h"
 
 namespace ordavo::exchange {
@@ -9,8 +10,13 @@ namespace {
 void backUp(Store& store, const Paths& paths, const std::function<Query(std::string_view)>& rowsOf,
             const QString& zipPath, const StatusLine& status) {
     CopyTables copies(paths, status);
-    copies.fill(store, rowsOf);
-    copies.pack(zipPath);
+    try {
+        copies.fill(store, rowsOf);
+        copies.pack(zipPath);
+    } catch (const WriteFailure& failure) {
+        // The tables are steps on the way to the archive, which is the file that the auditor asked for.
+        throw Error(QString("The archive %1 cannot be written: %2.").arg(zipPath, failure.reason));
+    }
     copies.keep();
 }
 

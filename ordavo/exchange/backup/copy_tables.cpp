@@ -185,7 +185,11 @@ void CopyTables::pack(const QString& zipPath) const {
         files << file.filePath();
     // Made among the tables, so that whatever a kill leaves of it goes with their folder.
     const QString built = folder_.filePath(builtName);
-    writeZip(built, files, {}, status_);
+    try {
+        writeZip(built, files, {}, status_);
+    } catch (const ZipError& error) {
+        throw ZipError(error.code, QString(error.message()).replace(built, zipPath));
+    }
     deliver(built, zipPath);
 }
 

@@ -61,9 +61,14 @@ void mergeTable(Store& store, const CopyTables& copies, std::string_view table, 
     const schema::StoredTable& stored = *schema::find(table);
     const bool isStamped = stored.table->has("timestamp");
     const QHash<QByteArray, qint64> stamps = localStamps(store, ofAudit(table, auditId));
+    qint64 number = 0;
     copies.forEach(table, [&](Record&& copy) {
+        ++number;
         if (copy.text(stored.auditField) != auditId)
-            throw RestoreRefused("This backup holds rows of another audit. Quiting restore.");
+            throw RestoreRefused(QString("This backup holds rows of another audit: row %1 of %2x belongs to the "
+                                         "audit %3. Quiting restore.")
+                                     .arg(number)
+                                     .arg(QString::fromStdString(std::string(table)), copy.text(stored.auditField)));
         const auto local = stamps.find(copy.keyid().toUtf8());
         if (local == stamps.end())
             store.save(copy);

@@ -11,6 +11,7 @@ namespace ordavo::shell {
 
 OptionsForm::OptionsForm(const Opening& opening) : WorkForm(opening, "Options") {
     removeCloseBox();
+    setFixedToContents();
     const std::optional<Record> user = store().first(Query("user"));
     auto* grid = new Grid(
         *this, options_,
@@ -63,6 +64,7 @@ FileLocationsForm::FileLocationsForm(const Opening& opening)
                          {.field = "browse", .value = [](const Record&) { return Value(); }, .width = 3},
                      })) {
     setMovable(true); // A form of its own kind, not a work form.
+    setFixedToContents();
     grid_->setEditTriggers(Grid::EditKeyPressed | Grid::AnyKeyPressed);
     connect(grid_, &Grid::doubleClicked, this, [this](const QModelIndex& cell) {
         if (cell.column() == grid_->columnOf("path"))

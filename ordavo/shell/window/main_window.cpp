@@ -129,6 +129,11 @@ void MainWindow::cleanUp() {
             statusBar()->showMessage(step);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
+    } catch (const PackingFailed& error) {
+        outcome = {"The rows of deleted audits were removed and the fuel types written in capitals, but the database "
+                   "could not be packed. " +
+                       error.message(),
+                   "An error has occurred", Message::Icon::Stop};
     } catch (const Error& error) {
         outcome = {"The clean-up could not be completed. " + error.message(), "An error has occurred",
                    Message::Icon::Stop};

@@ -23,13 +23,14 @@ constexpr quint32 textMemo = 1;
 /// A sign, 39 digits and a point: the longest that a Decimal is written.
 constexpr int widestNumber = 41;
 
-void check(bool done, const QFile& file) {
+/// `named`: the file that the auditor knows of, when `file` is only a temporary one on the way to it.
+void check(bool done, const QFile& file, const QString& named = {}) {
     if (!done)
-        throw Error(QString("The file %1 cannot be written: %2.").arg(QFileInfo(file).fileName(), failureOf(file)));
+        throw WriteFailure(named.isEmpty() ? QFileInfo(file).fileName() : named, failureOf(file));
 }
 
-void put(QFile& file, const QByteArray& bytes) {
-    check(file.write(bytes) == bytes.size(), file);
+void put(QFile& file, const QByteArray& bytes, const QString& named = {}) {
+    check(file.write(bytes) == bytes.size(), file, named);
 }
 
 template <class Whole>
@@ -159,9 +160,10 @@ std::vector<std::string> shortNames(const Table& table) {
     return names;
 }
 
-Writer::Writer(QString path, TablePtr table) : path_(std::move(path)), table_(std::move(table)), waiting_(path_) {
+Writer::Writer(QString path, TablePtr table)
+    : path_(std::move(path)), name_(QFileInfo(path_).fileName()), table_(std::move(table)), waiting_(path_) {
     std::ranges::transform(table_->fields(), std::back_inserter(columns_), narrowestColumn);
-    check(waiting_.open(), waiting_);
+    check(waiting_.open(), waiting_, name_);
 }
 
 void Writer::add(const Record& row) {
@@ -174,7 +176,7 @@ void Writer::add(const Record& row) {
     }
     QByteArray length;
     appendWhole(length, quint32(row_.size()));
-    put(waiting_, length + row_);
+    put(waiting_, length + row_, name_);
     ++rowCount_;
 }
 
@@ -187,10 +189,10 @@ void Writer::finish() {
     if (const QFileInfo info(path_); hasMemos(columns_))
         memos.emplace(info.path() + '/' + info.completeBaseName() + ".fpt");
 
-    check(waiting_.flush() && waiting_.seek(0), waiting_);
+    check(waiting_.flush() && waiting_.seek(0), waiting_, name_);
     const auto take = [&](qint64 size) {
         QByteArray bytes = waiting_.read(size);
-        check(bytes.size() == size, waiting_);
+        check(bytes.size() == size, waiting_, name_);
         return bytes;
     };
     for (quint32 number = 0; number < rowCount_; ++number) {

@@ -29,6 +29,8 @@ private:
     QByteArray header() const;
 
     QString path_;
+    /// The table's file name, by which a failure to write its waiting rows is told.
+    QString name_;
     TablePtr table_;
     std::vector<Column> columns_;
     QTemporaryFile waiting_;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 
 #include <sys/resource.h>
@@ -178,7 +179,10 @@ TEST_F(BackupTest, TheWrongArchiveIsRefused) {
     EXPECT_THAT(total, refusal("Taxpayer exists"));
     EXPECT_THAT([&] { restoreMerge(store, paths, "TWO", zip); }, refusal("Incorrect taxpayer"));
     tamper("files['trucksx.dbf'] = b'TWO'.join(files['trucksx.dbf'].rsplit(b'ONE', 1))");
-    EXPECT_THAT([&] { restoreMerge(store, paths, "ONE", zip); }, refusal("another audit"));
+    const auto foreignRow = refusal("another audit: row 1 of trucksx belongs to the audit TWO");
+    EXPECT_THAT([&] { restoreMerge(store, paths, "ONE", zip); }, foreignRow);
+    Store elsewhere(home.filePath("elsewhere.sqlite"));
+    EXPECT_THAT([&] { restoreTotal(elsewhere, paths, zip); }, foreignRow);
     backUpAllAudits(store, paths, zip);
     EXPECT_THAT(total, refusal("several audits"));
     tamper("files['trucksx.dbf'] = b'SIX'.join(files['trucksx.dbf'].rsplit(b'TWO', 1))");
@@ -300,6 +304,35 @@ TEST_F(BackupTest, AFullDiskLeavesTheLastBackupAndTheAuditsAlone) {
     }
     EXPECT_EQ(readFile(zip), last);
     EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(BackupTest, AFullDiskIsBlamedOnTheArchiveAskedFor) {
+    // Memos that do not pack smaller, so that the archive outgrows each of its tables.
+    QRandomGenerator random(25);
+    for (const std::string_view table : backedUpTables) {
+        for (const Field& field : schema::table(table)->fields()) {
+            if (!field.isMemo())
+                continue;
+            QString memo(20'000, ' ');
+            std::ranges::generate(memo, [&] { return QChar('a' + random.bounded(26)); });
+            store.update(ofAudit(table, "ONE"), {{field.name, memo}});
+        }
+    }
+    // As the room grows, the disk fills while a table waits for its widths, as it is written, or as it is packed.
+    int failures = 0;
+    for (rlim_t room = 1000;; room *= 2) {
+        SCOPED_TRACE(room);
+        try {
+            const FullDisk disk(room);
+            backUpAudit(store, paths, "ONE", zip);
+            break;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message().toStdString(),
+                        testing::MatchesRegex("The archive " + zip.toStdString() + " cannot be written: [^/]*\\."));
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 3);
 }
 
 } // namespace

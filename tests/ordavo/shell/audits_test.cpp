@@ -150,6 +150,19 @@ TEST_F(AuditsTest, CleanUpRemovesOrphansAndRespellsFuelsWithoutStamping) {
                 testing::AllOf(testing::Contains("audtrack"), testing::Not(testing::Contains("if_qtr"))));
 }
 
+TEST_F(AuditsTest, CleanUpThatCannotPackSaysThatTheCleaningIsStored) {
+    const QString key = addAudit().keyid();
+    store.insert("if_mlsrv", {{"taxpayerid", key}, {"fueltype", " diesel"}});
+    store.insert("if_mlsrv", {{"taxpayerid", "gone"}});
+    failPacking();
+    command("Clean Up Data").trigger();
+    EXPECT_THAT(desktop.messages.last().toStdString(),
+                testing::StartsWith("The rows of deleted audits were removed and the fuel types written in capitals, "
+                                    "but the database could not be packed. "));
+    EXPECT_EQ(store.count(Query("if_mlsrv")), 1);
+    EXPECT_EQ(store.first(Query("if_mlsrv"))->text("fueltype"), "DIESEL");
+}
+
 TEST_F(AuditsTest, SamplePeriodsAreCheckedAgainstBothSides) {
     Record audit = addAudit({{"irp_begdate", QDate(2024, 4, 1)}, {"irp_enddate", QDate(2025, 3, 31)}});
     const QString missing = "At least one sample period is missing.";

@@ -46,6 +46,15 @@ TEST_F(ShellTest, SmallFormsStoreWhatWasTypedHoweverTheyAreClosed) {
     EXPECT_EQ(store.first(Query("files"))->text("path"), "/opt/programs/writer");
 }
 
+TEST_F(ShellTest, TheOptionsAndTheFileLocationsKeepTheirSize) {
+    for (const auto& [command, closing] : {std::pair{"Options...", "Cancel"}, {"File Location Info...", "Close"}}) {
+        choose(command, [&](Driver form) {
+            EXPECT_EQ(form.window().minimumSize(), form.window().maximumSize()) << command;
+            form.click(closing);
+        });
+    }
+}
+
 TEST_F(ShellTest, NameListsArePruned) {
     store.remove(Query("vendor"));
     for (const char* name : {"Zed Oil", "Able Oil", "Mid Fuel"})

@@ -84,6 +84,16 @@ void StoreTest::failReadsOf(const char* table, const char* field, int allowed) {
         nullptr);
 }
 
+void StoreTest::failPacking() {
+    // VACUUM copies the file through a database that it attaches.
+    sqlite3_set_authorizer(
+        databaseAt(paths.database()),
+        [](void*, int action, const char*, const char*, const char*, const char*) {
+            return action == SQLITE_ATTACH ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+}
+
 void StoreTest::writeAsAnotherWorkstation(const char* statement) {
     if (sqlite3_exec(databaseAt(paths.database()), statement, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::logic_error(std::string("Could not run ") + statement);

@@ -31,6 +31,8 @@ protected:
     /// Makes every statement that reads `field` of `table` fail, once `allowed` of them have been run, until
     /// allowReads().
     void failReadsOf(const char* table, const char* field, int allowed = 0);
+    /// Makes packing the file fail, as when the disk has no room for its copy, until allowReads().
+    void failPacking();
     void allowReads();
     /// Runs the statement on the database past the store, unseen by its cursors.
     void writeAsAnotherWorkstation(const char* statement);
