@@ -27,8 +27,11 @@ QJsonObject parseRequest(const QByteArray& line) {
     return document.object();
 }
 
-QJsonObject errorAnswer(quint32 code, const QString& text) {
-    return {{"error", "0x" + QString::number(code, 16).toUpper()}, {"text", text}};
+QJsonObject errorAnswer(quint32 code, const QString& text, const QString& reason = {}) {
+    QJsonObject answer{{"error", "0x" + QString::number(code, 16).toUpper()}, {"text", text}};
+    if (!reason.isEmpty())
+        answer["reason"] = reason;
+    return answer;
 }
 
 QByteArray compact(const QJsonObject& object) {
@@ -79,7 +82,7 @@ QByteArray Host::answer(const QByteArray& line) {
                   {"args", values_.toJson(arguments)},
                   {"events", std::exchange(events_, {})}};
     } catch (const AutomationError& error) {
-        answer = errorAnswer(error.code(), error.text());
+        answer = errorAnswer(error.code(), error.text(), error.reason());
     } catch (const std::exception& error) {
         answer = errorAnswer(unexpectedFailure, error.what());
     }

@@ -89,8 +89,11 @@ bool CStationLinkFile::readHeader() {
 bool CStationLinkFile::Create(int slotCount) {
     if (slotCount < 1 || file_->fileName().isEmpty() || (file_->isOpen() && !file_->isWritable()))
         return false;
+    // Made anew with the mode of the map's own files, whatever mode the old one had: other programs read the links
+    // too. Where the old file cannot be removed, it is emptied in place.
+    if (file_->isOpen())
+        file_->remove();
     file_->close();
-    // With the mode of the map's own files: other programs read the links too.
     const bool created = file_->open(readWrite | QIODevice::Truncate) &&
                          file_->write(ByteWriter().i32(version).i16(slotCount).data()) == headerBytes &&
                          file_->resize(headerBytes + slotBytes * slotCount * data_.roads.roadIdBound());

@@ -172,6 +172,8 @@ TEST_F(FuelTest, SavingKeepsTheLinksInStep) {
     EXPECT_EQ(store(3, map.along(50, 300'000)), 1);
     EXPECT_EQ(store(20, map.along(800, 100)), 1);
     EXPECT_EQ(control.get("MaxTSID"), 20);
+    // Links made for the owner alone, as they once were, are made anew with the map's mode.
+    ASSERT_TRUE(QFile::setPermissions(folder + "datawhts", QFile::ReadOwner | QFile::WriteOwner));
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(roadsOf(3), list({7}));
         EXPECT_EQ(call(control, "GetListofTSOnRoute", QVariantList(3))[1], list({2, 20}));

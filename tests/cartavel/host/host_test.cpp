@@ -12,6 +12,13 @@ TEST(Host, RoutesATripAfterAFailedStart) {
               R"({"error":"0x800A07D2","text":"Failed to Initialize Cartavel"})");
 
     TwoStateMap map;
+    // What the control knows of a folder that it refuses comes beside the text.
+    const QString withoutTiles = map.folder();
+    ASSERT_TRUE(QFile::remove(withoutTiles + "dataw4.bin"));
+    host.put("DataPath", withoutTiles);
+    EXPECT_EQ(host.send(R"({"member":"Initialize"})"),
+              R"({"error":"0x800A07D2","reason":"dataw4.bin is missing","text":"Failed to Initialize Cartavel"})");
+
     host.put("datapath", map.folder());
     ASSERT_EQ(host.call("INITIALIZE")["result"], true);
     ASSERT_EQ(host.call("SetTripLocZipCode", {1, "75001"})["result"], 1);

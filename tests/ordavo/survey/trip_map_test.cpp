@@ -8,6 +8,8 @@
 #include "tests/ordavo/survey/survey_test.h"
 #include "tests/support/locations.h"
 
+#include <QTemporaryDir>
+
 namespace ordavo::survey {
 namespace {
 
@@ -304,6 +306,23 @@ TEST_F(TripMap, WithoutMapDataTheSurveyGoesOnAndZipCodesAreUnknown) {
         form.enter("zipcode", "68102-1234");
         EXPECT_EQ(form.text("city") + '|' + form.text("jurisdict"), "Omaha|NE  Nebraska");
         form.click("Undo");
+    });
+}
+
+TEST_F(TripMap, AMapFolderWithoutItsTilesIsNamedWithTheFileItLacks) {
+    const QTemporaryDir copy;
+    const QDir built(locations::built("map"));
+    for (const QString& name : built.entryList(QDir::Files))
+        ASSERT_TRUE(name == "dataw4.bin" || QFile::copy(built.filePath(name), copy.filePath(name)))
+            << name.toStdString();
+    useMapData(copy.path());
+    open("if_mlsrv", [&](Driver survey) {
+        survey.click("Velmora ...");
+        Driver map(child(survey, "velmoranew"));
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre("Unable to initialize map control"));
+        EXPECT_EQ(map.text("summary"), QDir::toNativeSeparators(copy.path()) +
+                                           " holds no usable map data: dataw4.bin is missing. See File Locations.");
+        map.click("Close - To Survey");
     });
 }
 
