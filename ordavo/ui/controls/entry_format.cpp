@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRegularExpression>
 
 namespace ordavo {
@@ -12,27 +13,43 @@ namespace {
 constexpr int longestUsualText = 24;
 constexpr int usualWholeDigits = 9;
 
-/// Also watches the keys typed and the texts pasted into its box, since the box drops a refused one without a sign.
+/// Also says when its box refuses a text, which the box would drop without a sign: typed, pasted with a key or from
+/// the box's menu, or dropped. It watches the box for what is about to come in, so as to say why.
 class FormatValidator : public QValidator {
 public:
     FormatValidator(EntryFormat format, QLineEdit& box, std::function<void(const QString&)> refused)
         : QValidator(&box), format_(std::move(format)), refused_(std::move(refused)) {
         box.installEventFilter(this);
+        connect(&box, &QLineEdit::inputRejected, this, [this, &box] {
+            // Nothing was offered when a key or the menu takes text away: that is refused without a sign.
+            if (refused_ && box.validator() == this && !offered_.isEmpty())
+                refused_(offered_.contains(u'-') && format_.refusesSign() ? EntryFormat::notNegative : QString());
+        });
     }
     State validate(QString& text, int& caret) const override {
         return format_.admits(text, caret) ? Acceptable : Invalid;
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && refused_) {
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            const auto& box = static_cast<const QLineEdit&>(*watched);
-            const QString added = isTyping(key)                      ? key.text()
-                                  : key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
-                                                                     : QString();
-            if (!added.isEmpty() && box.validator() == this && !box.isReadOnly() && !admitsTyped(box, added))
-                refused_(added.contains(u'-') && format_.refusesSign() ? EntryFormat::notNegative : QString());
+            offered_ = isTyping(key)                      ? key.text()
+                       : key.matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
+                                                          : QString();
+            break;
+        }
+        case QEvent::ContextMenu: offered_ = QGuiApplication::clipboard()->text(); break; // For its Paste.
+        case QEvent::MouseButtonRelease:
+            if (static_cast<const QMouseEvent&>(*event).button() == Qt::MiddleButton)
+                offered_ = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            break;
+        case QEvent::Drop:
+            if (const QMimeData* dropped = static_cast<const QDropEvent&>(*event).mimeData())
+                offered_ = dropped->text();
+            break;
+        default: break;
         }
         return false;
     }
@@ -42,17 +59,10 @@ private:
         return !key.text().isEmpty() && key.text().front().isPrint() &&
                !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
-    /// What the box would hold with the text typed where its caret or selection is.
-    bool admitsTyped(const QLineEdit& box, const QString& typed) const {
-        QString text = box.text();
-        const int from = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-        text.replace(from, box.selectedText().size(), typed);
-        int caret = from + int(typed.size());
-        return validate(text, caret) != Invalid;
-    }
 
     EntryFormat format_;
     std::function<void(const QString&)> refused_;
+    QString offered_; ///< What the last key, menu, middle click or drop offered the box.
 };
 
 bool isPlace(QChar maskSymbol) {

@@ -369,7 +369,7 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 bool Grid::tabAlong(bool forward) {
     const int columnCount = model_->columnCount();
     const int row = cursor_.position();
-    if (row < 0 || !isEditable(currentColumn_))
+    if (row < 0)
         return false;
     const int step = forward ? 1 : -1;
     // Along this row, then the next one: no further, since a row without entry cells has none further on either.

@@ -64,8 +64,8 @@ private:
 
     bool isEditable(int column) const;
     bool moveDown();
-    /// Tab and Shift+Tab go from an entry cell to the next one along the row, then on to the next row, and at the end
-    /// out of the grid. False when the focus is in no entry cell.
+    /// Tab and Shift+Tab go from a cell to the next entry cell along the row, then on to the next row, and at the end
+    /// out of the grid. False when no row is current.
     bool tabAlong(bool forward);
     void followCursor();
     /// Reads the rows in view and their sums, whose reading failed as they were painted.

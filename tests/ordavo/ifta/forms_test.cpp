@@ -246,6 +246,27 @@ TEST_F(IftaForms, TabGoesFromEntryCellToEntryCellAlongTheLines) {
                 ElementsAre("3 4 0.1 5 0.01", "0 0 0.2 0 0"));
 }
 
+TEST_F(IftaForms, TabFromAShownCellGoesOnToTheNextEntryCellOfItsLine) {
+    const Record quarter = addReturn(q1);
+    for (const char* code : {"IL", "IN"})
+        addLine(quarter, code, {{"paidgals", 100}});
+    open("ifta2", [&](Driver form) {
+        form.showPage("Detail");
+        visit(form, "Jur Paid Fuel", [](Driver fuel) {
+            const Grid& lines = fuel.grid();
+            const auto focus = [&] { return std::pair(lines.currentIndex().row(), lines.currentIndex().column()); };
+            fuel.clickCell(0, "audfuel");
+            fuel.press(Qt::Key_Tab);
+            EXPECT_EQ(focus(), std::pair(0, lines.columnOf("audaddfuel")));
+            fuel.type("7\t");
+            fuel.clickCell(1, "jurisdict");
+            fuel.press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(focus(), std::pair(0, lines.columnOf("audaddfuel")));
+        });
+    });
+    EXPECT_THAT(listed("v_if_jrtax", {"audaddfuel"}), ElementsAre("7", "0"));
+}
+
 TEST_F(IftaForms, FactorsGoFromTheSurveysToTheTickedQuarter) {
     for (const QDate period : {q1, q2, q3})
         addLine(addReturn(period), "IL", {{"taxmiles", 10'000}});

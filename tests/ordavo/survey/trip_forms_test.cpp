@@ -244,6 +244,18 @@ TEST_F(TripForms, TheTripsSumsFollowItsRowsButBrowsingLeavesTypedMiles) {
                 ElementsAre("410|0|0|0", "270|270|0|50"));
 }
 
+TEST_F(TripForms, TabGoesDownTheMilesColumnWhetherARowIsTypedOrPassedOver) {
+    Record trip = addTrip();
+    replaceTripRows(store, trip, {{"TX", 100}, {"NM", 200}, {"AZ", 300}}, MilesSource::TripMap);
+    inNextWindow([&](Driver miles) {
+        miles.type("90\t");
+        miles.press(Qt::Key_Tab);
+        miles.type("280\t");
+        EXPECT_THAT(miles.column("jmissmiles"), ElementsAre("10", "0", "20"));
+    });
+    open("if_mlsrv", [](Driver form) { form.click("Trip Detail..."); });
+}
+
 TEST_F(TripForms, ARowMovesTheTripsExplainedGapByWhatItChangedAndATypedGapStays) {
     Record trip = addTrip({{"tripno", "T-3"}, {"totgaps", 50}, {"exgaps", 20}, {"unexgaps", 30}});
     Record row = Store::create("if_missm", {{"jjurisdict", "TX"}, {"jmilesrep", 100}, {"jmilesaud", 100}});

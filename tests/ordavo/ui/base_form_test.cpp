@@ -1,13 +1,19 @@
 #include "ordavo/core/error.h"
 #include "ordavo/ui/arrange.h"
+#include "ordavo/ui/controls/entry_format.h"
 #include "ordavo/ui/controls/field_group.h"
 #include "ordavo/ui/grid/grid.h"
 #include "ordavo/ui/record_bar.h"
 #include "tests/ordavo/support/form_test.h"
 #include "tests/ordavo/support/text_recorder.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -69,6 +75,20 @@ public:
     QString vendor;
 };
 
+/// A reading that cannot be negative, in a box and in a grid's cell.
+class ReadingsForm : public WorkForm {
+public:
+    explicit ReadingsForm(const Opening& opening) : WorkForm(opening, "Readings") {
+        auto* list =
+            new Grid(*this, returns, {{.heading = "Miles", .field = "qtotmiles", .mask = "999,999", .editable = true}});
+        auto* fields = new FieldGroup(*this, returns);
+        fields->box("Miles", "qtotmiles", "999,999");
+        arrange(this, {list, fields});
+    }
+
+    Cursor& returns = openView("v_if_qtr");
+};
+
 /// Counts the paints of a widget.
 class PaintCounter : public QObject {
 public:
@@ -82,11 +102,25 @@ protected:
     }
 };
 
+/// Pastes with the Paste of the box's own menu.
+void pasteFromMenu(QLineEdit& box) {
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &opening);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    (*std::ranges::find_if(actions, [](QAction* action) {
+        return action->text().remove(u'&').startsWith("Paste");
+    }))->trigger();
+    menu->close();
+}
+
 class BaseFormTest : public FormTest {
 protected:
     BaseFormTest() {
         workspace.add<ReturnsForm>("returns");
         workspace.add<AdjustmentsForm>("adjustments");
+        workspace.add<ReadingsForm>("readings");
         addAudit();
     }
 
@@ -231,6 +265,27 @@ TEST_F(BaseFormTest, AKeyThatABoxOrACellRefusesBeeps) {
         EXPECT_EQ(desktop.beeps, 4);
         EXPECT_EQ(form.text("adjtype"), QString(20, 'x'));
     });
+}
+
+TEST_F(BaseFormTest, AMinusPastedFromTheMenuOfABoxOrACellIsRefusedWithItsReason) {
+    addReturn({2024, 3, 31}, 10);
+    QGuiApplication::clipboard()->setText("-5");
+    open("readings", [&](Driver form) {
+        auto& box = *form.window().findChild<QLineEdit*>("qtotmiles");
+        box.setFocus();
+        pasteFromMenu(box);
+        form.clickCell(0, "qtotmiles");
+        form.press(Qt::Key_F2);
+        Grid& list = form.grid();
+        auto* cell = qobject_cast<QLineEdit*>(list.indexWidget(list.currentIndex()));
+        ASSERT_TRUE(cell);
+        pasteFromMenu(*cell);
+        form.press(Qt::Key_Tab);
+        EXPECT_EQ(form.text("qtotmiles"), "10");
+    });
+    EXPECT_THAT(desktop.notices, ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative));
+    EXPECT_EQ(desktop.beeps, 2);
+    EXPECT_EQ(stored("if_qtr", "qtotmiles"), 10);
 }
 
 TEST_F(BaseFormTest, FormsAndNoticesShowOverTheMainWindowAndFormsStayUnminimisedAndInPlace) {

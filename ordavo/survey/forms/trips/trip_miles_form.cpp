@@ -57,7 +57,12 @@ QWidget* TripMilesForm::rowList() {
                 followRows();
             });
         };
-        return Column{.heading = heading, .field = field, .mask = milesMask, .editable = true, .edited = accepted};
+        return Column{.heading = heading,
+                      .field = field,
+                      .mask = milesMask,
+                      .editable = true,
+                      .edited = accepted,
+                      .goesDown = true};
     };
     auto* list = new ColumnwiseGrid(*this, rows_,
                                     {{"Unit no", "junitno"},
