@@ -1,22 +1,23 @@
 #include "cartavel/mapwnd/render/painting_team.h"
 
+#include <atomic>
+#include <exception>
+
 namespace cartavel {
-namespace {
 
-/// How long a helper looks for more work before it sleeps: longer than the pauses between the layers of a picture.
-constexpr auto keepLooking = std::chrono::milliseconds(8);
-
-} // namespace
-
-/// One piece of work. A helper that comes late still holds it, and finds no item left.
+/// One piece of work, which lives on the asking thread until the last helper has left it.
 struct PaintingTeam::Work {
     int count;
     int takers;
     const std::function<void(int)>* task;
     bool sameHelpers;
     std::atomic<int> next{0};
-    std::atomic<int> done{0};
-    std::atomic<int> joined{1};
+    /// The first throw of an item; written by the thread that sets `failed`, read once all have left.
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;
+    /// Guarded by the team's mutex: the threads that have come to it, the asking one among them, and the helpers in it.
+    int joined = 1;
+    int helping = 0;
 };
 
 PaintingTeam::PaintingTeam(int helpers) {
@@ -25,49 +26,65 @@ PaintingTeam::PaintingTeam(int helpers) {
 }
 
 PaintingTeam::~PaintingTeam() {
-    stopping_ = true;
-    ++published_;
-    published_.notify_all();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
     for (std::thread& helper : helpers_)
         helper.join();
 }
 
 void PaintingTeam::take(Work& work) {
     for (int item; (item = work.next++) < work.count;) {
-        (*work.task)(item);
-        if (++work.done == work.count)
-            work.done.notify_all();
+        try {
+            (*work.task)(item);
+        } catch (...) {
+            if (!work.failed.exchange(true))
+                work.failure = std::current_exception();
+            // No item starts after a throw: the picture is not painted either way.
+            work.next = work.count;
+        }
     }
 }
 
 void PaintingTeam::help(int index) {
-    for (unsigned seen = published_.load(); !stopping_;) {
-        const auto until = std::chrono::steady_clock::now() + keepLooking;
-        while (published_.load() == seen && std::chrono::steady_clock::now() < until)
-            std::this_thread::yield();
-        published_.wait(seen);
-        seen = published_.load();
-        std::shared_ptr<Work> work;
-        {
-            const std::lock_guard lock(mutex_);
-            work = work_;
-        }
-        if (work && (work->sameHelpers ? index + 1 < work->takers : work->joined++ < work->takers))
-            take(*work);
+    std::unique_lock lock(mutex_);
+    for (unsigned seen = published_;;) {
+        wake_.wait(lock, [&] { return stopping_ || published_ != seen; });
+        if (stopping_)
+            return;
+        seen = published_;
+        Work* work = work_;
+        // A helper that wakes late may find the work done, or already the next piece.
+        if (work == nullptr || !(work->sameHelpers ? index + 1 < work->takers : work->joined++ < work->takers))
+            continue;
+        ++work->helping;
+        lock.unlock();
+        take(*work);
+        lock.lock();
+        if (--work->helping == 0)
+            left_.notify_all();
     }
 }
 
 void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task, bool sameHelpers) {
-    auto work = std::make_shared<Work>(count, takers, &task, sameHelpers);
+    Work work{count, takers, &task, sameHelpers};
     {
         const std::lock_guard lock(mutex_);
-        work_ = work;
+        work_ = &work;
+        ++published_;
     }
-    ++published_;
-    published_.notify_all();
-    take(*work);
-    for (int done; (done = work->done.load()) < count;)
-        work->done.wait(done);
+    wake_.notify_all();
+    take(work);
+    {
+        // Every item has been taken; those of the helpers are done once they have all left.
+        std::unique_lock lock(mutex_);
+        left_.wait(lock, [&] { return work.helping == 0; });
+        work_ = nullptr;
+    }
+    if (work.failed)
+        std::rethrow_exception(work.failure);
 }
 
 } // namespace cartavel

@@ -18,10 +18,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <tuple>
 
@@ -332,6 +334,49 @@ TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRunAndPaintsOnTheSameThr
     }
     for (const auto& [takers, threads] : paintersOfSoMany)
         EXPECT_LE(threads.size(), size_t(takers)) << takers << " takers";
+}
+
+/// A band that throws, on the calling thread or on a helper: the throw reaches the caller once no thread runs the work
+/// any more, for it may end what the work refers to, and the team paints the next picture.
+TEST(PaintingTeam, CarriesAThrowToTheCallerOnceNoThreadStillRunsTheWork) {
+    PaintingTeam team(3);
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const bool onCaller : {true, false}) {
+        std::atomic<int> running{0};
+        std::atomic<bool> thrown{false};
+        const auto band = [&](int) {
+            ++running;
+            if ((std::this_thread::get_id() == caller) == onCaller && !thrown.exchange(true)) {
+                --running;
+                throw std::runtime_error("band");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            --running;
+        };
+        try {
+            team.run(40, 4, band, true);
+            ADD_FAILURE() << "no throw, on the caller: " << onCaller;
+        } catch (const std::runtime_error&) {
+            EXPECT_EQ(running.load(), 0) << "on the caller: " << onCaller;
+        }
+        std::atomic<int> ran{0};
+        team.run(
+            8, 4, [&](int) { ++ran; }, true);
+        EXPECT_EQ(ran.load(), 8);
+    }
+}
+
+/// Between pictures the helpers sleep: they take no time of the machine's.
+TEST(PaintingTeam, LeavesTheMachineAloneBetweenPictures) {
+    PaintingTeam team(4);
+    std::atomic<int> ran{0};
+    team.run(
+        8, 5, [&](int) { ++ran; }, true);
+    const std::clock_t start = std::clock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(used, 4) << "milliseconds of the processors' time";
+    EXPECT_EQ(ran.load(), 8);
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
