@@ -78,4 +78,8 @@ QPen ownPen(const QPen& pen);
 /// compare the two.
 void setMostPaintingBands(int bands);
 
+/// How many copies of a picture the unclipped bands can have at once, as where memory runs short: those beyond fail as
+/// a failed allocation does. For tests.
+void setMostPictureCopies(int copies);
+
 } // namespace cartavel

@@ -1,5 +1,6 @@
 #include "cartavel/mapwnd/render/painting_team.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 
@@ -8,31 +9,40 @@ namespace cartavel {
 /// One piece of work, which lives on the asking thread until the last helper has left it.
 struct PaintingTeam::Work {
     int count;
-    int takers;
     const std::function<void(int)>* task;
-    bool sameHelpers;
     std::atomic<int> next{0};
     /// The first throw of an item; written by the thread that sets `failed`, read once all have left.
     std::atomic<bool> failed{false};
     std::exception_ptr failure;
-    /// Guarded by the team's mutex: the threads that have come to it, the asking one among them, and the helpers in it.
-    int joined = 1;
+    /// Guarded by the team's `leaving_`: the helpers that have not left it yet.
     int helping = 0;
 };
 
+/// A helper's thread, and the work handed to it, which its mutex guards.
+struct PaintingTeam::Helper {
+    std::mutex mutex;
+    std::condition_variable wake;
+    Work* work = nullptr;
+    bool stopping = false;
+    std::thread thread;
+};
+
 PaintingTeam::PaintingTeam(int helpers) {
-    for (int helper = 0; helper < helpers; ++helper)
-        helpers_.emplace_back([this, helper] { help(helper); });
+    for (int index = 0; index < helpers; ++index)
+        helpers_.push_back(std::make_unique<Helper>());
+    for (const std::unique_ptr<Helper>& helper : helpers_)
+        helper->thread = std::thread([this, &helper = *helper] { help(helper); });
 }
 
 PaintingTeam::~PaintingTeam() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+    for (const std::unique_ptr<Helper>& helper : helpers_) {
+        {
+            const std::lock_guard lock(helper->mutex);
+            helper->stopping = true;
+        }
+        helper->wake.notify_one();
+        helper->thread.join();
     }
-    wake_.notify_all();
-    for (std::thread& helper : helpers_)
-        helper.join();
 }
 
 void PaintingTeam::take(Work& work) {
@@ -48,40 +58,40 @@ void PaintingTeam::take(Work& work) {
     }
 }
 
-void PaintingTeam::help(int index) {
-    std::unique_lock lock(mutex_);
-    for (unsigned seen = published_;;) {
-        wake_.wait(lock, [&] { return stopping_ || published_ != seen; });
-        if (stopping_)
-            return;
-        seen = published_;
-        Work* work = work_;
-        // A helper that wakes late may find the work done, or already the next piece.
-        if (work == nullptr || !(work->sameHelpers ? index + 1 < work->takers : work->joined++ < work->takers))
-            continue;
-        ++work->helping;
-        lock.unlock();
+void PaintingTeam::help(Helper& helper) {
+    for (;;) {
+        Work* work = nullptr;
+        {
+            std::unique_lock lock(helper.mutex);
+            helper.wake.wait(lock, [&] { return helper.stopping || helper.work != nullptr; });
+            if (helper.stopping)
+                return;
+            work = std::exchange(helper.work, nullptr);
+        }
         take(*work);
-        lock.lock();
+        const std::lock_guard lock(leaving_);
         if (--work->helping == 0)
-            left_.notify_all();
+            left_.notify_one();
     }
 }
 
-void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task, bool sameHelpers) {
-    Work work{count, takers, &task, sameHelpers};
-    {
-        const std::lock_guard lock(mutex_);
-        work_ = &work;
-        ++published_;
+void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
+    Work work{count, &task};
+    const int helpers = std::clamp(std::min(takers, count) - 1, 0, int(helpers_.size()));
+    work.helping = helpers;
+    for (int index = 0; index < helpers; ++index) {
+        Helper& helper = *helpers_[index];
+        {
+            const std::lock_guard lock(helper.mutex);
+            helper.work = &work;
+        }
+        helper.wake.notify_one();
     }
-    wake_.notify_all();
     take(work);
     {
         // Every item has been taken; those of the helpers are done once they have all left.
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock(leaving_);
         left_.wait(lock, [&] { return work.helping == 0; });
-        work_ = nullptr;
     }
     if (work.failed)
         std::rethrow_exception(work.failure);
