@@ -6,6 +6,13 @@
 #include <utility>
 
 namespace cartavel {
+namespace {
+
+/// Whether this thread runs an item of a team's work. Work that such an item asks for runs on this thread alone, for
+/// the helpers it would hand it to may still have the first work to come to.
+thread_local bool inWork = false;
+
+} // namespace
 
 /// One piece of work, which lives on the asking thread until the last helper has left it.
 struct PaintingTeam::Work {
@@ -47,6 +54,7 @@ PaintingTeam::~PaintingTeam() {
 }
 
 void PaintingTeam::take(Work& work) {
+    inWork = true;
     for (int item; (item = work.next++) < work.count;) {
         try {
             (*work.task)(item);
@@ -57,6 +65,7 @@ void PaintingTeam::take(Work& work) {
             work.next = work.count;
         }
     }
+    inWork = false;
 }
 
 void PaintingTeam::help(Helper& helper) {
@@ -77,6 +86,11 @@ void PaintingTeam::help(Helper& helper) {
 }
 
 void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
+    if (inWork) {
+        for (int item = 0; item < count; ++item)
+            task(item);
+        return;
+    }
     Work work{count, &task};
     const int helpers = std::clamp(std::min(takers, count) - 1, 0, int(helpers_.size()));
     work.helping = helpers;

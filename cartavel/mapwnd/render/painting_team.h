@@ -23,7 +23,7 @@ public:
     /// as they finish, and waits for all of them. Always the first: the letters that a thread's fonts hold depend on
     /// all that it has written before, and so the pixels of those it writes next, so the same threads write a picture's
     /// texts however many more there are. Where an item throws, on any of the threads, no item starts after it, and the
-    /// first throw goes on from here once no thread runs `task` any more.
+    /// first throw goes on from here once no thread runs `task` any more. Work asked for by an item runs on its thread.
     void run(int count, int takers, const std::function<void(int)>& task);
 
 private:
