@@ -270,7 +270,7 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing, smooth);
             paintInBands(painter, [&](QPainter& band, PaintingBand rows) {
-                band.setPen(pen);
+                band.setPen(ownPen(pen));
                 for (const QPolygonF& line : lines)
                     drawPolylineInBand(band, line, rows);
             });
