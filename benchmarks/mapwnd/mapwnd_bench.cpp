@@ -5,7 +5,10 @@
 #include "tests/cartavel/support/recording_listener.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
+
+#include <sys/resource.h>
 
 using namespace cartavel;
 
@@ -47,6 +50,20 @@ void timeOverlay(CMapWnd& window) {
     bench::report("mapwnd.overlay_repaint", time, 8, "ms");
 }
 
+/// Forgets the process's peak memory, so that the next one is that of painting rather than of compiling the map. Where
+/// the system cannot, the peak stays that of the whole run.
+void forgetPeakMemory() {
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5");
+}
+
+void reportPeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    bench::report("mapwnd.peak_memory", double(usage.ru_maxrss) / 1024, 512, "MiB");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +82,8 @@ int main(int argc, char** argv) {
     window.resize(screenSize);
     window.show();
     QApplication::processEvents();
+    forgetPeakMemory();
     timeRenders(window);
     timeOverlay(window);
+    reportPeakMemory();
 }

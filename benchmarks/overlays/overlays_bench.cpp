@@ -22,19 +22,60 @@ void showCountry(CMapWnd& window) {
     window.SetScaleFactor(3300);
 }
 
+constexpr int runs = 9;
+
 double renderTime(CMapWnd& window) {
-    constexpr int runs = 9;
     return bench::medianMilliseconds(runs, [&] {
         window.Refresh();
         QApplication::processEvents();
     });
 }
 
+/// The window's objects, with the time that drawing them takes within a render: their own cost, labels and all, which
+/// the rest of the render can neither add to nor take from.
+class TimedObjects final : public PlacedObjects {
+public:
+    explicit TimedObjects(PlacedObjects& objects) : objects_(objects) {}
+
+    double milliseconds = 0;
+
+    void draw(RenderFrame& frame, int layer) override {
+        milliseconds += bench::milliseconds([&] { objects_.draw(frame, layer); });
+    }
+    std::optional<ObjectHit> hitTest(MapPoint point, float metersPerPixel) override {
+        return objects_.hitTest(point, metersPerPixel);
+    }
+    std::optional<QString> tipAt(MapPoint point, float metersPerPixel) override {
+        return objects_.tipAt(point, metersPerPixel);
+    }
+    std::optional<ObjectHit> find(int id) override { return objects_.find(id); }
+    void move(int id, MapPoint position) override { objects_.move(id, position); }
+
+private:
+    PlacedObjects& objects_;
+};
+
+/// The median time of drawing the objects in a render.
+double objectsTime(CMapWnd& window) {
+    PlacedObjects* const objects = window.extensions().objects;
+    TimedObjects timed(*objects);
+    window.extensions().objects = &timed;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        timed.milliseconds = 0;
+        window.Refresh();
+        QApplication::processEvents();
+        times.push_back(timed.milliseconds);
+    }
+    window.extensions().objects = objects;
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 /// Half of them symbols and half marks, all in sight.
 void measureObjects(CMapWnd& window, const std::vector<Stop>& places, bool labelled) {
     constexpr int count = 10'000;
     constexpr Visibility always{2, 9};
-    const double bare = renderTime(window);
     for (int id = 1; id <= count; id += 2) {
         const MapPoint position = places[id / 2].position;
         const MarksLook marks{{markCircle, 6, 0xFFFFFFFF}, {short(id / 2 % 4), 14, 0xFFD02020}, 0xFF000000, 1};
@@ -42,7 +83,7 @@ void measureObjects(CMapWnd& window, const std::vector<Stop>& places, bool label
         window.userObjects().PlaceSymbol(id, 1 + id / 2 % symbolCount, position, always, label(id));
         window.userObjects().Place(id + 1, {{position.x + 20'000, position.y}, marks, always, label(id + 1)});
     }
-    bench::report(labelled ? "overlays.labelled_objects" : "overlays.objects", renderTime(window) - bare, 50, "ms");
+    bench::report(labelled ? "overlays.labelled_objects" : "overlays.objects", objectsTime(window), 50, "ms");
     window.userObjects().DeleteAll();
 }
 

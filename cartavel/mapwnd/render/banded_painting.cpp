@@ -2,14 +2,21 @@
 
 #include "cartavel/mapwnd/render/painting_team.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
 
 namespace cartavel {
 namespace {
@@ -17,7 +24,7 @@ namespace {
 /// Fewer rows than this are not worth a band.
 constexpr int leastBandHeight = 64;
 /// More bands than this only wait on one another for the memory and the copies; each thread that paints unclipped
-/// keeps a copy of the picture's size. On fifteen cores, a full screen at its most crowded level took 53 ms in 4 bands,
+/// needs a copy of the picture's size. On fifteen cores, a full screen at its most crowded level took 53 ms in 4 bands,
 /// 42 in 8 and 37 in 12.
 constexpr int mostUsefulBands = 12;
 
@@ -25,6 +32,7 @@ constexpr int mostUsefulBands = 12;
 const int mostThreads = std::min(mostUsefulBands, QThread::idealThreadCount());
 
 std::atomic<int> mostBands{mostThreads};
+std::atomic<int> mostCopies{std::numeric_limits<int>::max()};
 
 /// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container. Kept
 /// for the life of the program, so that a paint after a pause waits for no thread to start.
@@ -69,30 +77,139 @@ struct Pixels {
 };
 
 /// Runs `task` for each of `count` items on up to `threads` threads, this one among them, which take the items in turn
-/// as they finish, and waits for all of them; with `painting`, always on the same threads for so many.
-void shareOut(int count, int threads, const std::function<void(int)>& task, bool painting) {
-    bandThreads().run(count, threads, task, painting);
+/// as they finish, and waits for all of them; always on the same threads for so many.
+void shareOut(int count, int threads, const std::function<void(int)>& task) {
+    bandThreads().run(count, threads, task);
 }
 
-/// Runs `paintBand` for every band, and waits for all of them. False where the painter is to paint in one go.
-bool forEachBand(const QPainter& painter, int bandsEachThread,
-                 const std::function<void(const Pixels&, PaintingBand)>& paintBand) {
-    QImage* image = bandableImage(painter);
-    const int threads = image ? std::min(mostBands.load(), image->height() / leastBandHeight) : 1;
-    if (threads <= 1)
-        return false;
+/// How many threads may paint the image of `painter` in bands; 1 where it is to be painted in one go.
+int bandThreadsFor(const QPainter& painter) {
+    const QImage* image = bandableImage(painter);
+    return image ? std::min(mostBands.load(), image->height() / leastBandHeight) : 1;
+}
 
-    const Pixels pixels{image->bits(), image->size(), image->bytesPerLine(), image->format()};
+Pixels pixelsOf(const QPainter& painter) {
+    QImage* image = bandableImage(painter);
+    return {image->bits(), image->size(), image->bytesPerLine(), image->format()};
+}
+
+/// Runs `paintBand` for every band, on `threads` threads, and waits for all of them.
+void forEachBand(const Pixels& pixels, int threads, int bandsEachThread,
+                 const std::function<void(const Pixels&, PaintingBand)>& paintBand) {
     const int height = pixels.size.height();
     const int bands = std::max(threads, std::min(threads * bandsEachThread, height / leastBandHeight));
-    shareOut(
-        bands, threads,
-        [&](int band) {
-            paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
-        },
-        true);
-    return true;
+    shareOut(bands, threads, [&](int band) {
+        paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
+    });
 }
+
+using PictureCopy = std::unique_ptr<uchar[]>;
+
+/// How long the copies of a picture are kept after the last pass in bands: long enough for the next picture while the
+/// view moves, for a fresh copy costs more than painting its band.
+constexpr int keepCopiesMilliseconds = 1000;
+
+/// The copies of a picture's size that no pass in bands uses, kept for the next.
+struct KeptCopies {
+    std::mutex mutex;
+    std::size_t bytes = 0;
+    std::vector<PictureCopy> copies;
+    /// Since the copies were last looked at, and whether a look is due.
+    bool used = false;
+    bool lookDue = false;
+};
+
+KeptCopies& keptCopies() {
+    static KeptCopies kept;
+    return kept;
+}
+
+/// Frees the kept copies once a while has passed without a pass in bands, on the application's thread.
+void freeCopiesUnused() {
+    QTimer::singleShot(keepCopiesMilliseconds, QCoreApplication::instance(), [] {
+        KeptCopies& kept = keptCopies();
+        const std::lock_guard lock(kept.mutex);
+        if (std::exchange(kept.used, false)) {
+            freeCopiesUnused();
+            return;
+        }
+        kept.copies.clear();
+        kept.lookDue = false;
+    });
+}
+
+/// Copies of a picture's size for the bands that paint unclipped, one for each thread that paints: as many as memory
+/// gives, up to so many. Kept between the passes of pictures that follow one another; freed once they stop.
+class PictureCopies {
+public:
+    PictureCopies(const Pixels& pixels, int wanted)
+        : bytes_(std::size_t(pixels.bytesPerLine) * std::size_t(pixels.size.height())) {
+        const int most = std::min(wanted, mostCopies.load());
+        {
+            KeptCopies& kept = keptCopies();
+            const std::lock_guard lock(kept.mutex);
+            if (kept.bytes != bytes_)
+                kept.copies.clear();
+            kept.bytes = bytes_;
+            while (int(spare_.size()) < most && !kept.copies.empty()) {
+                spare_.push_back(std::move(kept.copies.back()));
+                kept.copies.pop_back();
+            }
+        }
+        while (int(spare_.size()) < most) {
+            PictureCopy bits(new (std::nothrow) uchar[bytes_]);
+            if (!bits)
+                break;
+            spare_.push_back(std::move(bits));
+        }
+        count_ = int(spare_.size());
+    }
+
+    ~PictureCopies() {
+        KeptCopies& kept = keptCopies();
+        const std::lock_guard lock(kept.mutex);
+        // Without an application to free them later, nor for a picture of another size that came meanwhile.
+        if (QCoreApplication::instance() == nullptr || kept.bytes != bytes_)
+            return;
+        std::ranges::move(spare_, std::back_inserter(kept.copies));
+        kept.used = true;
+        if (!std::exchange(kept.lookDue, true))
+            freeCopiesUnused();
+    }
+
+    PictureCopies(const PictureCopies&) = delete;
+    PictureCopies& operator=(const PictureCopies&) = delete;
+
+    int count() const { return count_; }
+
+    /// One that no other band paints on, for as long as it lives.
+    class Lent {
+    public:
+        explicit Lent(PictureCopies& copies) : copies_(copies) {
+            const std::lock_guard lock(copies_.mutex_);
+            bits_ = std::move(copies_.spare_.back());
+            copies_.spare_.pop_back();
+        }
+        ~Lent() {
+            const std::lock_guard lock(copies_.mutex_);
+            copies_.spare_.push_back(std::move(bits_));
+        }
+        Lent(const Lent&) = delete;
+        Lent& operator=(const Lent&) = delete;
+
+        uchar* bits() const { return bits_.get(); }
+
+    private:
+        PictureCopies& copies_;
+        PictureCopy bits_;
+    };
+
+private:
+    std::size_t bytes_;
+    std::mutex mutex_;
+    std::vector<PictureCopy> spare_;
+    int count_ = 0;
+};
 
 void copyRows(const uchar* from, uchar* to, const Pixels& pixels, PaintingBand band) {
     std::memcpy(to, from, size_t(pixels.bytesPerLine) * (band.bottom - band.top));
@@ -148,13 +265,17 @@ void setMostPaintingBands(int bands) {
     mostBands = std::clamp(bands, 1, mostUsefulBands);
 }
 
+void setMostPictureCopies(int copies) {
+    mostCopies = copies;
+}
+
 void runShared(int count, const std::function<void(int)>& task) {
     const int threads = std::min(mostBands.load(), count);
     if (threads <= 1) {
         for (int item = 0; item < count; ++item)
             task(item);
     } else {
-        shareOut(count, threads, task, false);
+        shareOut(count, threads, task);
     }
 }
 
@@ -165,24 +286,38 @@ void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw)
 void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread) {
     // A painter on a smaller image, or with other rows, would stroke and dash the lines that cross its edges a little
     // otherwise: each band's painter has the whole image.
-    const bool inBands = forEachBand(painter, bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
+    const int threads = bandThreadsFor(painter);
+    if (threads <= 1) {
+        draw(painter, {});
+        return;
+    }
+    forEachBand(pixelsOf(painter), threads, bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
         QImage whole = pixels.image();
         QPainter bandPainter(&whole);
         bandPainter.setClipRect(QRect(0, band.top, pixels.size.width(), band.bottom - band.top));
         takeState(bandPainter, painter);
         draw(bandPainter, band);
     });
-    if (!inBands)
-        draw(painter, {});
 }
 
 void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
                            int bandsEachThread) {
-    const bool inBands = forEachBand(painter, bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
-        thread_local QImage copy;
-        if (copy.size() != pixels.size || copy.format() != pixels.format || copy.bytesPerLine() != pixels.bytesPerLine)
-            copy = QImage(pixels.size, pixels.format);
-        uchar* copied = copy.bits() + band.top * pixels.bytesPerLine;
+    const int threads = bandThreadsFor(painter);
+    if (threads <= 1) {
+        draw(painter, {});
+        return;
+    }
+    const Pixels pixels = pixelsOf(painter);
+    // Where memory runs short, in as many bands as there are copies, and in one go, which needs none, without two.
+    PictureCopies copies(pixels, threads);
+    if (copies.count() <= 1) {
+        draw(painter, {});
+        return;
+    }
+    forEachBand(pixels, copies.count(), bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
+        const PictureCopies::Lent lent(copies);
+        QImage copy(lent.bits(), pixels.size.width(), pixels.size.height(), pixels.bytesPerLine, pixels.format);
+        uchar* copied = lent.bits() + band.top * pixels.bytesPerLine;
         copyRows(pixels.row(band.top), copied, pixels, band);
         {
             QPainter bandPainter(&copy);
@@ -191,8 +326,6 @@ void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&
         }
         copyRows(copied, pixels.row(band.top), pixels, band);
     });
-    if (!inBands)
-        draw(painter, {});
 }
 
 } // namespace cartavel

@@ -52,10 +52,11 @@ void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw)
 /// `bandsEachThread` smaller bands, as for `paintInUnclippedBands`.
 void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread = 1);
 
-/// Each band's painter works unclipped on a copy of the image, whose band rows go back into it. `draw` paints every
-/// shape that touches its band, and may leave out the others. For the lines that a clip would cut a little otherwise.
-/// Where most shapes lie within a few rows, `bandsEachThread` smaller bands, which the threads take in turn, keep a
-/// thread from waiting long on the one with the crowded rows.
+/// Each band's painter works unclipped on a copy of the image, whose band rows go back into it; where memory gives
+/// fewer copies than threads, in fewer bands. `draw` paints every shape that touches its band, and may leave out the
+/// others. For the lines that a clip would cut a little otherwise. Where most shapes lie within a few rows,
+/// `bandsEachThread` smaller bands, which the threads take in turn, keep a thread from waiting long on the one with the
+/// crowded rows.
 void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
                            int bandsEachThread = 1);
 
@@ -77,5 +78,9 @@ QPen ownPen(const QPen& pen);
 /// How many bands a picture is painted in at the most; 1 paints everything on the caller's thread. For tests that
 /// compare the two.
 void setMostPaintingBands(int bands);
+
+/// How many copies of a picture the unclipped bands can have at once, as where memory runs short: those beyond fail as
+/// a failed allocation does. For tests.
+void setMostPictureCopies(int copies);
 
 } // namespace cartavel

@@ -1,73 +1,115 @@
 #include "cartavel/mapwnd/render/painting_team.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <utility>
+
 namespace cartavel {
 namespace {
 
-/// How long a helper looks for more work before it sleeps: longer than the pauses between the layers of a picture.
-constexpr auto keepLooking = std::chrono::milliseconds(8);
+/// Whether this thread runs an item of a team's work. Work that such an item asks for runs on this thread alone, for
+/// the helpers it would hand it to may still have the first work to come to.
+thread_local bool inWork = false;
 
 } // namespace
 
-/// One piece of work. A helper that comes late still holds it, and finds no item left.
+/// One piece of work, which lives on the asking thread until the last helper has left it.
 struct PaintingTeam::Work {
     int count;
-    int takers;
     const std::function<void(int)>* task;
-    bool sameHelpers;
     std::atomic<int> next{0};
-    std::atomic<int> done{0};
-    std::atomic<int> joined{1};
+    /// The first throw of an item; written by the thread that sets `failed`, read once all have left.
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;
+    /// Guarded by the team's `leaving_`: the helpers that have not left it yet.
+    int helping = 0;
+};
+
+/// A helper's thread, and the work handed to it, which its mutex guards.
+struct PaintingTeam::Helper {
+    std::mutex mutex;
+    std::condition_variable wake;
+    Work* work = nullptr;
+    bool stopping = false;
+    std::thread thread;
 };
 
 PaintingTeam::PaintingTeam(int helpers) {
-    for (int helper = 0; helper < helpers; ++helper)
-        helpers_.emplace_back([this, helper] { help(helper); });
+    for (int index = 0; index < helpers; ++index)
+        helpers_.push_back(std::make_unique<Helper>());
+    for (const std::unique_ptr<Helper>& helper : helpers_)
+        helper->thread = std::thread([this, &helper = *helper] { help(helper); });
 }
 
 PaintingTeam::~PaintingTeam() {
-    stopping_ = true;
-    ++published_;
-    published_.notify_all();
-    for (std::thread& helper : helpers_)
-        helper.join();
+    for (const std::unique_ptr<Helper>& helper : helpers_) {
+        {
+            const std::lock_guard lock(helper->mutex);
+            helper->stopping = true;
+        }
+        helper->wake.notify_one();
+        helper->thread.join();
+    }
 }
 
 void PaintingTeam::take(Work& work) {
+    inWork = true;
     for (int item; (item = work.next++) < work.count;) {
-        (*work.task)(item);
-        if (++work.done == work.count)
-            work.done.notify_all();
-    }
-}
-
-void PaintingTeam::help(int index) {
-    for (unsigned seen = published_.load(); !stopping_;) {
-        const auto until = std::chrono::steady_clock::now() + keepLooking;
-        while (published_.load() == seen && std::chrono::steady_clock::now() < until)
-            std::this_thread::yield();
-        published_.wait(seen);
-        seen = published_.load();
-        std::shared_ptr<Work> work;
-        {
-            const std::lock_guard lock(mutex_);
-            work = work_;
+        try {
+            (*work.task)(item);
+        } catch (...) {
+            if (!work.failed.exchange(true))
+                work.failure = std::current_exception();
+            // No item starts after a throw: the picture is not painted either way.
+            work.next = work.count;
         }
-        if (work && (work->sameHelpers ? index + 1 < work->takers : work->joined++ < work->takers))
-            take(*work);
+    }
+    inWork = false;
+}
+
+void PaintingTeam::help(Helper& helper) {
+    for (;;) {
+        Work* work = nullptr;
+        {
+            std::unique_lock lock(helper.mutex);
+            helper.wake.wait(lock, [&] { return helper.stopping || helper.work != nullptr; });
+            if (helper.stopping)
+                return;
+            work = std::exchange(helper.work, nullptr);
+        }
+        take(*work);
+        const std::lock_guard lock(leaving_);
+        if (--work->helping == 0)
+            left_.notify_one();
     }
 }
 
-void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task, bool sameHelpers) {
-    auto work = std::make_shared<Work>(count, takers, &task, sameHelpers);
-    {
-        const std::lock_guard lock(mutex_);
-        work_ = work;
+void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
+    if (inWork) {
+        for (int item = 0; item < count; ++item)
+            task(item);
+        return;
     }
-    ++published_;
-    published_.notify_all();
-    take(*work);
-    for (int done; (done = work->done.load()) < count;)
-        work->done.wait(done);
+    Work work{count, &task};
+    const int helpers = std::clamp(std::min(takers, count) - 1, 0, int(helpers_.size()));
+    work.helping = helpers;
+    for (int index = 0; index < helpers; ++index) {
+        Helper& helper = *helpers_[index];
+        {
+            const std::lock_guard lock(helper.mutex);
+            helper.work = &work;
+        }
+        helper.wake.notify_one();
+    }
+    take(work);
+    {
+        // Every item has been taken; those of the helpers are done once they have all left.
+        std::unique_lock lock(leaving_);
+        left_.wait(lock, [&] { return work.helping == 0; });
+    }
+    if (work.failed)
+        std::rethrow_exception(work.failure);
 }
 
 } // namespace cartavel

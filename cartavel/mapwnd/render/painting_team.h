@@ -1,7 +1,6 @@
 #pragma once
 
-#include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,9 +9,9 @@
 
 namespace cartavel {
 
-/// Threads that share a picture's work with the thread that asks for it. A sleeping thread can take a good part of a
-/// millisecond to wake, and the layers of one picture follow each other closely: after each piece of work the threads
-/// keep looking for the next for a moment before they sleep.
+/// Threads that share a picture's work with the thread that asks for it. Between pieces of work they sleep, each on a
+/// condition variable of its own, so that those a piece needs wake at once without waiting on one another, and the
+/// asking thread starts on the work while they wake.
 class PaintingTeam {
 public:
     explicit PaintingTeam(int helpers);
@@ -20,23 +19,24 @@ public:
     PaintingTeam(const PaintingTeam&) = delete;
     PaintingTeam& operator=(const PaintingTeam&) = delete;
 
-    /// Runs `task` for 0 up to `count` on this thread and up to `takers` - 1 helpers, which take the items in turn as
-    /// they finish, and waits for all of them. With `sameHelpers`, those are the first `takers` - 1 helpers, whoever
-    /// else is awake: the letters that a thread's fonts hold depend on all that it has written before, and so the
-    /// pixels of those it writes next, so the same threads write a picture's texts however many more there are.
-    void run(int count, int takers, const std::function<void(int)>& task, bool sameHelpers);
+    /// Runs `task` for 0 up to `count` on this thread and the first `takers` - 1 helpers, which take the items in turn
+    /// as they finish, and waits for all of them. Always the first: the letters that a thread's fonts hold depend on
+    /// all that it has written before, and so the pixels of those it writes next, so the same threads write a picture's
+    /// texts however many more there are. Where an item throws, on any of the threads, no item starts after it, and the
+    /// first throw goes on from here once no thread runs `task` any more. Work asked for by an item runs on its thread.
+    void run(int count, int takers, const std::function<void(int)>& task);
 
 private:
     struct Work;
+    struct Helper;
 
-    void help(int index);
+    void help(Helper& helper);
     static void take(Work& work);
 
-    std::mutex mutex_;
-    std::shared_ptr<Work> work_;
-    std::atomic<unsigned> published_{0};
-    std::atomic<bool> stopping_{false};
-    std::vector<std::thread> helpers_;
+    std::vector<std::unique_ptr<Helper>> helpers_;
+    /// The asking thread waits on this for the last helper to leave its work.
+    std::mutex leaving_;
+    std::condition_variable left_;
 };
 
 } // namespace cartavel

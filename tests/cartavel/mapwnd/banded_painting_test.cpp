@@ -18,10 +18,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <tuple>
 
@@ -34,6 +37,7 @@ class BandedPaintingTest : public testing::Test {
 protected:
     void TearDown() override {
         setMostPaintingBands(4);
+        setMostPictureCopies(std::numeric_limits<int>::max());
         setPassingOverPaintedOver(true);
         setReusingTextLayouts(true);
     }
@@ -197,6 +201,39 @@ TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
     EXPECT_TRUE(paint(1) == paint(4));
 }
 
+/// Where memory runs short, the unclipped bands are as many as the copies of the picture that can be had, and with
+/// fewer than two the picture is painted in one go: the pixels are the same.
+TEST_F(BandedPaintingTest, PaintsInAsManyUnclippedBandsAsThePictureCanBeCopiedFor) {
+    std::vector<QPolygonF> lines;
+    for (int x = 0; x < 400; x += 30)
+        lines.push_back(QPolygonF({QPointF(x, 0), QPointF(400 - x, 300), QPointF(x / 2, 600)}));
+    const QPen pen(QColor(0x20, 0x40, 0xC0, 0xA0), 3);
+    const auto paint = [&](int& bands) {
+        QImage image(400, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        std::atomic<int> painted{0};
+        paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) {
+            ++painted;
+            band.setPen(ownPen(pen));
+            for (const QPolygonF& line : lines)
+                drawPolylineInBand(band, line, rows);
+        });
+        bands = painted;
+        return image;
+    };
+    int bands = 0;
+    setMostPaintingBands(1);
+    const QImage inOneGo = paint(bands);
+    setMostPaintingBands(4);
+    for (const auto& [copies, expected] : {std::pair(4, 4), {3, 3}, {2, 2}, {1, 1}, {0, 1}}) {
+        setMostPictureCopies(copies);
+        EXPECT_TRUE(paint(bands) == inOneGo) << copies << " copies";
+        EXPECT_EQ(bands, expected) << copies << " copies";
+    }
+}
+
 /// Broad lines that wind in and out of the bands, turn sharply, stop in place and come back over themselves: each band
 /// strokes only their parts that reach it, with the joins they have whole, and the pixels are those of one go.
 TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWholeLinesStrokes) {
@@ -233,7 +270,7 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing, smooth);
             paintInBands(painter, [&](QPainter& band, PaintingBand rows) {
-                band.setPen(pen);
+                band.setPen(ownPen(pen));
                 for (const QPolygonF& line : lines)
                     drawPolylineInBand(band, line, rows);
             });
@@ -303,7 +340,7 @@ TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
 
 /// Pieces of work one after another, some smaller than the team and some with more takers than it has, some with items
 /// that take a while: each item runs once, and `run` returns only when all of them have, even where a helper comes to a
-/// piece late and finds nothing left.
+/// piece late and finds nothing left; and so many takers are always the same threads.
 TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRunAndPaintsOnTheSameThreadsForSoMany) {
     PaintingTeam team(3);
     std::mt19937 random(5);
@@ -313,25 +350,60 @@ TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRunAndPaintsOnTheSameThr
         const int count = int(random() % 40);
         const int takers = 1 + int(random() % 6);
         const bool slow = random() % 50 == 0;
-        const bool painting = random() % 2 == 0;
         std::vector<std::atomic<int>> runs(count);
-        team.run(
-            count, takers,
-            [&](int item) {
-                if (slow)
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
-                ++runs[item];
-                if (painting) {
-                    const std::lock_guard lock(painters);
-                    paintersOfSoMany[takers].insert(std::this_thread::get_id());
-                }
-            },
-            painting);
+        team.run(count, takers, [&](int item) {
+            if (slow)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++runs[item];
+            const std::lock_guard lock(painters);
+            paintersOfSoMany[takers].insert(std::this_thread::get_id());
+        });
         for (int item = 0; item < count; ++item)
             ASSERT_EQ(runs[item].load(), 1) << "piece " << piece << " item " << item;
     }
     for (const auto& [takers, threads] : paintersOfSoMany)
         EXPECT_LE(threads.size(), size_t(takers)) << takers << " takers";
+}
+
+/// A band that throws, on the calling thread or on a helper: the throw reaches the caller once no thread runs the work
+/// any more, for it may end what the work refers to, and the team paints the next picture.
+TEST(PaintingTeam, CarriesAThrowToTheCallerOnceNoThreadStillRunsTheWork) {
+    PaintingTeam team(3);
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const bool onCaller : {true, false}) {
+        std::atomic<int> running{0};
+        std::atomic<bool> thrown{false};
+        const auto band = [&](int) {
+            ++running;
+            if ((std::this_thread::get_id() == caller) == onCaller && !thrown.exchange(true)) {
+                --running;
+                throw std::runtime_error("band");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            --running;
+        };
+        try {
+            team.run(40, 4, band);
+            ADD_FAILURE() << "no throw, on the caller: " << onCaller;
+        } catch (const std::runtime_error&) {
+            EXPECT_EQ(running.load(), 0) << "on the caller: " << onCaller;
+        }
+        std::atomic<int> ran{0};
+        team.run(8, 4, [&](int) { ++ran; });
+        EXPECT_EQ(ran.load(), 8);
+    }
+}
+
+/// Between pictures the helpers sleep: they take no time of the machine's.
+TEST(PaintingTeam, LeavesTheMachineAloneBetweenPictures) {
+    PaintingTeam team(4);
+    std::atomic<int> ran{0};
+    team.run(8, 5, [&](int) { ++ran; });
+    const std::clock_t start = std::clock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(used, 4) << "milliseconds of the processors' time";
+    EXPECT_EQ(ran.load(), 8);
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
