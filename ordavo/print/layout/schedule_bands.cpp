@@ -134,7 +134,10 @@ private:
         return band;
     }
 
-    Band& add() { return *bands_.emplace_back(std::make_shared<Band>(Band{.repeated = repeated_})); }
+    Band& add() {
+        return *bands_.emplace_back(
+            std::make_shared<Band>(Band{.startsPage = std::exchange(startsPage_, false), .repeated = repeated_}));
+    }
 
     void setGroupHeading(Band& band, const QString& label, int level) const {
         const Frame room{padding_ + level * groupIndent, width_, Align::Left, level == 0 ? groupGap : linePadding};
@@ -149,10 +152,13 @@ private:
 
     void addGroupHeading(const Line& line) {
         repeatUpTo(line.level);
-        Band& band = add();
-        band.keepWithNext = true;
-        band.startsPage = line.startsPage;
-        setGroupHeading(band, line.label, line.level);
+        // A group without a heading leaves no band, which would part its rows from those of its neighbours.
+        startsPage_ |= line.startsPage;
+        if (!line.label.isEmpty()) {
+            Band& band = add();
+            band.keepWithNext = true;
+            setGroupHeading(band, line.label, line.level);
+        }
 
         Bands headings = *repeated_;
         headings.push_back(std::make_shared<Band>());
@@ -222,6 +228,7 @@ private:
     Bands bands_;
     std::shared_ptr<const Bands> repeated_;
     bool striped_ = false;
+    bool startsPage_ = false; ///< A group without a heading begins a page: the next band does.
 };
 
 } // namespace

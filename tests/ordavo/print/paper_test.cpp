@@ -62,23 +62,32 @@ TEST(Paper, EveryRowReachesThePdfOnceUnderRepeatedHeadings) {
 TEST(Paper, AGroupsHeadingAndItsTotalEachKeepTwoRowsAcrossAPageTurn) {
     Records rows;
     for (int row = 0; row < 90; ++row)
-        rows.push_back(trip(QString("U%1").arg(row / 5), 1));
+        rows.push_back(trip(QString("U%1").arg(row / 5), 1, QDate(2024, 1, 1).addDays(row)));
+    // A group without heading or total, here of one row each, leaves its rows one run of the group around it.
+    const QString unseenGroups = QString(byUnit).replace("| Sum {unit}\n", "| Sum {unit}\n@group day\n");
     // Space of growing height above the table moves the page turns through every place in a group.
-    for (int space = 0; space < 70; space += 3) {
-        const Paper paper = paperOf(QString("@space %1\n").arg(space) + byUnit, PrintData().select("trips", rows));
-        ASSERT_GT(paper.pageCount(), 1);
-        for (const int page : paper.allPages()) {
-            const QStringList lines = paper.text(page).trimmed().split('\n');
-            const QStringList body = lines.mid(1, lines.size() - 2);
-            SCOPED_TRACE(QString("space %1, page %2:\n%3").arg(space).arg(page + 1).arg(body.join('\n')).toStdString());
-            ASSERT_GE(body.size(), 3);
-            if (body[0].endsWith("(continued)")) {
-                EXPECT_TRUE(body[1].startsWith("row ") && body[2].startsWith("row ")) << "a page opens on one row";
-            }
-            if (page + 1 < paper.pageCount()) {
-                EXPECT_TRUE(body.last().startsWith("Sum") ||
-                            (body.last().startsWith("row ") && body[body.size() - 2].startsWith("row ")))
-                    << "a page ends on one row";
+    for (const QString& table : {byUnit, unseenGroups}) {
+        for (int space = 0; space < 70; space += 3) {
+            const Paper paper = paperOf(QString("@space %1\n").arg(space) + table, PrintData().select("trips", rows));
+            ASSERT_GT(paper.pageCount(), 1);
+            for (const int page : paper.allPages()) {
+                const QStringList lines = paper.text(page).trimmed().split('\n');
+                const QStringList body = lines.mid(1, lines.size() - 2);
+                SCOPED_TRACE(QString("%1\nspace %2, page %3:\n%4")
+                                 .arg(table)
+                                 .arg(space)
+                                 .arg(page + 1)
+                                 .arg(body.join('\n'))
+                                 .toStdString());
+                ASSERT_GE(body.size(), 3);
+                if (body[0].endsWith("(continued)")) {
+                    EXPECT_TRUE(body[1].startsWith("row ") && body[2].startsWith("row ")) << "a page opens on one row";
+                }
+                if (page + 1 < paper.pageCount()) {
+                    EXPECT_TRUE(body.last().startsWith("Sum") ||
+                                (body.last().startsWith("row ") && body[body.size() - 2].startsWith("row ")))
+                        << "a page ends on one row";
+                }
             }
         }
     }

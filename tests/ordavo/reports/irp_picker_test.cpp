@@ -124,6 +124,30 @@ TEST_F(IrpPapers, TheSampleAuditPrintsEveryLayoutAndLetterWithTheWorksheetsFees)
     }
 }
 
+TEST_F(IrpPapers, TheTransmittalsAddresseeAndSenderLineUpWithTheCarrierBelow) {
+    sample::addSampleAudit(store, context);
+    open("irpreportqz", [](Driver form) {
+        form.showPage("End of Audit");
+        form.click("State Transmittal Cover Sheet");
+        form.click("Preview");
+    });
+    const QTemporaryDir folder;
+    tray.papers.back().writePdf(folder.filePath("a.pdf"));
+    const QString words = print::outputOf("pdftotext", {"-bbox", "-l", "1", folder.filePath("a.pdf"), "-"});
+    QStringList texts;
+    std::vector<double> lefts;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(R"re(<word xMin="([\d.]+)"[^>]*>([^<]*)</word>)re").globalMatch(words)) {
+        lefts.push_back(match.captured(1).toDouble());
+        texts << match.captured(2);
+    }
+    // The left edge of the value after a label.
+    const auto valueAfter = [&](const QString& label) { return lefts.at(texts.indexOf(label) + 1); };
+    ASSERT_TRUE(texts.contains("To") && texts.contains("From") && texts.contains("Carrier"));
+    for (const char* label : {"To", "From"})
+        EXPECT_NEAR(valueAfter(label), valueAfter("Carrier"), 0.5) << label;
+}
+
 TEST_F(IrpPapers, AnEmptyAuditPrintsEveryLayout) {
     addAudit();
     open("irpreportqz", [&](Driver form) { previewEverything(form); });
