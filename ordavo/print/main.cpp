@@ -93,7 +93,7 @@ QString writeSample(const QString& name, const PrintData& data) {
         for (const auto& [bookmark, tablefield] : compiled.definitions.asKeyValueRange())
             values.insert(bookmark.toUpper(), bookmarkValue(tablefield, data));
     } catch (const Error&) {
-        refuseMissingSets(parseMarkup(name, source), data);
+        refuseMissingNames(parseMarkup(name, source), data);
         throw;
     }
     writeFile(name + ".doc", fillBookmarks(compiled.rtf, values));

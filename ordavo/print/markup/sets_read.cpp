@@ -142,7 +142,9 @@ SetsRead setsRead(const Markup& markup, const PrintData& data) {
     return Reader(markup).result(data);
 }
 
-void refuseMissingSets(const Markup& markup, const PrintData& data) {
+namespace {
+
+void refuseMissing(const Markup& markup, const PrintData& data, bool variablesAlone) {
     const SetsRead read = setsRead(markup, data);
     QStringList missing;
     for (const QString& set : read.sets) {
@@ -150,7 +152,7 @@ void refuseMissingSets(const Markup& markup, const PrintData& data) {
             missing.append(set);
     }
     const bool noSelection = read.overSelected && !data.find(data.selected());
-    if (missing.isEmpty() && !noSelection)
+    if (missing.isEmpty() && !noSelection && (!variablesAlone || read.variables.isEmpty()))
         return; // A name alone is better told with the line that reads it.
     QString reads = read.sets.isEmpty()
                         ? QString()
@@ -169,6 +171,16 @@ void refuseMissingSets(const Markup& markup, const PrintData& data) {
     throw Error(QString("%1 reads %2: %3.")
                     .arg(markup.name, reads.isEmpty() ? "no row set" : reads,
                          lacks.isEmpty() ? last : lacks.join(", ") + ", and " + last));
+}
+
+} // namespace
+
+void refuseMissingSets(const Markup& markup, const PrintData& data) {
+    refuseMissing(markup, data, false);
+}
+
+void refuseMissingNames(const Markup& markup, const PrintData& data) {
+    refuseMissing(markup, data, true);
 }
 
 } // namespace ordavo::print

@@ -19,4 +19,7 @@ SetsRead setsRead(const Markup& markup, const PrintData& data);
 /// every set and variable that it lacks.
 void refuseMissingSets(const Markup& markup, const PrintData& data);
 
+/// The same, and also when it lacks only variables: for a template, whose values have no lines that could name them.
+void refuseMissingNames(const Markup& markup, const PrintData& data);
+
 } // namespace ordavo::print

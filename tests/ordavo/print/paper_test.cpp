@@ -1,5 +1,6 @@
 #include "ordavo/core/error.h"
 #include "ordavo/print/markup/markup.h"
+#include "ordavo/print/markup/sets_read.h"
 #include "ordavo/print/markup/sources.h"
 #include "ordavo/print/paper.h"
 #include "ordavo/print/word/template_compiler.h"
@@ -187,6 +188,17 @@ TEST(Paper, NamesEverySetThatItLacksAtOnce) {
     for (const auto& [source, data, refusal] : cases)
         EXPECT_THAT([&] { paperOf(source, data); }, testing::ThrowsMessage<Error>(testing::Eq(refusal.toStdString())))
             << source.toStdString();
+}
+
+// A template's values have no lines to name, so it names every name it lacks, variables too.
+TEST(Paper, ATemplateNamesEveryVariableThatItLacksAtOnce) {
+    const Markup letter = parseMarkup("letter", "{trips.unit} {gbaseperiod}\n\n{iif(gregperiod, gregperiod, rate)}");
+    EXPECT_NO_THROW(refuseMissingSets(letter, threeTrips())); // a layout leaves a name alone to the line that reads it
+    EXPECT_THAT([&] { refuseMissingNames(letter, threeTrips()); },
+                testing::ThrowsMessage<Error>(testing::Eq(
+                    "letter reads the row set trips: the variables gbaseperiod and gregperiod are not set.")));
+    EXPECT_NO_THROW(
+        refuseMissingNames(letter, PrintData(threeTrips()).set("gbaseperiod", "2024").set("gregperiod", "")));
 }
 
 TEST(Sources, AllCanBeRead) {
