@@ -12,6 +12,9 @@ namespace {
 
 /// No backup holds these. Left over from another version of an audit, they would be printed as the restored one's.
 constexpr std::string_view localTotals = "taxdue";
+/// Deleting an audit leaves its IRP profile until the clean-up, so a backup of all audits may hold one whose audit is
+/// gone.
+constexpr std::string_view leftByDeletion = "taxpayer_irp";
 
 void restore(Store& store, const Paths& paths, const QString& zipPath, const StatusLine& status,
              const std::function<void(const CopyTables&)>& write) {
@@ -116,13 +119,14 @@ void restoreAll(Store& store, const Paths& paths, const QString& zipPath, const 
         for (const std::string_view table : backedUpTables) {
             store.remove(Query(table));
             const bool isAudits = table == backedUpTables.front();
+            const bool mayOutliveItsAudit = table == leftByDeletion;
             const FieldName auditField = schema::find(table)->auditField;
             qint64 number = 0;
             copies.forEach(table, [&](Record&& row) {
                 ++number;
                 if (isAudits)
                     audits.insert(row.keyid());
-                else if (!audits.contains(row.text(auditField)))
+                else if (!mayOutliveItsAudit && !audits.contains(row.text(auditField)))
                     throw RestoreRefused(QString("This backup holds rows of an audit that it lacks: row %1 of %2x "
                                                  "belongs to the audit %3. Quiting restore.")
                                              .arg(number)

@@ -135,6 +135,19 @@ TEST_F(BackupTest, AllAuditsReplaceWhateverIsThere) {
     EXPECT_EQ(everythingStored(), before);
 }
 
+TEST_F(BackupTest, AllAuditsComeBackAfterAnAuditWasDeleted) {
+    // Deleting an audit leaves its IRP profile until the clean-up.
+    for (const std::string_view table : backedUpTables)
+        if (table != "taxpayer_irp")
+            store.remove(ofAudit(table, "TWO"));
+    const QStringList before = everythingStored();
+    backUpAllAudits(store, paths, zip);
+    removeAudit("ONE");
+
+    restoreAll(store, paths, zip);
+    EXPECT_EQ(everythingStored(), before);
+}
+
 TEST_F(BackupTest, AnOutsideReaderReadsEveryTable) {
     backUpAllAudits(store, paths, zip);
     EXPECT_EQ(
