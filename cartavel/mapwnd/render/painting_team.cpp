@@ -86,7 +86,9 @@ void PaintingTeam::help(Helper& helper) {
 }
 
 void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
-    if (inWork) {
+    // The helpers hold one piece of work at a time: another thread's, asked for meanwhile, is done on that thread.
+    std::unique_lock alone(asking_, std::defer_lock);
+    if (inWork || !alone.try_lock()) {
         for (int item = 0; item < count; ++item)
             task(item);
         return;

@@ -23,7 +23,8 @@ public:
     /// as they finish, and waits for all of them. Always the first: the letters that a thread's fonts hold depend on
     /// all that it has written before, and so the pixels of those it writes next, so the same threads write a picture's
     /// texts however many more there are. Where an item throws, on any of the threads, no item starts after it, and the
-    /// first throw goes on from here once no thread runs `task` any more. Work asked for by an item runs on its thread.
+    /// first throw goes on from here once no thread runs `task` any more. Work asked for by an item runs on its thread,
+    /// and so does work that another thread asks for while the team works for one.
     void run(int count, int takers, const std::function<void(int)>& task);
 
 private:
@@ -34,6 +35,8 @@ private:
     static void take(Work& work);
 
     std::vector<std::unique_ptr<Helper>> helpers_;
+    /// Held by the thread whose work the helpers have.
+    std::mutex asking_;
     /// The asking thread waits on this for the last helper to leave its work.
     std::mutex leaving_;
     std::condition_variable left_;

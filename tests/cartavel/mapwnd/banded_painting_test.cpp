@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -392,6 +394,39 @@ TEST(PaintingTeam, CarriesAThrowToTheCallerOnceNoThreadStillRunsTheWork) {
         team.run(8, 4, [&](int) { ++ran; });
         EXPECT_EQ(ran.load(), 8);
     }
+}
+
+/// Two threads that ask the team for work at once, as two maps that paint on threads of their own: each item of both
+/// runs once, and neither waits for ever on a helper that the other has handed its own work meanwhile.
+TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
+    struct Asking {
+        PaintingTeam team{3};
+        std::atomic<int> finished{0};
+        std::atomic<int> wrong{0};
+    };
+    // Left to the threads where one hangs, for they still hold it.
+    auto asking = std::make_unique<Asking>();
+    const auto ask = [&asking = *asking] {
+        for (int piece = 0; piece < 2000; ++piece) {
+            std::array<std::atomic<int>, 8> runs{};
+            asking.team.run(int(runs.size()), 4, [&](int item) { ++runs[item]; });
+            asking.wrong += int(std::ranges::count_if(runs, [](const std::atomic<int>& ran) { return ran != 1; }));
+        }
+        ++asking.finished;
+    };
+    std::array threads{std::thread(ask), std::thread(ask)};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (asking->finished < 2 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (asking->finished < 2) {
+        for (std::thread& thread : threads)
+            thread.detach();
+        (void)asking.release();
+        FAIL() << "a thread still waits for its work";
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(asking->wrong.load(), 0) << "items not run once";
 }
 
 /// Between pictures the helpers sleep: they take no time of the machine's.
