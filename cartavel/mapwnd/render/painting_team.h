@@ -10,8 +10,9 @@
 namespace cartavel {
 
 /// Threads that share a picture's work with the thread that asks for it. Between pieces of work they sleep, each on a
-/// condition variable of its own, so that those a piece needs wake at once without waiting on one another, and the
-/// asking thread starts on the work while they wake.
+/// condition variable of its own, so that those a piece needs wake at once without waiting on one another. The asking
+/// thread wakes two and starts on the work, and each that comes wakes two more; those that have not come by the time
+/// every item is taken are not waited for.
 class PaintingTeam {
 public:
     explicit PaintingTeam(int helpers);
@@ -31,7 +32,9 @@ private:
     struct Work;
     struct Helper;
 
-    void help(Helper& helper);
+    /// Wakes the helpers from `first` on that a thread that has come to the work wakes, of the first `helpers`.
+    void wake(int first, int helpers);
+    void help(int index);
     static void take(Work& work);
 
     std::vector<std::unique_ptr<Helper>> helpers_;
