@@ -269,6 +269,16 @@ void setMostPictureCopies(int copies) {
     mostCopies = copies;
 }
 
+PaintingPicture::PaintingPicture(const QPainter& painter) : inBands_(bandThreadsFor(painter) > 1) {
+    if (inBands_)
+        bandThreads().beginPicture();
+}
+
+PaintingPicture::~PaintingPicture() {
+    if (inBands_)
+        bandThreads().endPicture();
+}
+
 void runShared(int count, const std::function<void(int)>& task) {
     const int threads = std::min(mostBands.load(), count);
     if (threads <= 1) {
