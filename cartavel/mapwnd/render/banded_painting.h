@@ -96,4 +96,7 @@ void setMostPaintingBands(int bands);
 /// a failed allocation does. For tests.
 void setMostPictureCopies(int copies);
 
+/// So many of the next bands to be painted fail as a failed allocation does. For tests.
+void setFailingPaintingBands(int bands);
+
 } // namespace cartavel

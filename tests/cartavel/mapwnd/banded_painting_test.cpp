@@ -40,6 +40,7 @@ protected:
     void TearDown() override {
         setMostPaintingBands(4);
         setMostPictureCopies(std::numeric_limits<int>::max());
+        setFailingPaintingBands(0);
         setPassingOverPaintedOver(true);
         setReusingTextLayouts(true);
     }
@@ -201,6 +202,32 @@ TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
         return image;
     };
     EXPECT_TRUE(paint(1) == paint(4));
+}
+
+/// A band that cannot be painted, as for want of memory, is told in the status bar rather than thrown out of the paint,
+/// and the next paint draws the map.
+TEST_F(BandedPaintingTest, AMapWhoseBandFailsSaysSoAndIsDrawnAtTheNextPaint) {
+    RecordingListener listener;
+    CMapEngine engine(listener, std::make_shared<DataSet>());
+    engine.SetDataPath(locations::built("map"));
+    EXPECT_FALSE(engine.Initialize());
+    CMapWnd window(engine);
+    QStringList activity;
+    QObject::connect(&window, &CMapWnd::statusChanged, [&](StatusPane pane, const QString& text) {
+        if (pane == StatusPane::activity)
+            activity << text;
+    });
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    setFailingPaintingBands(1);
+    window.Refresh();
+    window.viewport()->repaint();
+    ASSERT_FALSE(activity.isEmpty());
+    EXPECT_EQ(activity.last(), "The map could not be drawn: std::bad_alloc");
+
+    window.viewport()->repaint();
+    EXPECT_TRUE(activity.last().startsWith("Idle.")) << activity.last().toStdString();
 }
 
 /// Where memory runs short, the unclipped bands are as many as the copies of the picture that can be had, and with
