@@ -203,7 +203,14 @@ void CMapWnd::paintEvent(QPaintEvent* event) {
     if (needsRender) {
         emit statusChanged(StatusPane::activity, "Generating...");
         drawTimer.start();
-        renderIntoCache();
+        try {
+            renderIntoCache();
+        } catch (const std::exception& failure) {
+            // Not even in one go: nothing is painted, and the next paint tries again.
+            parts_->cacheIsStale = true;
+            emit statusChanged(StatusPane::activity, QString("The map could not be drawn: %1").arg(failure.what()));
+            return;
+        }
     }
 
     QPainter painter(viewport());

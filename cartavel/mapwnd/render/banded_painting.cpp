@@ -33,6 +33,7 @@ const int mostThreads = std::min(mostUsefulBands, QThread::idealThreadCount());
 
 std::atomic<int> mostBands{mostThreads};
 std::atomic<int> mostCopies{std::numeric_limits<int>::max()};
+std::atomic<int> failingBands{0};
 
 /// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container. Kept
 /// for the life of the program, so that a paint after a pause waits for no thread to start.
@@ -99,6 +100,8 @@ void forEachBand(const Pixels& pixels, int threads, int bandsEachThread,
     const int height = pixels.size.height();
     const int bands = std::max(threads, std::min(threads * bandsEachThread, height / leastBandHeight));
     shareOut(bands, threads, [&](int band) {
+        if (failingBands > 0 && failingBands.fetch_sub(1) > 0)
+            throw std::bad_alloc();
         paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
     });
 }
@@ -267,6 +270,20 @@ void setMostPaintingBands(int bands) {
 
 void setMostPictureCopies(int copies) {
     mostCopies = copies;
+}
+
+void setFailingPaintingBands(int bands) {
+    failingBands = bands;
+}
+
+PaintingPicture::PaintingPicture(const QPainter& painter) : inBands_(bandThreadsFor(painter) > 1) {
+    if (inBands_)
+        bandThreads().beginPicture();
+}
+
+PaintingPicture::~PaintingPicture() {
+    if (inBands_)
+        bandThreads().endPicture();
 }
 
 void runShared(int count, const std::function<void(int)>& task) {

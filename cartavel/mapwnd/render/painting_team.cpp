@@ -12,6 +12,11 @@ namespace {
 /// the helpers it would hand it to may still have the first work to come to.
 thread_local bool inWork = false;
 
+/// How many helpers the asking thread wakes, and each helper that comes to the work after it: a wake costs the waker a
+/// good part of the time that the woken thread takes to come, so the asking thread soon starts on the work itself, and
+/// the wakes spread among the helpers as they come.
+constexpr int wakesEach = 2;
+
 } // namespace
 
 /// One piece of work, which lives on the asking thread until the last helper has left it.
@@ -22,6 +27,8 @@ struct PaintingTeam::Work {
     /// The first throw of an item; written by the thread that sets `failed`, read once all have left.
     std::atomic<bool> failed{false};
     std::exception_ptr failure;
+    /// The first so many helpers, which have it.
+    int helpers = 0;
     /// Guarded by the team's `leaving_`: the helpers that have not left it yet.
     int helping = 0;
 };
@@ -31,6 +38,8 @@ struct PaintingTeam::Helper {
     std::mutex mutex;
     std::condition_variable wake;
     Work* work = nullptr;
+    /// Whether `work` is set, for a look without the mutex.
+    std::atomic<bool> due{false};
     bool stopping = false;
     std::thread thread;
 };
@@ -38,8 +47,8 @@ struct PaintingTeam::Helper {
 PaintingTeam::PaintingTeam(int helpers) {
     for (int index = 0; index < helpers; ++index)
         helpers_.push_back(std::make_unique<Helper>());
-    for (const std::unique_ptr<Helper>& helper : helpers_)
-        helper->thread = std::thread([this, &helper = *helper] { help(helper); });
+    for (int index = 0; index < helpers; ++index)
+        helpers_[index]->thread = std::thread([this, index] { help(index); });
 }
 
 PaintingTeam::~PaintingTeam() {
@@ -68,8 +77,17 @@ void PaintingTeam::take(Work& work) {
     inWork = false;
 }
 
-void PaintingTeam::help(Helper& helper) {
+void PaintingTeam::wake(int first, int helpers) {
+    for (int index = first; index < std::min(first + wakesEach, helpers); ++index)
+        helpers_[index]->wake.notify_one();
+}
+
+void PaintingTeam::help(int index) {
+    Helper& helper = *helpers_[index];
     for (;;) {
+        // A picture's pieces follow one another closely, and a sleeping thread takes a good part of one to wake.
+        while (pictures_.load() > 0 && !helper.due.load())
+            std::this_thread::yield();
         Work* work = nullptr;
         {
             std::unique_lock lock(helper.mutex);
@@ -77,7 +95,9 @@ void PaintingTeam::help(Helper& helper) {
             if (helper.stopping)
                 return;
             work = std::exchange(helper.work, nullptr);
+            helper.due = false;
         }
+        wake(wakesEach * (index + 1), work->helpers);
         take(*work);
         const std::lock_guard lock(leaving_);
         if (--work->helping == 0)
@@ -86,30 +106,52 @@ void PaintingTeam::help(Helper& helper) {
 }
 
 void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
-    if (inWork) {
+    // The helpers hold one piece of work at a time: another thread's, asked for meanwhile, is done on that thread.
+    std::unique_lock alone(asking_, std::defer_lock);
+    if (inWork || !alone.try_lock()) {
         for (int item = 0; item < count; ++item)
             task(item);
         return;
     }
     Work work{count, &task};
     const int helpers = std::clamp(std::min(takers, count) - 1, 0, int(helpers_.size()));
+    work.helpers = helpers;
     work.helping = helpers;
     for (int index = 0; index < helpers; ++index) {
-        Helper& helper = *helpers_[index];
-        {
-            const std::lock_guard lock(helper.mutex);
-            helper.work = &work;
-        }
-        helper.wake.notify_one();
+        const std::lock_guard lock(helpers_[index]->mutex);
+        helpers_[index]->work = &work;
+        helpers_[index]->due = true;
     }
+    wake(0, helpers);
     take(work);
+    // Every item has been taken: a helper that has not come to the work yet would find nothing left, and is not waited
+    // for, which may take a while on a busy machine.
+    int withdrawn = 0;
+    for (int index = 0; index < helpers; ++index) {
+        Helper& helper = *helpers_[index];
+        const std::lock_guard lock(helper.mutex);
+        if (helper.work == &work) {
+            helper.work = nullptr;
+            helper.due = false;
+            ++withdrawn;
+        }
+    }
     {
-        // Every item has been taken; those of the helpers are done once they have all left.
+        // Those that came to it are done once they have all left.
         std::unique_lock lock(leaving_);
+        work.helping -= withdrawn;
         left_.wait(lock, [&] { return work.helping == 0; });
     }
     if (work.failed)
         std::rethrow_exception(work.failure);
+}
+
+void PaintingTeam::beginPicture() {
+    ++pictures_;
+}
+
+void PaintingTeam::endPicture() {
+    --pictures_;
 }
 
 } // namespace cartavel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -10,8 +11,9 @@
 namespace cartavel {
 
 /// Threads that share a picture's work with the thread that asks for it. Between pieces of work they sleep, each on a
-/// condition variable of its own, so that those a piece needs wake at once without waiting on one another, and the
-/// asking thread starts on the work while they wake.
+/// condition variable of its own, so that those a piece needs wake at once without waiting on one another. The asking
+/// thread wakes two and starts on the work, and each that comes wakes two more; those that have not come by the time
+/// every item is taken are not waited for.
 class PaintingTeam {
 public:
     explicit PaintingTeam(int helpers);
@@ -23,17 +25,29 @@ public:
     /// as they finish, and waits for all of them. Always the first: the letters that a thread's fonts hold depend on
     /// all that it has written before, and so the pixels of those it writes next, so the same threads write a picture's
     /// texts however many more there are. Where an item throws, on any of the threads, no item starts after it, and the
-    /// first throw goes on from here once no thread runs `task` any more. Work asked for by an item runs on its thread.
+    /// first throw goes on from here once no thread runs `task` any more. Work asked for by an item runs on its thread,
+    /// and so does work that another thread asks for while the team works for one.
     void run(int count, int takers, const std::function<void(int)>& task);
+
+    /// From the first piece of a picture to its last, the helpers look for the next piece between pieces, rather than
+    /// sleep and take a while to wake for each; once no picture is being painted they sleep.
+    void beginPicture();
+    void endPicture();
 
 private:
     struct Work;
     struct Helper;
 
-    void help(Helper& helper);
+    /// Wakes the helpers from `first` on that a thread that has come to the work wakes, of the first `helpers`.
+    void wake(int first, int helpers);
+    void help(int index);
     static void take(Work& work);
 
     std::vector<std::unique_ptr<Helper>> helpers_;
+    /// Held by the thread whose work the helpers have.
+    std::mutex asking_;
+    /// Those being painted.
+    std::atomic<int> pictures_{0};
     /// The asking thread waits on this for the last helper to leave its work.
     std::mutex leaving_;
     std::condition_variable left_;

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -38,6 +40,7 @@ protected:
     void TearDown() override {
         setMostPaintingBands(4);
         setMostPictureCopies(std::numeric_limits<int>::max());
+        setFailingPaintingBands(0);
         setPassingOverPaintedOver(true);
         setReusingTextLayouts(true);
     }
@@ -199,6 +202,32 @@ TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
         return image;
     };
     EXPECT_TRUE(paint(1) == paint(4));
+}
+
+/// A band that cannot be painted, as for want of memory, is told in the status bar rather than thrown out of the paint,
+/// and the next paint draws the map.
+TEST_F(BandedPaintingTest, AMapWhoseBandFailsSaysSoAndIsDrawnAtTheNextPaint) {
+    RecordingListener listener;
+    CMapEngine engine(listener, std::make_shared<DataSet>());
+    engine.SetDataPath(locations::built("map"));
+    EXPECT_FALSE(engine.Initialize());
+    CMapWnd window(engine);
+    QStringList activity;
+    QObject::connect(&window, &CMapWnd::statusChanged, [&](StatusPane pane, const QString& text) {
+        if (pane == StatusPane::activity)
+            activity << text;
+    });
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    setFailingPaintingBands(1);
+    window.Refresh();
+    window.viewport()->repaint();
+    ASSERT_FALSE(activity.isEmpty());
+    EXPECT_EQ(activity.last(), "The map could not be drawn: std::bad_alloc");
+
+    window.viewport()->repaint();
+    EXPECT_TRUE(activity.last().startsWith("Idle.")) << activity.last().toStdString();
 }
 
 /// Where memory runs short, the unclipped bands are as many as the copies of the picture that can be had, and with
@@ -394,16 +423,57 @@ TEST(PaintingTeam, CarriesAThrowToTheCallerOnceNoThreadStillRunsTheWork) {
     }
 }
 
-/// Between pictures the helpers sleep: they take no time of the machine's.
+/// Two threads that ask the team for work at once, as two maps that paint on threads of their own: each item of both
+/// runs once, and neither waits for ever on a helper that the other has handed its own work meanwhile.
+TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
+    struct Asking {
+        PaintingTeam team{3};
+        std::atomic<int> finished{0};
+        std::atomic<int> wrong{0};
+    };
+    // Left to the threads where one hangs, for they still hold it.
+    auto asking = std::make_unique<Asking>();
+    const auto ask = [&asking = *asking] {
+        for (int piece = 0; piece < 2000; ++piece) {
+            std::array<std::atomic<int>, 8> runs{};
+            asking.team.run(int(runs.size()), 4, [&](int item) { ++runs[item]; });
+            asking.wrong += int(std::ranges::count_if(runs, [](const std::atomic<int>& ran) { return ran != 1; }));
+        }
+        ++asking.finished;
+    };
+    std::array threads{std::thread(ask), std::thread(ask)};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (asking->finished < 2 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (asking->finished < 2) {
+        for (std::thread& thread : threads)
+            thread.detach();
+        (void)asking.release();
+        FAIL() << "a thread still waits for its work";
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(asking->wrong.load(), 0) << "items not run once";
+}
+
+/// Between pictures the helpers sleep: they take no time of the machine's, also where they looked for the next piece
+/// between the pieces of a picture.
 TEST(PaintingTeam, LeavesTheMachineAloneBetweenPictures) {
     PaintingTeam team(4);
-    std::atomic<int> ran{0};
-    team.run(8, 5, [&](int) { ++ran; });
-    const std::clock_t start = std::clock();
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_LT(used, 4) << "milliseconds of the processors' time";
-    EXPECT_EQ(ran.load(), 8);
+    for (const bool picture : {false, true}) {
+        std::atomic<int> ran{0};
+        if (picture)
+            team.beginPicture();
+        for (int piece = 0; piece < 3; ++piece)
+            team.run(8, 5, [&](int) { ++ran; });
+        if (picture)
+            team.endPicture();
+        const std::clock_t start = std::clock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_LT(used, 4) << "milliseconds of the processors' time, after a picture: " << picture;
+        EXPECT_EQ(ran.load(), 24);
+    }
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
