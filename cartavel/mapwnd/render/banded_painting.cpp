@@ -276,16 +276,6 @@ void setFailingPaintingBands(int bands) {
     failingBands = bands;
 }
 
-PaintingPicture::PaintingPicture(const QPainter& painter) : inBands_(bandThreadsFor(painter) > 1) {
-    if (inBands_)
-        bandThreads().beginPicture();
-}
-
-PaintingPicture::~PaintingPicture() {
-    if (inBands_)
-        bandThreads().endPicture();
-}
-
 void runShared(int count, const std::function<void(int)>& task) {
     const int threads = std::min(mostBands.load(), count);
     if (threads <= 1) {

@@ -75,19 +75,6 @@ void runShared(int count, const std::function<void(int)>& task);
 /// first use: a band's drawing sets this rather than a pen that other bands use too.
 QPen ownPen(const QPen& pen);
 
-/// For as long as it lives, the threads that paint in bands stay awake between one pass and the next, as the passes of
-/// one picture into the image of `painter` follow one another closely; they sleep once no picture is being painted.
-class PaintingPicture {
-public:
-    explicit PaintingPicture(const QPainter& painter);
-    ~PaintingPicture();
-    PaintingPicture(const PaintingPicture&) = delete;
-    PaintingPicture& operator=(const PaintingPicture&) = delete;
-
-private:
-    bool inBands_;
-};
-
 /// How many bands a picture is painted in at the most; 1 paints everything on the caller's thread. For tests that
 /// compare the two.
 void setMostPaintingBands(int bands);

@@ -38,8 +38,6 @@ struct PaintingTeam::Helper {
     std::mutex mutex;
     std::condition_variable wake;
     Work* work = nullptr;
-    /// Whether `work` is set, for a look without the mutex.
-    std::atomic<bool> due{false};
     bool stopping = false;
     std::thread thread;
 };
@@ -85,9 +83,6 @@ void PaintingTeam::wake(int first, int helpers) {
 void PaintingTeam::help(int index) {
     Helper& helper = *helpers_[index];
     for (;;) {
-        // A picture's pieces follow one another closely, and a sleeping thread takes a good part of one to wake.
-        while (pictures_.load() > 0 && !helper.due.load())
-            std::this_thread::yield();
         Work* work = nullptr;
         {
             std::unique_lock lock(helper.mutex);
@@ -95,7 +90,6 @@ void PaintingTeam::help(int index) {
             if (helper.stopping)
                 return;
             work = std::exchange(helper.work, nullptr);
-            helper.due = false;
         }
         wake(wakesEach * (index + 1), work->helpers);
         take(*work);
@@ -120,7 +114,6 @@ void PaintingTeam::run(int count, int takers, const std::function<void(int)>& ta
     for (int index = 0; index < helpers; ++index) {
         const std::lock_guard lock(helpers_[index]->mutex);
         helpers_[index]->work = &work;
-        helpers_[index]->due = true;
     }
     wake(0, helpers);
     take(work);
@@ -132,7 +125,6 @@ void PaintingTeam::run(int count, int takers, const std::function<void(int)>& ta
         const std::lock_guard lock(helper.mutex);
         if (helper.work == &work) {
             helper.work = nullptr;
-            helper.due = false;
             ++withdrawn;
         }
     }
@@ -144,14 +136,6 @@ void PaintingTeam::run(int count, int takers, const std::function<void(int)>& ta
     }
     if (work.failed)
         std::rethrow_exception(work.failure);
-}
-
-void PaintingTeam::beginPicture() {
-    ++pictures_;
-}
-
-void PaintingTeam::endPicture() {
-    --pictures_;
 }
 
 } // namespace cartavel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -29,11 +28,6 @@ public:
     /// and so does work that another thread asks for while the team works for one.
     void run(int count, int takers, const std::function<void(int)>& task);
 
-    /// From the first piece of a picture to its last, the helpers look for the next piece between pieces, rather than
-    /// sleep and take a while to wake for each; once no picture is being painted they sleep.
-    void beginPicture();
-    void endPicture();
-
 private:
     struct Work;
     struct Helper;
@@ -46,8 +40,6 @@ private:
     std::vector<std::unique_ptr<Helper>> helpers_;
     /// Held by the thread whose work the helpers have.
     std::mutex asking_;
-    /// Those being painted.
-    std::atomic<int> pictures_{0};
     /// The asking thread waits on this for the last helper to leave its work.
     std::mutex leaving_;
     std::condition_variable left_;

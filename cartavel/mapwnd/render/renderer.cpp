@@ -1,7 +1,6 @@
 #include "cartavel/mapwnd/render/renderer.h"
 
 #include "cartavel/mapwnd/layers/layers.h"
-#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/streets/street_layers.h"
 #include "cartavel/mapwnd/streets/streets_in_view.h"
 #include "cartavel/mapwnd/view/display_level.h"
@@ -39,7 +38,6 @@ const LayerStack& streetLayers() {
 } // namespace
 
 void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options) {
-    const PaintingPicture picture(painter);
     model.routes.MarkRouteRoads(model.CurrentTripIndex);
     RenderFrame frame(painter, model, view, options);
     if (!options.legend.isEmpty())

@@ -456,24 +456,16 @@ TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
     EXPECT_EQ(asking->wrong.load(), 0) << "items not run once";
 }
 
-/// Between pictures the helpers sleep: they take no time of the machine's, also where they looked for the next piece
-/// between the pieces of a picture.
+/// Between pictures the helpers sleep: they take no time of the machine's.
 TEST(PaintingTeam, LeavesTheMachineAloneBetweenPictures) {
     PaintingTeam team(4);
-    for (const bool picture : {false, true}) {
-        std::atomic<int> ran{0};
-        if (picture)
-            team.beginPicture();
-        for (int piece = 0; piece < 3; ++piece)
-            team.run(8, 5, [&](int) { ++ran; });
-        if (picture)
-            team.endPicture();
-        const std::clock_t start = std::clock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-        EXPECT_LT(used, 4) << "milliseconds of the processors' time, after a picture: " << picture;
-        EXPECT_EQ(ran.load(), 24);
-    }
+    std::atomic<int> ran{0};
+    team.run(8, 5, [&](int) { ++ran; });
+    const std::clock_t start = std::clock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(used, 4) << "milliseconds of the processors' time";
+    EXPECT_EQ(ran.load(), 8);
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
