@@ -28,16 +28,22 @@ constexpr uint32_t namesDecorations = 1u << 1;
 
 constexpr uint32_t resizeFunction = 1u << 1;
 constexpr uint32_t moveFunction = 1u << 2;
-constexpr uint32_t minimizeFunction = 1u << 3;
-constexpr uint32_t maximizeFunction = 1u << 4;
-constexpr uint32_t closeFunction = 1u << 5;
-
 constexpr uint32_t borderDecoration = 1u << 1;
 constexpr uint32_t resizeHandleDecoration = 1u << 2;
 constexpr uint32_t titleDecoration = 1u << 3;
 constexpr uint32_t menuDecoration = 1u << 4;
-constexpr uint32_t minimizeDecoration = 1u << 5;
-constexpr uint32_t maximizeDecoration = 1u << 6;
+
+/// A title-bar button: the window flag that asks for it, its function and its decoration (close has none of its own).
+struct TitleButton {
+    Qt::WindowType flag;
+    uint32_t function;
+    uint32_t decoration;
+};
+constexpr TitleButton titleButtons[] = {
+    {Qt::WindowMinimizeButtonHint, 1u << 3, 1u << 5},
+    {Qt::WindowMaximizeButtonHint, 1u << 4, 1u << 6},
+    {Qt::WindowCloseButtonHint, 1u << 5, 0},
+};
 
 constexpr uint32_t hintsLength = sizeof(MotifHints) / sizeof(uint32_t);
 
@@ -52,16 +58,12 @@ MotifHints titleBarHints(Qt::WindowFlags flags, bool movable, bool resizable) {
         hints.functions |= moveFunction;
     if (flags & Qt::WindowSystemMenuHint)
         hints.decorations |= menuDecoration;
-    if (flags & Qt::WindowMinimizeButtonHint) {
-        hints.functions |= minimizeFunction;
-        hints.decorations |= minimizeDecoration;
+    for (const TitleButton& button : titleButtons) {
+        if (flags & button.flag) {
+            hints.functions |= button.function;
+            hints.decorations |= button.decoration;
+        }
     }
-    if (flags & Qt::WindowMaximizeButtonHint) {
-        hints.functions |= maximizeFunction;
-        hints.decorations |= maximizeDecoration;
-    }
-    if (flags & Qt::WindowCloseButtonHint)
-        hints.functions |= closeFunction;
     return hints;
 }
 

@@ -1,22 +1,17 @@
 #include "cartavel/mapwnd/render/banded_painting.h"
 
 #include "cartavel/mapwnd/render/painting_team.h"
+#include "cartavel/mapwnd/render/picture_copies.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <memory>
-#include <mutex>
-#include <new>
-#include <utility>
 
 namespace cartavel {
 namespace {
@@ -105,114 +100,6 @@ void forEachBand(const Pixels& pixels, int threads, int bandsEachThread,
         paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
     });
 }
-
-using PictureCopy = std::unique_ptr<uchar[]>;
-
-/// How long the copies of a picture are kept after the last pass in bands: long enough for the next picture while the
-/// view moves, for a fresh copy costs more than painting its band.
-constexpr int keepCopiesMilliseconds = 1000;
-
-/// The copies of a picture's size that no pass in bands uses, kept for the next.
-struct KeptCopies {
-    std::mutex mutex;
-    std::size_t bytes = 0;
-    std::vector<PictureCopy> copies;
-    /// Since the copies were last looked at, and whether a look is due.
-    bool used = false;
-    bool lookDue = false;
-};
-
-KeptCopies& keptCopies() {
-    static KeptCopies kept;
-    return kept;
-}
-
-/// Frees the kept copies once a while has passed without a pass in bands, on the application's thread.
-void freeCopiesUnused() {
-    QTimer::singleShot(keepCopiesMilliseconds, QCoreApplication::instance(), [] {
-        KeptCopies& kept = keptCopies();
-        const std::lock_guard lock(kept.mutex);
-        if (std::exchange(kept.used, false)) {
-            freeCopiesUnused();
-            return;
-        }
-        kept.copies.clear();
-        kept.lookDue = false;
-    });
-}
-
-/// Copies of a picture's size for the bands that paint unclipped, one for each thread that paints: as many as memory
-/// gives, up to so many. Kept between the passes of pictures that follow one another; freed once they stop.
-class PictureCopies {
-public:
-    PictureCopies(const Pixels& pixels, int wanted)
-        : bytes_(std::size_t(pixels.bytesPerLine) * std::size_t(pixels.size.height())) {
-        const int most = std::min(wanted, mostCopies.load());
-        {
-            KeptCopies& kept = keptCopies();
-            const std::lock_guard lock(kept.mutex);
-            if (kept.bytes != bytes_)
-                kept.copies.clear();
-            kept.bytes = bytes_;
-            while (int(spare_.size()) < most && !kept.copies.empty()) {
-                spare_.push_back(std::move(kept.copies.back()));
-                kept.copies.pop_back();
-            }
-        }
-        while (int(spare_.size()) < most) {
-            PictureCopy bits(new (std::nothrow) uchar[bytes_]);
-            if (!bits)
-                break;
-            spare_.push_back(std::move(bits));
-        }
-        count_ = int(spare_.size());
-    }
-
-    ~PictureCopies() {
-        KeptCopies& kept = keptCopies();
-        const std::lock_guard lock(kept.mutex);
-        // Without an application to free them later, nor for a picture of another size that came meanwhile.
-        if (QCoreApplication::instance() == nullptr || kept.bytes != bytes_)
-            return;
-        std::ranges::move(spare_, std::back_inserter(kept.copies));
-        kept.used = true;
-        if (!std::exchange(kept.lookDue, true))
-            freeCopiesUnused();
-    }
-
-    PictureCopies(const PictureCopies&) = delete;
-    PictureCopies& operator=(const PictureCopies&) = delete;
-
-    int count() const { return count_; }
-
-    /// One that no other band paints on, for as long as it lives.
-    class Lent {
-    public:
-        explicit Lent(PictureCopies& copies) : copies_(copies) {
-            const std::lock_guard lock(copies_.mutex_);
-            bits_ = std::move(copies_.spare_.back());
-            copies_.spare_.pop_back();
-        }
-        ~Lent() {
-            const std::lock_guard lock(copies_.mutex_);
-            copies_.spare_.push_back(std::move(bits_));
-        }
-        Lent(const Lent&) = delete;
-        Lent& operator=(const Lent&) = delete;
-
-        uchar* bits() const { return bits_.get(); }
-
-    private:
-        PictureCopies& copies_;
-        PictureCopy bits_;
-    };
-
-private:
-    std::size_t bytes_;
-    std::mutex mutex_;
-    std::vector<PictureCopy> spare_;
-    int count_ = 0;
-};
 
 void copyRows(const uchar* from, uchar* to, const Pixels& pixels, PaintingBand band) {
     std::memcpy(to, from, size_t(pixels.bytesPerLine) * (band.bottom - band.top));
@@ -316,7 +203,8 @@ void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&
     }
     const Pixels pixels = pixelsOf(painter);
     // Where memory runs short, in as many bands as there are copies, and in one go, which needs none, without two.
-    PictureCopies copies(pixels, threads);
+    PictureCopies copies(std::size_t(pixels.bytesPerLine) * std::size_t(pixels.size.height()),
+                         std::min(threads, mostCopies.load()));
     if (copies.count() <= 1) {
         draw(painter, {});
         return;
