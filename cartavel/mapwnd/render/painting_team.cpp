@@ -171,7 +171,9 @@ void PaintingTeam::run(int count, int takers, const std::function<void(int)>& ta
     work.helpers = helpers;
     work.helping = helpers;
     wanted_ = helpers;
-    for (int index = 0; index < helpers; ++index)
+    // From the last on: a helper that finds its work by looking, before it is woken, wakes those after it, whose work
+    // must be there by then, or they could sleep with it.
+    for (int index = helpers; index-- > 0;)
         helpers_[index]->work = &work;
     wake(0, helpers);
     take(work);
