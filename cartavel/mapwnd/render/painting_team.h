@@ -32,7 +32,8 @@ public:
     void run(int count, int takers, const std::function<void(int)>& task);
 
     /// Wakes the helpers that work for `takers` will need, where it is soon to come: those that wake look for it as
-    /// they do after a piece, and sleep again if it does not come.
+    /// they do after a piece, and sleep again if it does not come. Within an item, whose work runs on its own thread,
+    /// it wakes none.
     void expect(int takers);
 
 private:
