@@ -151,6 +151,11 @@ void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, Painti
     painter.drawPolyline(line.data() + first, int(last - first + 2));
 }
 
+void wakeBandPainters(const QPainter& painter) {
+    if (const int threads = bandThreadsFor(painter); threads > 1)
+        bandThreads().expect(threads);
+}
+
 void setMostPaintingBands(int bands) {
     mostBands = std::clamp(bands, 1, mostUsefulBands);
 }

@@ -71,6 +71,10 @@ void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, Painti
 /// work that comes before a paint: each task may only read what it shares, and writes only what is its own.
 void runShared(int count, const std::function<void(int)>& task);
 
+/// Wakes the threads that would paint the image of `painter` in bands, as a layer begins: they wake while it prepares
+/// its shapes, and are awake by the time it hands out its bands.
+void wakeBandPainters(const QPainter& painter);
+
 /// A pen of the calling thread's own. Copies of a pen share their data, and a dashed one works out its dashes there on
 /// first use: a band's drawing sets this rather than a pen that other bands use too.
 QPen ownPen(const QPen& pen);

@@ -1,9 +1,12 @@
 #include "cartavel/mapwnd/render/painting_team.h"
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <exception>
-#include <utility>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace cartavel {
 namespace {
@@ -12,10 +15,34 @@ namespace {
 /// the helpers it would hand it to may still have the first work to come to.
 thread_local bool inWork = false;
 
-/// How many helpers the asking thread wakes, and each helper that comes to the work after it: a wake costs the waker a
-/// good part of the time that the woken thread takes to come, so the asking thread soon starts on the work itself, and
-/// the wakes spread among the helpers as they come.
+/// How many helpers the asking thread wakes, and each helper that wakes after it: a wake costs the waker a good part of
+/// the time that the woken thread takes to come, so the asking thread soon starts on the work itself, and the wakes
+/// spread among the helpers as they come.
 constexpr int wakesEach = 2;
+
+/// How long a thread that has left a piece, or been woken ahead of one, looks for the next before it sleeps. Most of a
+/// picture's pieces follow one another within it; looking longer holds up the threads that paint, on a virtual machine
+/// at least, more than it saves.
+constexpr auto keepLooking = std::chrono::microseconds(500);
+
+/// Tells the processor that this thread only waits, without asking the system for anything.
+void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#endif
+}
+
+/// Looks for `found` to hold for as long as `keepLooking`, and says whether it did.
+template <class Found>
+bool lookFor(const Found& found) {
+    const auto until = std::chrono::steady_clock::now() + keepLooking;
+    while (!found()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        pause();
+    }
+    return true;
+}
 
 } // namespace
 
@@ -29,17 +56,23 @@ struct PaintingTeam::Work {
     std::exception_ptr failure;
     /// The first so many helpers, which have it.
     int helpers = 0;
-    /// Guarded by the team's `leaving_`: the helpers that have not left it yet.
-    int helping = 0;
+    /// The helpers that have taken it and not left it yet, and those that may still take it.
+    std::atomic<int> helping{0};
 };
 
-/// A helper's thread, and the work handed to it, which its mutex guards.
+/// A helper's thread, and the work handed to it.
 struct PaintingTeam::Helper {
+    std::atomic<Work*> work{nullptr};
+    std::atomic<bool> stopping{false};
+    /// Guards the flags below, and the helper's sleep.
     std::mutex mutex;
     std::condition_variable wake;
-    Work* work = nullptr;
-    bool stopping = false;
+    bool sleeping = false;
+    /// Woken while it slept.
+    bool roused = false;
     std::thread thread;
+
+    bool due() const { return work.load() != nullptr || stopping.load(); }
 };
 
 PaintingTeam::PaintingTeam(int helpers) {
@@ -51,11 +84,8 @@ PaintingTeam::PaintingTeam(int helpers) {
 
 PaintingTeam::~PaintingTeam() {
     for (const std::unique_ptr<Helper>& helper : helpers_) {
-        {
-            const std::lock_guard lock(helper->mutex);
-            helper->stopping = true;
-        }
-        helper->wake.notify_one();
+        helper->stopping = true;
+        rouse(*helper);
         helper->thread.join();
     }
 }
@@ -75,28 +105,57 @@ void PaintingTeam::take(Work& work) {
     inWork = false;
 }
 
+void PaintingTeam::rouse(Helper& helper) {
+    bool sleeping = false;
+    {
+        const std::lock_guard lock(helper.mutex);
+        sleeping = helper.sleeping;
+        helper.roused = sleeping;
+    }
+    if (sleeping)
+        helper.wake.notify_one();
+}
+
 void PaintingTeam::wake(int first, int helpers) {
     for (int index = first; index < std::min(first + wakesEach, helpers); ++index)
-        helpers_[index]->wake.notify_one();
+        rouse(*helpers_[index]);
 }
 
 void PaintingTeam::help(int index) {
     Helper& helper = *helpers_[index];
     for (;;) {
-        Work* work = nullptr;
-        {
-            std::unique_lock lock(helper.mutex);
-            helper.wake.wait(lock, [&] { return helper.stopping || helper.work != nullptr; });
-            if (helper.stopping)
-                return;
-            work = std::exchange(helper.work, nullptr);
+        if (!lookFor([&] { return helper.due(); })) {
+            {
+                std::unique_lock lock(helper.mutex);
+                helper.sleeping = true;
+                helper.wake.wait(lock, [&] { return helper.due() || helper.roused; });
+                helper.sleeping = false;
+                helper.roused = false;
+            }
+            wake(wakesEach * (index + 1), wanted_);
         }
+        if (helper.stopping)
+            return;
+        // Woken ahead of work that has not come yet, or withdrawn meanwhile, where the asking thread has taken every
+        // item.
+        Work* work = helper.work.exchange(nullptr);
+        if (work == nullptr)
+            continue;
         wake(wakesEach * (index + 1), work->helpers);
         take(*work);
-        const std::lock_guard lock(leaving_);
-        if (--work->helping == 0)
+        // The work may end as soon as the last has left it.
+        if (work->helping.fetch_sub(1) == 1) {
+            const std::lock_guard lock(leaving_);
             left_.notify_one();
+        }
     }
+}
+
+void PaintingTeam::expect(int takers) {
+    if (inWork)
+        return;
+    wanted_ = std::clamp(takers - 1, 0, int(helpers_.size()));
+    wake(0, wanted_);
 }
 
 void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
@@ -111,28 +170,26 @@ void PaintingTeam::run(int count, int takers, const std::function<void(int)>& ta
     const int helpers = std::clamp(std::min(takers, count) - 1, 0, int(helpers_.size()));
     work.helpers = helpers;
     work.helping = helpers;
-    for (int index = 0; index < helpers; ++index) {
-        const std::lock_guard lock(helpers_[index]->mutex);
+    wanted_ = helpers;
+    // From the last on: a helper that finds its work by looking, before it is woken, wakes those after it, whose work
+    // must be there by then, or they could sleep with it.
+    for (int index = helpers; index-- > 0;)
         helpers_[index]->work = &work;
-    }
     wake(0, helpers);
     take(work);
     // Every item has been taken: a helper that has not come to the work yet would find nothing left, and is not waited
     // for, which may take a while on a busy machine.
     int withdrawn = 0;
     for (int index = 0; index < helpers; ++index) {
-        Helper& helper = *helpers_[index];
-        const std::lock_guard lock(helper.mutex);
-        if (helper.work == &work) {
-            helper.work = nullptr;
+        Work* handed = &work;
+        if (helpers_[index]->work.compare_exchange_strong(handed, nullptr))
             ++withdrawn;
-        }
     }
-    {
-        // Those that came to it are done once they have all left.
+    work.helping -= withdrawn;
+    // Those that came to it are done once they have all left, mostly within moments.
+    if (!lookFor([&] { return work.helping.load() == 0; })) {
         std::unique_lock lock(leaving_);
-        work.helping -= withdrawn;
-        left_.wait(lock, [&] { return work.helping == 0; });
+        left_.wait(lock, [&] { return work.helping.load() == 0; });
     }
     if (work.failed)
         std::rethrow_exception(work.failure);

@@ -1,6 +1,7 @@
 #include "cartavel/mapwnd/render/renderer.h"
 
 #include "cartavel/mapwnd/layers/layers.h"
+#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/streets/street_layers.h"
 #include "cartavel/mapwnd/streets/streets_in_view.h"
 #include "cartavel/mapwnd/view/display_level.h"
@@ -48,6 +49,7 @@ void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOp
     for (const auto& layer : frame.level == streetLevel ? streetLayers() : mapLayers()) {
         if (options.ThumbTracking && !layer->showsWhileTracking())
             continue;
+        wakeBandPainters(painter);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         layer->render(frame);

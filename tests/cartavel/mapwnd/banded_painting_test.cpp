@@ -380,6 +380,11 @@ TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRunAndPaintsOnTheSameThr
         const int takers = 1 + int(random() % 6);
         const bool slow = random() % 50 == 0;
         std::vector<std::atomic<int>> runs(count);
+        // Some pieces come after the helpers have gone to sleep, some as they were woken ahead of them.
+        if (random() % 40 == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (random() % 3 == 0)
+            team.expect(1 + int(random() % 6));
         team.run(count, takers, [&](int item) {
             if (slow)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -436,6 +441,8 @@ TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
     const auto ask = [&asking = *asking] {
         for (int piece = 0; piece < 2000; ++piece) {
             std::array<std::atomic<int>, 8> runs{};
+            if (piece % 5 == 0)
+                asking.team.expect(4);
             asking.team.run(int(runs.size()), 4, [&](int item) { ++runs[item]; });
             asking.wrong += int(std::ranges::count_if(runs, [](const std::atomic<int>& ran) { return ran != 1; }));
         }
@@ -456,15 +463,59 @@ TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
     EXPECT_EQ(asking->wrong.load(), 0) << "items not run once";
 }
 
-/// Between pictures the helpers sleep: they take no time of the machine's.
+/// However the helpers waited for a piece, every taker it asks for comes to it: the asking thread wakes two, and each
+/// that comes wakes two more, so that of seven helpers some are woken by those that others woke.
+TEST(PaintingTeam, BringsEveryTakerToAPieceHoweverTheHelpersWaited) {
+    constexpr int takers = 8;
+    PaintingTeam team(takers - 1);
+    const struct {
+        const char* waited;
+        bool wokenAhead;
+        int pause;
+    } cases[] = {{"asleep", false, 5}, {"woken ahead", true, 0}, {"asleep again after a wake ahead", true, 5}};
+    for (const auto& [waited, wokenAhead, pause] : cases) {
+        if (wokenAhead)
+            team.expect(takers);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        std::set<std::thread::id> came;
+        std::mutex coming;
+        const auto cameSoFar = [&] {
+            const std::lock_guard lock(coming);
+            return came.size();
+        };
+        // Each item waits for all the takers, so that each thread takes one and one that never comes shows.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        team.run(takers, takers, [&](int) {
+            {
+                const std::lock_guard lock(coming);
+                came.insert(std::this_thread::get_id());
+            }
+            while (cameSoFar() < size_t(takers) && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+        });
+        EXPECT_EQ(cameSoFar(), size_t(takers)) << waited;
+    }
+}
+
+/// Between pictures the helpers sleep, also when they were woken ahead of work that did not come and have looked for it
+/// a while: they take no time of the machine's.
 TEST(PaintingTeam, LeavesTheMachineAloneBetweenPictures) {
     PaintingTeam team(4);
     std::atomic<int> ran{0};
-    team.run(8, 5, [&](int) { ++ran; });
-    const std::clock_t start = std::clock();
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_LT(used, 4) << "milliseconds of the processors' time";
+    for (const bool workCame : {true, false}) {
+        if (workCame)
+            team.run(8, 5, [&](int) { ++ran; });
+        else
+            team.expect(5);
+        const std::clock_t start = std::clock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_LT(used, 4) << "milliseconds of the processors' time, work came: " << workCame;
+        // Those woken ahead look for the work a while, four threads for half a millisecond each, before they sleep.
+        if (!workCame) {
+            EXPECT_GT(used, 0.5) << "milliseconds of the processors' time, the helpers were not woken ahead";
+        }
+    }
     EXPECT_EQ(ran.load(), 8);
 }
 
