@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <string>
 
 namespace ordavo::print {
 
@@ -28,6 +29,11 @@ inline PrintData carrierData(const QString& name, const QString& auditor = "Pat 
     PrintData data = threeTrips();
     data.add("v_taxpayer", {Record(schema::table("taxpayer"), {{"name", name}, {"audrname", auditor}})});
     return data.add("v_contact_main", {Record(schema::table("contacts"))});
+}
+
+/// What a test that goes over pages traces for one of them: which it is, and the lines it looks at.
+inline std::string pageTrace(const QString& which, int page, const QStringList& lines) {
+    return QString("%1, page %2:\n%3").arg(which).arg(page + 1).arg(lines.join('\n')).toStdString();
 }
 
 /// The frames of a workpaper's and a letter's pages around enough text for a few pages.

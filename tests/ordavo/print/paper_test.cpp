@@ -74,12 +74,7 @@ TEST(Paper, AGroupsHeadingAndItsTotalEachKeepTwoRowsAcrossAPageTurn) {
             for (const int page : paper.allPages()) {
                 const QStringList lines = paper.text(page).trimmed().split('\n');
                 const QStringList body = lines.mid(1, lines.size() - 2);
-                SCOPED_TRACE(QString("%1\nspace %2, page %3:\n%4")
-                                 .arg(table)
-                                 .arg(space)
-                                 .arg(page + 1)
-                                 .arg(body.join('\n'))
-                                 .toStdString());
+                SCOPED_TRACE(pageTrace(QString("%1\nspace %2").arg(table).arg(space), page, body));
                 ASSERT_GE(body.size(), 3);
                 if (body[0].endsWith("(continued)")) {
                     EXPECT_TRUE(body[1].startsWith("row ") && body[2].startsWith("row ")) << "a page opens on one row";
@@ -124,7 +119,7 @@ TEST(Paper, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
             ASSERT_GT(paper.pageCount(), 1);
             for (const int page : paper.allPages()) {
                 const QStringList lines = paper.marginLines(page).filter(name.left(8));
-                SCOPED_TRACE(QString("%1, page %2:\n%3").arg(name).arg(page + 1).arg(lines.join('\n')).toStdString());
+                SCOPED_TRACE(pageTrace(name, page, lines));
                 // A letter's first page has the letterhead, its others the carrier and the page; a workpaper's pages
                 // have the carrier above and, with the auditor, below.
                 EXPECT_EQ(lines.size(), letter ? page > 0 : 2);

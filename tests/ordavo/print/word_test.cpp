@@ -87,7 +87,7 @@ TEST(Template, TheCarrierInAPagesHeaderAndFooterStandsOnOneLine) {
         // The letter's first page has the carrier's address, which may wrap.
         for (qsizetype page = 1; page < pages.size(); ++page) {
             const QStringList lines = pages[page].split('\n').filter("WW");
-            SCOPED_TRACE(QString("%1, page %2:\n%3").arg(document).arg(page + 1).arg(lines.join('\n')).toStdString());
+            SCOPED_TRACE(pageTrace(QString::number(document), int(page), lines));
             EXPECT_EQ(lines.size(), document == 0 ? 2 : 1);
             for (const QString& line : lines)
                 EXPECT_TRUE(line.contains(QRegularExpression("^W{20,}…")));
@@ -109,12 +109,7 @@ TEST(Template, ACarrierOfManyWordsStandsOnOneLineAboveAndBelowTheShippedPapers) 
             const QStringList pages = outputOf("pdftotext", {pdfs[document], "-"}).split('\f', Qt::SkipEmptyParts);
             for (qsizetype page = 0; page < pages.size(); ++page) {
                 const QStringList lines = pages[page].split('\n').filter("…");
-                SCOPED_TRACE(QString("%1 shorter, %2, page %3:\n%4")
-                                 .arg(cut)
-                                 .arg(document)
-                                 .arg(page + 1)
-                                 .arg(lines.join('\n'))
-                                 .toStdString());
+                SCOPED_TRACE(pageTrace(QString("%1 shorter, %2").arg(cut).arg(document), int(page), lines));
                 EXPECT_EQ(lines.size(), 2);
                 for (const QString& line : lines)
                     EXPECT_TRUE(line.startsWith("Northern Plains"));
