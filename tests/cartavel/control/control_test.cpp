@@ -60,6 +60,7 @@ TEST_F(ControlTest, PutsFollowTheirRules) {
         {"CurrentTrip", -5, 1, true},
         {"CurrentTrip", 12, 12, true},
         {"DisplayTrip", true, false, true},
+        {"FuelNetwork", "a network", "Not implemented", true},
     };
     for (const auto& [name, put, got, marks] : cases) {
         control.saveProperties();
