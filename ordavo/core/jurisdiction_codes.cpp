@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 namespace ordavo {
 namespace {
 
@@ -16,6 +18,10 @@ const QMap<QString, QString>& standardByOlder() {
 
 QString otherCode(const QString& code) {
     return standardByOlder().value(normalized(code), standardByOlder().key(normalized(code)));
+}
+
+bool isJurisdictionCode(QStringView code) {
+    return code.size() == 2 && std::ranges::all_of(code, [](QChar letter) { return letter >= 'A' && letter <= 'Z'; });
 }
 
 QString standardCode(const QString& code) {

@@ -9,6 +9,9 @@ namespace ordavo {
 /// The jurisdiction's second code, whichever one is given; empty for all that have only one.
 QString otherCode(const QString& code);
 
+/// Whether `code` is written as a jurisdiction's code is: two capital letters.
+bool isJurisdictionCode(QStringView code);
+
 /// The code in use today, trimmed and in upper case.
 QString standardCode(const QString& code);
 

@@ -1,6 +1,7 @@
 #include "ordavo/survey/mileage_reports.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/jurisdiction_codes.h"
 #include "ordavo/core/text.h"
 
 #include <QRegularExpression>
@@ -65,7 +66,6 @@ QString stopCity(const QString& line) {
 
 /// Reads PC*MILER's state table, which runs to the end of the text. True when its closing total was there.
 bool readStateTable(const QStringList& lines, MileageReport& report) {
-    static const QRegularExpression twoLetters("^[A-Z]{2}$");
     bool closed = false;
     for (const QString& line : lines) {
         closed = closed || (line.contains("TOT") && !report.jurisdictions.empty());
@@ -73,7 +73,7 @@ bool readStateTable(const QStringList& lines, MileageReport& report) {
             !holdsAny(line, {emptyRow, "TOT", "US", "CAN", "MEX"})) {
             const QString code = normalized(columnOf(line, 1).left(2));
             const std::optional<Decimal> miles = milesIn(columnOf(line, 2));
-            if (!miles || !twoLetters.match(code).hasMatch())
+            if (!miles || !isJurisdictionCode(code))
                 refuseLine(line);
             report.jurisdictions.push_back({code, *miles});
         }

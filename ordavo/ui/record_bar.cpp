@@ -104,7 +104,7 @@ void RecordBar::enterEditing() {
 }
 
 bool RecordBar::save() {
-    if (!form().writebuffer() || !form().holdsStorableValues() || (steps.maySave && !steps.maySave()))
+    if (!form().takeStorableEntries() || (steps.maySave && !steps.maySave()))
         return false;
     const bool stored = write([this] {
         run(steps.beforeSave);

@@ -49,7 +49,7 @@ WorkForm::Move WorkForm::last() {
 }
 
 bool WorkForm::save() {
-    if (!writebuffer() || !holdsStorableValues())
+    if (!takeStorableEntries())
         return false;
     if (!datachanged())
         return true;

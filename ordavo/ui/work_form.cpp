@@ -233,6 +233,12 @@ bool WorkForm::writebuffer() {
     return true;
 }
 
+void WorkForm::refuseEntry(const QString& why) {
+    desktop().beep();
+    if (!why.isEmpty())
+        notice(why);
+}
+
 bool WorkForm::holdsStorableValues() {
     return std::ranges::all_of(controls_, &FormControl::holdsStorableValue);
 }
@@ -245,7 +251,7 @@ void WorkForm::commitAll() {
 }
 
 bool WorkForm::storeEdits() {
-    return writebuffer() && holdsStorableValues() && runAction([this] { commitAll(); });
+    return takeStorableEntries() && runAction([this] { commitAll(); });
 }
 
 void WorkForm::revertEdits() {

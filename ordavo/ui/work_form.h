@@ -61,6 +61,8 @@ public:
     bool writebuffer();
     /// Whether every field holds a value that may be stored, typed or not; the first that does not says why.
     bool holdsStorableValues();
+    /// Both: what is typed handed over, and every field one that may be stored.
+    bool takeStorableEntries() { return writebuffer() && holdsStorableValues(); }
     /// Commits every cursor of the session. Throws on failure.
     void commitAll();
     /// Hands over what is being typed and commits every cursor. False, after saying why, when that fails.
@@ -89,6 +91,8 @@ public:
     /// A question with Yes and No.
     bool confirm(const QString& text, const QString& title = "Ordavo");
     void notice(const QString& text) { desktop().notice(text); }
+    /// What a box or cell does with a key or paste that its mask refuses: a beep, and why where it says.
+    void refuseEntry(const QString& why);
     /// A label to place in the form, which shows what statusLine() is told until the action ends.
     QLabel* statusBox();
     StatusLine statusLine();

@@ -1,5 +1,6 @@
 #include "ordavo/exchange/registration/download.h"
 
+#include "ordavo/core/jurisdiction_codes.h"
 #include "ordavo/exchange/files.h"
 #include "ordavo/store/schema.h"
 
@@ -80,7 +81,7 @@ void DownloadLine::requireNumbers() const {
 
 QString DownloadLine::jurisdiction(FieldName field) const {
     QString code = row.code(field);
-    if (code.size() != 2 || !std::ranges::all_of(code, [](QChar letter) { return letter >= 'A' && letter <= 'Z'; }))
+    if (!isJurisdictionCode(code))
         throw Error(QString("\"%1\" is not a jurisdiction code.").arg(text(field)));
     return code;
 }

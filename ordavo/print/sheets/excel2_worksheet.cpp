@@ -39,7 +39,7 @@ constexpr quint16 windowsLatin1 = 1252;
 constexpr quint16 tenPoints = 200; // in twentieths of a point
 // A cell's attributes can name the cell formats up to 62; 63 would mean one named in a record before the cell.
 constexpr int rowsInSheet = 16'384, columnsInSheet = 256, longestText = 255, mostFormats = 63;
-constexpr qsizetype columnPadding = 3, widestColumn = 80, widthUnitsInCharacter = 256;
+constexpr qsizetype widthUnitsInCharacter = 256;
 
 class Stream {
 public:
@@ -75,7 +75,6 @@ QByteArray shortText(const QString& text) {
 void Workbook::saveAsExcel2(const QString& path) const {
     std::map<QString, int> formats{{QString(), 0}}; // the first is "General"
     int lastRow = -1, lastColumn = -1;
-    std::map<int, qsizetype> widths;
     for (const Cell& cell : cells_) {
         if (cell.row >= rowsInSheet || cell.column >= columnsInSheet)
             throw Error(QString("The worksheet %1 cannot be made: an Excel 2.0 worksheet holds %2 rows of %3 columns.")
@@ -89,7 +88,6 @@ void Workbook::saveAsExcel2(const QString& path) const {
                             .arg(mostFormats));
         lastRow = std::max(lastRow, cell.row);
         lastColumn = std::max(lastColumn, cell.column);
-        widths[cell.column] = std::max(widths[cell.column], std::min(cell.text.size(), qsizetype(longestText)));
     }
 
     Stream file;
@@ -106,9 +104,8 @@ void Workbook::saveAsExcel2(const QString& path) const {
         file.add(cellFormat, QByteArray(2, '\0') + char(index) + '\0');
     // The last row and column are those after the used ones.
     file.add(dimensions, words({0, lastRow + 1, 0, lastColumn + 1}));
-    for (const auto& [column, width] : widths)
-        file.add(columnWidth, QByteArray(2, char(column)) +
-                                  words({int(std::min(width + columnPadding, widestColumn) * widthUnitsInCharacter)}));
+    for (const auto& [column, width] : fittedWidths())
+        file.add(columnWidth, QByteArray(2, char(column)) + words({int(width * widthUnitsInCharacter)}));
 
     std::vector<const Cell*> inOrder;
     for (const Cell& cell : cells_)

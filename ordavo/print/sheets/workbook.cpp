@@ -59,6 +59,17 @@ void Workbook::setValue(int row, int column, const Value& value, const Format& f
     cells_.push_back(std::move(cell));
 }
 
+std::map<int, qsizetype> Workbook::fittedWidths() const {
+    std::map<int, qsizetype> widths;
+    for (const Cell& cell : cells_) {
+        if (cell.style == Style::Plain || cell.style == Style::ColumnHeading)
+            widths[cell.column] = std::max(widths[cell.column], cell.text.size());
+    }
+    for (auto& [column, width] : widths)
+        width = std::min(width + columnPadding, widestColumn);
+    return widths;
+}
+
 void Workbook::save(const QString& path) const {
     const QTemporaryDir scratch;
     const QString draft = scratch.filePath("workbook");
@@ -68,7 +79,6 @@ void Workbook::save(const QString& path) const {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
 
     std::map<std::pair<Style, QString>, lxw_format*> formats;
-    std::map<int, qsizetype> widths;
     lxw_error status = LXW_NO_ERROR;
     for (const Cell& cell : cells_) {
         lxw_format*& format = formats[{cell.style, cell.numberFormat}];
@@ -78,12 +88,9 @@ void Workbook::save(const QString& path) const {
                              : worksheet_write_string(sheet, cell.row, cell.column, cell.text.toUtf8(), format);
         if (status != LXW_NO_ERROR)
             break;
-        // Titles run over their empty neighbours.
-        if (cell.style == Style::Plain || cell.style == Style::ColumnHeading)
-            widths[cell.column] = std::max(widths[cell.column], cell.text.size());
     }
-    for (const auto& [column, width] : widths)
-        worksheet_set_column(sheet, column, column, double(std::min(width + columnPadding, widestColumn)), nullptr);
+    for (const auto& [column, width] : fittedWidths())
+        worksheet_set_column(sheet, column, column, double(width), nullptr);
 
     const lxw_error closed = workbook_close(book);
     if (const lxw_error failure = status != LXW_NO_ERROR ? status : closed; failure != LXW_NO_ERROR)

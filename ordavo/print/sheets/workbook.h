@@ -2,6 +2,7 @@
 
 #include "ordavo/print/expression/format.h"
 
+#include <map>
 #include <vector>
 
 namespace ordavo::print {
@@ -31,6 +32,9 @@ private:
         std::optional<double> number;
         QString numberFormat;
     };
+    /// Each column's width in characters, from its widest text: titles run over their empty neighbours.
+    std::map<int, qsizetype> fittedWidths() const;
+
     std::vector<Cell> cells_;
 };
 

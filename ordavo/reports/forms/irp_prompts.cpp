@@ -19,7 +19,7 @@ void addWithExample(WorkForm& form, FieldGroup& group, const QString& label, Bin
 
 QLayout* okRow(WorkForm& form) {
     return row({stretch, new Button(form, "&OK", [&form] {
-                    if (form.writebuffer() && form.holdsStorableValues())
+                    if (form.takeStorableEntries())
                         form.accept();
                 })});
 }

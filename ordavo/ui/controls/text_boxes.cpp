@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
 #include <QTimer>
+#include <functional>
 
 namespace ordavo {
 namespace {
@@ -23,11 +25,7 @@ TextBox::TextBox(WorkForm& form, Binding bound, const QString& mask)
       advances_(format_.kind() == Value::Kind::Date || mask == masks::currency || mask == masks::largeNumber ||
                 mask == masks::state) {
     setAlignment(format_.alignment());
-    format_.guard(*this, [&form](const QString& why) {
-        form.desktop().beep();
-        if (!why.isEmpty())
-            form.notice(why);
-    });
+    format_.guard(*this, std::bind_front(&WorkForm::refuseEntry, &form));
     const bool isFreeText = format_.kind() == Value::Kind::Text && format_.widestText().size() > 15;
     setSizePolicy(isFreeText ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (format_.kind() == Value::Kind::Date)

@@ -115,14 +115,8 @@ Grid::Grid(WorkForm& form, Cursor& cursor, Columns columnList)
                 totals_->update();
         });
     };
-    setItemDelegate(new CellDelegate(
-        *model_, std::bind_front(&Grid::takeTyped, this),
-        [&form](const QString& why) {
-            form.desktop().beep();
-            if (!why.isEmpty())
-                form.notice(why);
-        },
-        this));
+    setItemDelegate(new CellDelegate(*model_, std::bind_front(&Grid::takeTyped, this),
+                                     std::bind_front(&WorkForm::refuseEntry, &form), this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
