@@ -136,6 +136,52 @@ TEST_F(FuelTest, RefusesATripBeyondTheLimits) {
     }
 }
 
+TEST_F(FuelTest, RefusesSettingsNoTruckCanHave) {
+    struct Case {
+        int startFuel, endFuel, mpg, minPurchase, minFuel, maxFuel;
+        QString message;
+    };
+    const Case cases[] = {
+        {-1, 100, 500, 50, 50, 190, "Start Fuel cannot be below 0"},
+        {-500, 100, 500, 50, -1000, 190, "Start Fuel cannot be below 0"},
+        {61, -1, 500, 50, 50, 190, "End Fuel cannot be below 0"},
+        {61, 100, 500, 50, -100, 190, "Minimum Fuel cannot be below 0"},
+        {61, 100, 500, 50, -1000, 190, "Minimum Fuel cannot be below 0"},
+        {0, 100, 500, 50, 0, 0, "Maximum Fuel must be above 0"},
+        {-20, 100, 500, 50, -100, -10, "Maximum Fuel must be above 0"},
+        {61, 100, 500, 50, 190, 190, "Minimum Fuel must be below Maximum Fuel"},
+        {191, 100, 500, 50, 50, 190, "Start Fuel cannot be above Maximum Fuel"},
+        {500, 100, 500, 50, 50, 190, "Start Fuel cannot be above Maximum Fuel"},
+        {61, 100, 500, 191, 50, 190, "Minimum Fuel Purchase cannot be above Maximum Fuel"},
+        {61, 100, 0, 50, 50, 190, "MPG = 0"},
+        {61, 100, -500, 50, 50, 190, "MPG = -5"},
+    };
+    const std::pair<const char*, int Case::*> settings[] = {
+        {"StartFuel", &Case::startFuel},         {"EndFuel", &Case::endFuel}, {"Mpg", &Case::mpg},
+        {"MinFuelPurchase", &Case::minPurchase}, {"MinFuel", &Case::minFuel}, {"MaxFuel", &Case::maxFuel}};
+    for (const Case& each : cases) {
+        const QVariantList refused = call(control, "pDoFuelOpt",
+                                          {out, list({50, 400}), list({4000, 3000}), each.startFuel, each.endFuel,
+                                           each.mpg, each.minPurchase, each.minFuel, each.maxFuel, out, 800});
+        EXPECT_EQ(refused[0], 0) << each.message.toStdString();
+        EXPECT_EQ(refused[1], each.message);
+        EXPECT_EQ(refused[10], list({0, 0})) << each.message.toStdString();
+
+        // The control's puts keep out a tank or an MPG of 0 or less, so those reach the container's lists alone.
+        bool held = true;
+        for (const auto& [name, setting] : settings) {
+            control.put(name, each.*setting);
+            held = held && control.get(name) == each.*setting;
+        }
+        if (held)
+            expectCall("DoFuelOptimization", {0, each.message, 0, 0}, 3);
+        EXPECT_EQ(control.get("GetFuelPurchaseCount"), 0) << each.message.toStdString();
+        for (const auto& [name, setting] : settings)
+            control.put(name, Case{61, 100, 500, 50, 50, 190}.*setting);
+    }
+    EXPECT_EQ(plan(), "3:56");
+}
+
 TEST_F(FuelTest, OptionsKeepWhatIsInRange) {
     const std::tuple<const char*, int, int> puts[] = {
         {"Mpg", 610, 610},      {"Mpg", 2001, 610},  {"Mpg", 0, 610},      {"StartFuel", -5, -5},
