@@ -80,11 +80,16 @@ bool CFuelOptimizer::OptimizeTripFuel(CTrip& trip, const Terminals& terminals, Q
     trip.fuelPlan = {};
     trip.stationIconsDirty = true;
     if (!IsInitialized())
-        return fail(fuelNotInitialized);
+        return fail(whyNotInitialized());
     if (trip.GetMiles() > longestTrip)
         return fail("Trip too long to perform fuel optimization.");
-    if (trip.legCount() == 0 || data_.truckStops.GetMaxTSID() == 0)
-        return fail({});
+    if (trip.legCount() == 0)
+        return fail("Trip has no route.  Generate the trip before fuel optimization.");
+    if (!data_.truckStops.IsOpen()) {
+        return fail(
+            QString(data_.truckStops.IsDamaged() ? "Truck stop file %1 is damaged" : "Truck stop file %1 not found")
+                .arg(CTruckStopDatabase::fileName));
+    }
     if (const auto unsound = truckOf(trip).unsoundSetting())
         return fail(*unsound);
 

@@ -115,7 +115,7 @@ short pDoFuelOpt(DataSet& data, Out<QString> error, const std::vector<int>& mile
 
     std::optional<QString> refusal = problem.unsoundSetting();
     if (!refusal && !data.fuel.IsInitialized())
-        refusal = QString(fuelNotInitialized);
+        refusal = data.fuel.whyNotInitialized();
     if (refusal) {
         gallons = std::vector<int>(miles.size());
         error = *refusal;
