@@ -25,7 +25,13 @@ qint64 offsetOf(int tsid) {
 bool PriceFile::Open(const QString& folder) {
     const QByteArray file = readDataFile(folder, fileName).value_or(QByteArray());
     ByteReader in(file);
-    if (in.i32() != version || in.i32() != layout || !in.expect(taxCount, taxBytes))
+    damaged_ = false;
+    if (in.i32() != version || in.i32() != layout)
+        return false;
+    // Every record is written whole.
+    in.skip(taxCount * taxBytes);
+    damaged_ = !in.ok() || in.remaining() % recordBytes != 0;
+    if (damaged_)
         return false;
     path_ = dataFilePath(folder, fileName);
     file_ = file;

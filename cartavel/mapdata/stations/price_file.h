@@ -18,8 +18,10 @@ class PriceFile {
 public:
     static constexpr char fileName[] = "datawprpNew";
 
+    /// A file that begins as a price file but is cut short is refused, and marked damaged.
     bool Open(const QString& folder);
     bool IsOpen() const { return !file_.isEmpty(); }
+    bool IsDamaged() const { return damaged_; }
     /// 0 when the truck stop has none, and without tax also when its tax is not in the table.
     float price(int tsid, bool exTax) const;
     /// Leaves the tax as it is.
@@ -28,6 +30,7 @@ public:
 private:
     QString path_;
     QByteArray file_;
+    bool damaged_ = false;
 };
 
 /// From the prices by truck-stop id. Throws std::out_of_range for more than 63 different taxes.

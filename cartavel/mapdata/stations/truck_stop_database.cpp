@@ -54,13 +54,19 @@ std::vector<int> sortedBy(const std::vector<int>& ids, auto keyOf) {
 bool CTruckStopDatabase::Open(const QString& folder) {
     if (IsOpen())
         return true;
-    const QByteArray file = readDataFile(folder, fileName).value_or(QByteArray());
+    const std::optional<QByteArray> read = readDataFile(folder, fileName);
+    damaged_ = false;
+    if (!read)
+        return false;
+    const QByteArray& file = *read;
     const QByteArray header = scrambled(file.left(headerBytes), headerKey);
     ByteReader counts(header, countsOffset);
     const int maxTSID = counts.i32();
     const int count = counts.i32();
-    if (!counts.ok() || ByteReader(header).i32() != version || ByteReader(header, layoutOffset).i16() != layout ||
-        maxTSID < 0 || maxTSID > highestTSID || count < 0 || offsetOf(count) > file.size())
+    damaged_ = !counts.ok() || ByteReader(header).i32() != version ||
+               ByteReader(header, layoutOffset).i16() != layout || maxTSID < 0 || maxTSID > highestTSID || count < 0 ||
+               offsetOf(count) > file.size();
+    if (damaged_)
         return false;
 
     file_ = file;

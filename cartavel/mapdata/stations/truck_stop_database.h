@@ -24,6 +24,8 @@ public:
     /// True at once when it is open already. A file that is damaged or cut short is refused whole.
     bool Open(const QString& folder);
     bool IsOpen() const { return !file_.isEmpty(); }
+    /// The file was there but refused. When it is closed and not damaged, there is no file.
+    bool IsDamaged() const { return damaged_; }
     int GetMaxTSID() const { return IsOpen() ? int(slotOf_.size()) - 1 : 0; }
 
     std::optional<TruckStopRecord> ReadTruckStop(int tsid) const;
@@ -56,6 +58,7 @@ private:
     std::vector<TruckStopHead> heads_;
     /// By id; -1 for one without a record.
     std::vector<int> slotOf_;
+    bool damaged_ = false;
 };
 
 /// A whole `tsdat.bin`.

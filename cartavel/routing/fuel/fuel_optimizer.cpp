@@ -1,6 +1,7 @@
 #include "cartavel/routing/fuel/fuel_optimizer.h"
 
 #include "cartavel/routing/data_set.h"
+#include "cartavel/routing/fuel/purchase_problem.h"
 #include "cartavel/routing/fuel/terminals.h"
 #include "cartavel/routing/trip/trip.h"
 
@@ -14,6 +15,11 @@ bool CFuelOptimizer::Initialize(const QString& folder) {
     if (IsInitialized())
         return true;
     return links_.Open(dataFilePath(folder, CStationLinkFile::fileName)) && prices_.Open(folder);
+}
+
+QString CFuelOptimizer::whyNotInitialized() const {
+    return prices_.IsDamaged() ? QString("Fuel price file %1 is damaged").arg(PriceFile::fileName)
+                               : QString(fuelNotInitialized);
 }
 
 bool CFuelOptimizer::relinkTruckStops(const std::function<void(int done, int count)>& progress) {

@@ -22,6 +22,8 @@ public:
     /// Opens the link file and the price file, once; the road table must be open.
     bool Initialize(const QString& folder);
     bool IsInitialized() const { return prices_.IsOpen(); }
+    /// Why it is not initialised, in the words of a refused fuel plan.
+    QString whyNotInitialized() const;
     CStationLinkFile& links() { return links_; }
     /// Makes the link file anew from the truck stops, telling `progress` of each before it is linked. False when the
     /// file cannot be written, or `progress` has called back while this is under way.
@@ -35,7 +37,7 @@ public:
 
     /// The stations within the trip's `DistanceOOR` of its route, in the order of travel.
     std::vector<RouteStationEntry> ListStationsOnRoute(const CTrip& trip, const Terminals& terminals) const;
-    /// Replaces the trip's fuel plan. On failure `message` says why, unless there is no route or no truck stop at all.
+    /// Replaces the trip's fuel plan. On failure `message` says why.
     bool OptimizeTripFuel(CTrip& trip, const Terminals& terminals, QString& message) const;
 
 private:

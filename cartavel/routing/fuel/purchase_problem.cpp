@@ -53,9 +53,27 @@ bool PurchaseProblem::isSolvedBy(const Purchases& purchases) const {
     return fuelAtEnd(purchases) >= endFuel - slack;
 }
 
-std::optional<QString> PurchaseProblem::obstacle() const {
+std::optional<QString> PurchaseProblem::unsoundSetting() const {
     if (!(mpg > 0))
         return QString("MPG = %1").arg(int(mpg));
+    if (maxFuel <= 0)
+        return "Maximum Fuel must be above 0";
+    if (startFuel < 0)
+        return "Start Fuel cannot be below 0";
+    if (endFuel < 0)
+        return "End Fuel cannot be below 0";
+    if (minFuel < 0)
+        return "Minimum Fuel cannot be below 0";
+    if (minFuel >= maxFuel)
+        return "Minimum Fuel must be below Maximum Fuel";
+    if (startFuel > maxFuel)
+        return "Start Fuel cannot be above Maximum Fuel";
+    if (minPurchase > maxFuel)
+        return "Minimum Fuel Purchase cannot be above Maximum Fuel";
+    return std::nullopt;
+}
+
+std::optional<QString> PurchaseProblem::obstacle() const {
     const double firstReach = (startFuel - minFuel) * mpg + slack;
     if (std::trunc(firstReach) < stations.front().mile)
         return "Insufficient Start Fuel to reach the first fuel station";

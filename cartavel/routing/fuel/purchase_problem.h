@@ -42,15 +42,16 @@ struct PurchaseProblem {
     double fuelAt(const Purchases& purchases, int station) const;
     double fuelAtEnd(const Purchases& purchases) const;
     double cost(const Purchases& purchases) const;
-    /// Whether the truck can move and its tank can take what is asked of it.
-    bool makesSense() const { return mpg > 0 && minFuel < maxFuel && startFuel <= maxFuel && minPurchase <= maxFuel; }
+    /// Which setting no truck can have, and why, if one is: one that cannot move, a tank that holds nothing or cannot
+    /// take what is asked of it, or fuel below none. Everything else here takes sound settings.
+    std::optional<QString> unsoundSetting() const;
 
     /// Drives the trip: no purchase overfills the tank, and each is reached with at least `reserve`.
     bool fitsTank(const Purchases& purchases, double reserve) const;
     /// The truck reaches every station on the trip with `minFuel` and the destination with `endFuel`, never
     /// overfills, and buys at least `minPurchase` each time, only on the trip and where there is a price.
     bool isSolvedBy(const Purchases& purchases) const;
-    /// Why the stations, of which there must be one, need not even be tried.
+    /// Why the stations, of which there must be one, need not even be tried, with sound settings.
     std::optional<QString> obstacle() const;
 };
 

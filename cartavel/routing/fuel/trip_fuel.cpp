@@ -22,15 +22,20 @@ double inHundredths(float value) {
     return std::round(value * 100.0) / 100;
 }
 
-PurchaseProblem problemOf(const CTrip& trip, const std::vector<FuelStationEntry>& stations, bool exTax) {
+/// Without stations.
+PurchaseProblem truckOf(const CTrip& trip) {
     const FuelOptions& truck = trip.fuelOptions;
-    PurchaseProblem problem{.miles = wholeMiles(trip.GetMiles()),
-                            .mpg = inHundredths(truck.Mpg),
-                            .startFuel = double(truck.StartFuel),
-                            .endFuel = double(truck.EndFuel),
-                            .minFuel = double(truck.MinFuel),
-                            .maxFuel = double(truck.MaxFuel),
-                            .minPurchase = double(truck.MinFuelPurchase)};
+    return {.miles = wholeMiles(trip.GetMiles()),
+            .mpg = inHundredths(truck.Mpg),
+            .startFuel = double(truck.StartFuel),
+            .endFuel = double(truck.EndFuel),
+            .minFuel = double(truck.MinFuel),
+            .maxFuel = double(truck.MaxFuel),
+            .minPurchase = double(truck.MinFuelPurchase)};
+}
+
+PurchaseProblem problemOf(const CTrip& trip, const std::vector<FuelStationEntry>& stations, bool exTax) {
+    PurchaseProblem problem = truckOf(trip);
     for (const FuelStationEntry& station : stations)
         problem.stations.push_back({wholeMiles(station.distance), exTax ? station.exTaxPrice : station.retailPrice});
     return problem;
@@ -75,11 +80,18 @@ bool CFuelOptimizer::OptimizeTripFuel(CTrip& trip, const Terminals& terminals, Q
     trip.fuelPlan = {};
     trip.stationIconsDirty = true;
     if (!IsInitialized())
-        return fail(fuelNotInitialized);
+        return fail(whyNotInitialized());
     if (trip.GetMiles() > longestTrip)
         return fail("Trip too long to perform fuel optimization.");
-    if (trip.legCount() == 0 || data_.truckStops.GetMaxTSID() == 0)
-        return fail({});
+    if (trip.legCount() == 0)
+        return fail("Trip has no route.  Generate the trip before fuel optimization.");
+    if (!data_.truckStops.IsOpen()) {
+        return fail(
+            QString(data_.truckStops.IsDamaged() ? "Truck stop file %1 is damaged" : "Truck stop file %1 not found")
+                .arg(CTruckStopDatabase::fileName));
+    }
+    if (const auto unsound = truckOf(trip).unsoundSetting())
+        return fail(*unsound);
 
     std::vector<RouteStationEntry> candidates = ListStationsOnRoute(trip, terminals);
     std::erase_if(candidates, [&](const RouteStationEntry& station) {

@@ -122,6 +122,8 @@ TEST_F(FuelTest, RefusesATripBeyondTheLimits) {
     const Case cases[] = {{114, 5, 500, " "}, {115, 5, 500, "Trip too long"},
                           {99, 25, 500, " "}, {100, 25, 500, "Cannot optimize a trip with more than 500"},
                           {40, 5, 100, " "},  {114, 5, 100, "Unable to optimize"}};
+    control.get("ClearTrip");
+    expectCall("DoFuelOptimization", {0, "Trip has no route.  Generate the trip before fuel optimization.", 0, 0}, 3);
     control.put("StartFuel", 190);
     for (const auto& [legs, distanceOOR, mpg, message] : cases) {
         QStringList cities;
@@ -134,6 +136,52 @@ TEST_F(FuelTest, RefusesATripBeyondTheLimits) {
         EXPECT_EQ(outcome[1].toString().left(message.size()).toStdString(), message.toStdString()) << legs;
         EXPECT_EQ(control.get("GetFuelPurchaseCount").toInt() > 0, outcome[0] == 1) << legs;
     }
+}
+
+TEST_F(FuelTest, RefusesSettingsNoTruckCanHave) {
+    struct Case {
+        int startFuel, endFuel, mpg, minPurchase, minFuel, maxFuel;
+        QString message;
+    };
+    const Case cases[] = {
+        {-1, 100, 500, 50, 50, 190, "Start Fuel cannot be below 0"},
+        {-500, 100, 500, 50, -1000, 190, "Start Fuel cannot be below 0"},
+        {61, -1, 500, 50, 50, 190, "End Fuel cannot be below 0"},
+        {61, 100, 500, 50, -100, 190, "Minimum Fuel cannot be below 0"},
+        {61, 100, 500, 50, -1000, 190, "Minimum Fuel cannot be below 0"},
+        {0, 100, 500, 50, 0, 0, "Maximum Fuel must be above 0"},
+        {-20, 100, 500, 50, -100, -10, "Maximum Fuel must be above 0"},
+        {61, 100, 500, 50, 190, 190, "Minimum Fuel must be below Maximum Fuel"},
+        {191, 100, 500, 50, 50, 190, "Start Fuel cannot be above Maximum Fuel"},
+        {500, 100, 500, 50, 50, 190, "Start Fuel cannot be above Maximum Fuel"},
+        {61, 100, 500, 191, 50, 190, "Minimum Fuel Purchase cannot be above Maximum Fuel"},
+        {61, 100, 0, 50, 50, 190, "MPG = 0"},
+        {61, 100, -500, 50, 50, 190, "MPG = -5"},
+    };
+    const std::pair<const char*, int Case::*> settings[] = {
+        {"StartFuel", &Case::startFuel},         {"EndFuel", &Case::endFuel}, {"Mpg", &Case::mpg},
+        {"MinFuelPurchase", &Case::minPurchase}, {"MinFuel", &Case::minFuel}, {"MaxFuel", &Case::maxFuel}};
+    for (const Case& each : cases) {
+        const QVariantList refused = call(control, "pDoFuelOpt",
+                                          {out, list({50, 400}), list({4000, 3000}), each.startFuel, each.endFuel,
+                                           each.mpg, each.minPurchase, each.minFuel, each.maxFuel, out, 800});
+        EXPECT_EQ(refused[0], 0) << each.message.toStdString();
+        EXPECT_EQ(refused[1], each.message);
+        EXPECT_EQ(refused[10], list({0, 0})) << each.message.toStdString();
+
+        // The control's puts keep out a tank or an MPG of 0 or less, so those reach the container's lists alone.
+        bool held = true;
+        for (const auto& [name, setting] : settings) {
+            control.put(name, each.*setting);
+            held = held && control.get(name) == each.*setting;
+        }
+        if (held)
+            expectCall("DoFuelOptimization", {0, each.message, 0, 0}, 3);
+        EXPECT_EQ(control.get("GetFuelPurchaseCount"), 0) << each.message.toStdString();
+        for (const auto& [name, setting] : settings)
+            control.put(name, Case{61, 100, 500, 50, 50, 190}.*setting);
+    }
+    EXPECT_EQ(plan(), "3:56");
 }
 
 TEST_F(FuelTest, OptionsKeepWhatIsInRange) {
@@ -236,28 +284,41 @@ TEST_F(FuelTest, LinksToUnknownStationsAreIgnored) {
 }
 
 TEST_F(FuelTest, DamagedFilesAreRefused) {
-    const std::tuple<QString, int, QString> cases[] = {{"tsdat.bin", 100, " "},
-                                                       {"tsdat.bin", 1000, " "},
-                                                       {"datawprpNew", 100, "Fuel optimization not initialized"},
-                                                       {"datawhts", 3, "Fuel optimization not initialized"}};
-    for (const auto& [name, length, message] : cases) {
+    const auto answersWith = [&](const QString& name, const std::optional<QByteArray>& damaged,
+                                 const QString& message) {
         const QByteArray whole = readDataFile(folder, name).value();
-        for (const QByteArray& damaged : {whole.left(length), QByteArray(length, '\xFF')}) {
-            writeFile(folder + name, damaged);
-            DataSet::resetShared();
-            CCartavel2 other;
-            other.SetDataPath(folder);
-            ASSERT_TRUE(other.Initialize());
-            other.get("SetTripLocCity", {1, "Alpha"});
-            other.get("SetTripLocCity", {2, "Omega"});
-            EXPECT_EQ(other.GenerateTrip(), 1);
-            EXPECT_EQ(call(other, "DoFuelOptimization", QVariantList(3)), (QVariantList{0, message, 0, 0}));
-            other.get("SetTerminalSrc", {folder + name, "", 1});
-            EXPECT_EQ(other.get("GetTSData", QVariantList{100'000} + QVariantList(15)), 0);
-            EXPECT_EQ(readDataFile(folder, name), damaged);
-        }
+        if (damaged)
+            writeFile(folder + name, *damaged);
+        else
+            ASSERT_TRUE(QFile::remove(folder + name));
+        DataSet::resetShared();
+        CCartavel2 other;
+        other.SetDataPath(folder);
+        ASSERT_TRUE(other.Initialize());
+        other.get("SetTripLocCity", {1, "Alpha"});
+        other.get("SetTripLocCity", {2, "Omega"});
+        EXPECT_EQ(other.GenerateTrip(), 1);
+        EXPECT_EQ(call(other, "DoFuelOptimization", QVariantList(3)), (QVariantList{0, message, 0, 0}))
+            << name.toStdString() << ' ' << damaged.value_or("none").size();
+        other.get("SetTerminalSrc", {folder + name, "", 1});
+        EXPECT_EQ(other.get("GetTSData", QVariantList{100'000} + QVariantList(15)), 0);
+        EXPECT_EQ(readDataFile(folder, name), damaged);
         writeFile(folder + name, whole);
+    };
+    const QString truckStopsDamaged = "Truck stop file tsdat.bin is damaged";
+    const QString pricesDamaged = "Fuel price file datawprpNew is damaged";
+    // The file cut to that length, and as many bytes that are no such file.
+    const std::tuple<QString, int, QString, QString> cases[] = {
+        {"tsdat.bin", 100, truckStopsDamaged, truckStopsDamaged},
+        {"tsdat.bin", 1000, truckStopsDamaged, truckStopsDamaged},
+        {"datawprpNew", 100, pricesDamaged, fuelNotInitialized},
+        {"datawprpNew", 270, pricesDamaged, fuelNotInitialized},
+        {"datawhts", 3, fuelNotInitialized, fuelNotInitialized}};
+    for (const auto& [name, length, cut, other] : cases) {
+        answersWith(name, readDataFile(folder, name).value().left(length), cut);
+        answersWith(name, QByteArray(length, '\xFF'), other);
     }
+    answersWith("tsdat.bin", std::nullopt, "Truck stop file tsdat.bin not found");
 }
 
 TEST_F(FuelTest, FindsTheRoadsNearAPoint) {

@@ -113,9 +113,12 @@ short pDoFuelOpt(DataSet& data, Out<QString> error, const std::vector<int>& mile
     for (size_t i = 0; i < miles.size(); ++i)
         problem.stations.push_back({miles[i], double(prices[i])});
 
-    if (!problem.makesSense() || !data.fuel.IsInitialized()) {
+    std::optional<QString> refusal = problem.unsoundSetting();
+    if (!refusal && !data.fuel.IsInitialized())
+        refusal = data.fuel.whyNotInitialized();
+    if (refusal) {
         gallons = std::vector<int>(miles.size());
-        error = QString(problem.makesSense() ? fuelNotInitialized : "");
+        error = *refusal;
         return 0;
     }
     const WholeGallons plan = OptimizePurchases(problem);
