@@ -30,7 +30,7 @@ int rekey(int argc, char** argv, std::string_view table) {
     if (!schema::find(table))
         throw Error("There is no such table.");
     Store store(home().database());
-    std::cout << exchange::cguid(store, Query(table)) << " rows have new keys.\n";
+    std::cout << exchange::newKeysReport(exchange::cguid(store, Query(table))).toStdString() << '\n';
     return EXIT_SUCCESS;
 }
 
