@@ -19,7 +19,9 @@ if ! xdpyinfo >/dev/null 2>&1; then
     # A window manager, so that windows are maximised, titled and given the keyboard as on a desktop. Metacity draws
     # only the title bar buttons that a window's functions allow, as the common desktops do. Openbox draws a minimise
     # button on every dialog, and beside it maximise and close, whatever the window asks for; it leaves out only the
-    # resize handle of a window that cannot be resized, and maximises only one that may be moved and resized.
+    # resize handle of a window that cannot be resized, and maximises only one that may be moved and resized. There
+    # Ordavo ignores the close of a form that has no close button, and brings a minimised form back at once, with the
+    # windows beneath it.
     dbus-launch --exit-with-session "${ORDAVO_WINDOW_MANAGER:-metacity}" >/dev/null 2>&1 &
 fi
 export ORDAVO_HOME=${ORDAVO_HOME:-$(mktemp -d)}

@@ -53,6 +53,7 @@ std::vector<Choice> choicesOf(Message::Buttons buttons) {
         return {{QMessageBox::Abort, Answer::Abort},
                 {QMessageBox::Retry, Answer::Retry},
                 {QMessageBox::Ignore, Answer::Ignore}};
+    case Message::Buttons::RetryCancel: return {{QMessageBox::Retry, Answer::Retry}, cancel};
     case Message::Buttons::Ok: break;
     }
     return {ok};

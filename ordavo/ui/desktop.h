@@ -13,7 +13,7 @@ enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 
 struct Message {
     enum class Icon { None, Information, Question, Exclamation, Stop };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
 
     QString text;
     QString title = "Ordavo";

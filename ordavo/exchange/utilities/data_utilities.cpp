@@ -125,6 +125,10 @@ int cguid(Store& store, const Query& rows) {
     return int(all.size());
 }
 
+QString newKeysReport(int rows) {
+    return QString(rows == 1 ? "%1 row has a new key." : "%1 rows have new keys.").arg(rows);
+}
+
 Records rowsFromXml(const QByteArray& xml) {
     refuseElementsOfManyAttributes(xml);
     QXmlStreamReader reader(xml);

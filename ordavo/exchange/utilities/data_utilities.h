@@ -7,6 +7,8 @@ namespace ordavo::exchange {
 /// Gives each of the rows a new `keyid`, and says how many there were. Rows that point to the old keys stay as they
 /// are.
 int cguid(Store& store, const Query& rows);
+/// What `cguid` tells of so many rows.
+QString newKeysReport(int rows);
 
 /// The first table of an XML file, all as text: the first element that holds values, and the others of its name.
 /// Throws Error when the file is not well formed or has no such element.

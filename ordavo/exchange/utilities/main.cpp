@@ -2,6 +2,7 @@
 #include "ordavo/exchange/forms/xml_table_form.h"
 #include "ordavo/exchange/utilities/data_utilities.h"
 #include "ordavo/store/schema.h"
+#include "ordavo/ui/help_viewer.h"
 #include "ordavo/ui/theme.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int rekey(int argc, char** argv, std::string_view table) {
     if (!schema::find(table))
         throw Error("There is no such table.");
     Store store(home().database());
-    std::cout << exchange::cguid(store, Query(table)) << " rows have new keys.\n";
+    std::cout << exchange::newKeysReport(exchange::cguid(store, Query(table))).toStdString() << '\n';
     return EXIT_SUCCESS;
 }
 
@@ -42,6 +43,7 @@ int runInWindow(int argc, char** argv, bool (*program)(Workspace&)) {
     Context context;
     Desktop desktop;
     Workspace workspace(store, context, paths, desktop);
+    HelpViewer::answerRequests(workspace, nullptr);
     return program(workspace) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

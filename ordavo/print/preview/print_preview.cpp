@@ -1,5 +1,6 @@
 #include "ordavo/print/preview/print_preview.h"
 
+#include "ordavo/core/error.h"
 #include "ordavo/print/outlet.h"
 #include "ordavo/print/preview/page_view.h"
 #include "ordavo/ui/arrange.h"
@@ -109,8 +110,22 @@ void PrintPreview::savePdf() {
     const QString path = desktop().chooseFileToSave(this, "Save as PDF", proposed, "PDF files (*.pdf)");
     if (path.isEmpty())
         return;
-    paper_.writePdf(path);
-    notice("The pages have been saved.");
+    // Until the file is written, or the auditor gives up: a folder can be made, or a disk freed, in the meantime.
+    for (;;) {
+        try {
+            paper_.writePdf(path);
+            notice("The pages have been saved.");
+            return;
+        } catch (const Error& error) {
+            const QString folder = QFileInfo(path).absolutePath();
+            const QString why = QFileInfo(folder).isDir()
+                                    ? error.message()
+                                    : QString("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+            if (ask({why + "\nThe pages have not been saved.", "Save as PDF", Message::Icon::Exclamation,
+                     Message::Buttons::RetryCancel}) != ordavo::Answer::Retry)
+                return;
+        }
+    }
 }
 
 } // namespace ordavo::print

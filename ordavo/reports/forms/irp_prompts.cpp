@@ -11,15 +11,17 @@ namespace {
 
 constexpr int titleLength = 60;
 
-void addWithExample(WorkForm& form, FieldGroup& group, const QString& label, Binding binding, const QString& example,
-                    const QString& mask = {}) {
+TextBox* addWithExample(WorkForm& form, FieldGroup& group, const QString& label, Binding binding,
+                        const QString& example, const QString& mask = {}) {
     auto* box = new TextBox(form, std::move(binding), mask);
     group.add(label, {box, new QLabel(example)});
+    return box;
 }
 
-QLayout* okRow(WorkForm& form) {
-    return row({stretch, new Button(form, "&OK", [&form] {
-                    if (form.takeStorableEntries())
+/// OK, which closes the form once its entries are taken and `complete` finds nothing missing.
+QLayout* okRow(WorkForm& form, std::function<bool()> complete = {}) {
+    return row({stretch, new Button(form, "&OK", [&form, complete = std::move(complete)] {
+                    if (form.takeStorableEntries() && (!complete || complete()))
                         form.accept();
                 })});
 }
@@ -31,10 +33,19 @@ BasePeriodForm::BasePeriodForm(const Opening& opening) : WorkForm(opening, "Peri
     auto* period = new FieldGroup(*this, "Select Base Periods to Run");
     addWithExample(*this, *period, "Begin", bindVariable(field::date("gperiodbeg"), context().gperiodbeg),
                    "Ex.   01/01/04");
-    addWithExample(*this, *period, "End", bindVariable(field::date("gperiodend"), context().gperiodend),
-                   "Ex.   12/31/04");
+    TextBox* end = addWithExample(*this, *period, "End", bindVariable(field::date("gperiodend"), context().gperiodend),
+                                  "Ex.   12/31/04");
     period->box("Report Title", bindVariable(field::text("greporttitle", titleLength), context().greporttitle));
-    arrange(this, {period, caption("Can be one year or up to three years."), okRow(*this)});
+    // Without its end a period holds no registration year, yet the papers would print it as one begun and never ended.
+    const auto hasEnd = [this, end] {
+        if (!context().gperiodend.isNull())
+            return true;
+        desktop().beep();
+        warn("Type the last day of the base period in End.");
+        end->setFocus();
+        return false;
+    };
+    arrange(this, {period, caption("Can be one year or up to three years."), okRow(*this, hasEnd)});
 }
 
 PenaltyRateForm::PenaltyRateForm(const Opening& opening) : WorkForm(opening, "Set Penalty Rate") {

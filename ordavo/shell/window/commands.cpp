@@ -1,5 +1,5 @@
-#include "ordavo/shell/window/help_viewer.h"
 #include "ordavo/shell/window/main_window.h"
+#include "ordavo/ui/help_viewer.h"
 #include "ordavo/ui/theme.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "ordavo/shell/housekeeping.h"
 #include "ordavo/shell/window/backdrop.h"
 #include "ordavo/shell/window/fatal_error.h"
-#include "ordavo/shell/window/help_viewer.h"
 #include "ordavo/shell/window/hot_keys.h"
+#include "ordavo/ui/help_viewer.h"
 #include "ordavo/ui/theme.h"
 
 #include <QApplication>
@@ -41,8 +41,7 @@ MainWindow::MainWindow(Workspace& workspace) : workspace_(workspace) {
     });
     connect(&workspace, &Workspace::statusChanged, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(&workspace, &Workspace::helpRequested, this,
-            [this](const QString& topic) { HelpViewer::over(*this).showTopic(topic); });
+    HelpViewer::answerRequests(workspace, this);
     connect(&workspace, &Workspace::formClosed, this, &MainWindow::applyConditions);
     connect(qApp, &QApplication::focusChanged, this, [this] {
         if (auto* form = qobject_cast<WorkForm*>(QApplication::activeWindow()))

@@ -5,10 +5,17 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSysInfo>
 #include <QThread>
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
 
 namespace ordavo {
 namespace {
@@ -39,11 +46,65 @@ StoreError::Cause causeOf(const QSqlError& error) {
     throw StoreError(QString("The database reports: %1.").arg(reason), causeOf(error), action);
 }
 
-/// Whether the lock file names a process, as every copy writes in it at once after making the file.
-bool namesAProcess(const QLockFile& lock) {
+/// The copy that a lock file names.
+struct Holder {
     qint64 pid = 0;
-    QString host, application;
-    return lock.getLockInfo(&pid, &host, &application) && pid > 0;
+    QString host;
+};
+
+/// The copy that the lock file names, as every copy writes in it at once after making the file.
+std::optional<Holder> holderOf(const QLockFile& lock) {
+    Holder holder;
+    QString application;
+    if (!lock.getLockInfo(&holder.pid, &holder.host, &application) || holder.pid <= 0)
+        return {};
+    return holder;
+}
+
+/// Whether the process is known to have ended. Only a copy on this computer can be looked for.
+bool hasEnded(qint64 pid) {
+#ifdef Q_OS_UNIX
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+#else
+    Q_UNUSED(pid);
+    return false;
+#endif
+}
+
+/// Whether the file belongs to another user than the one who runs this copy.
+bool ofAnotherUser(const QFileInfo& file) {
+#ifdef Q_OS_UNIX
+    return file.ownerId() != ::geteuid();
+#else
+    Q_UNUSED(file);
+    return false;
+#endif
+}
+
+/// Why the lock of the database at `path`, which no copy here has let go, cannot be taken.
+QString refusal(const QLockFile& lock, const QString& path) {
+    const QFileInfo file(path + ".lock");
+    if (file.isDir())
+        return QString("Ordavo cannot tell whether another copy is using the audits in %1, because %2 is a folder, "
+                       "where Ordavo keeps a file that tells it. Remove the folder, then start Ordavo again.")
+            .arg(file.path(), file.filePath());
+    if (const std::optional<Holder> holder = holderOf(lock)) {
+        if (!holder->host.isEmpty() && holder->host != QSysInfo::machineHostName())
+            return QString("Ordavo on the computer %1 is using the audits in %2, or has stopped there without letting "
+                           "them go. Close it there first. If it no longer runs there, remove the file %3.")
+                .arg(holder->host, file.path(), file.filePath());
+        if (hasEnded(holder->pid)) {
+            const QString owner = file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner();
+            return QString("A copy of Ordavo that has stopped left the audits in %1 locked, and Ordavo cannot remove "
+                           "its lock file %2. %3")
+                .arg(file.path(), file.filePath(),
+                     ofAnotherUser(file)
+                         ? QString("The file belongs to the user %1: that user or an administrator must remove it.")
+                               .arg(owner)
+                         : QString("The folder may be read-only."));
+        }
+    }
+    return QString("Another copy of Ordavo is using the audits in %1. Close it first.").arg(file.path());
 }
 
 void takeLock(QLockFile& lock, const QString& path) {
@@ -53,14 +114,13 @@ void takeLock(QLockFile& lock, const QString& path) {
     // A copy killed, or a machine cut off, between making the file and writing in it leaves a file that names
     // nobody. Look again once a copy starting at this very moment has had time to write its name; a running copy
     // holds the file, so that removing it fails.
-    if (lock.error() == QLockFile::LockFailedError && !namesAProcess(lock)) {
+    if (lock.error() == QLockFile::LockFailedError && !holderOf(lock)) {
         QThread::msleep(100);
-        if (!namesAProcess(lock) && lock.removeStaleLockFile() && lock.tryLock())
+        if (!holderOf(lock) && lock.removeStaleLockFile() && lock.tryLock())
             return;
     }
     if (lock.error() == QLockFile::LockFailedError)
-        throw Error(
-            QString("Another copy of Ordavo is using the audits in %1. Close it first.").arg(QFileInfo(path).path()));
+        throw Error(refusal(lock, path));
     throw Error(
         QString("Ordavo cannot write in the folder %1. It may be read-only or full.").arg(QFileInfo(path).path()));
 }

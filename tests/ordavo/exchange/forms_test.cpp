@@ -1,10 +1,13 @@
 #include "ordavo/exchange/files.h"
 #include "ordavo/exchange/forms/register.h"
+#include "ordavo/exchange/forms/xml_table_form.h"
 #include "ordavo/survey/forms/register.h"
+#include "ordavo/ui/help_viewer.h"
 #include "tests/ordavo/support/form_test.h"
 #include "tests/support/locations.h"
 
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 namespace ordavo::exchange {
 namespace {
@@ -199,6 +202,22 @@ TEST_F(ExchangeFormsTest, AnInloadThatFailsKeepsNoneOfItsFile) {
         EXPECT_EQ(form.text("status"), "Nothing was loaded.");
         EXPECT_EQ(everythingStored(), before);
     });
+}
+
+TEST_F(ExchangeFormsTest, TheXmlViewerOfOrdavoDataShowsItsHelpOnF1) {
+    HelpViewer::answerRequests(workspace, nullptr); // as ordavo-data does, which has no main window
+    const QString xml = home.filePath("fleet.xml");
+    writeFile(xml, "<fleet><unit><no>7</no></unit></fleet>");
+    desktop.files = {xml};
+    QString shown;
+    desktop.visits.push_back([&](QDialog& viewer) {
+        Driver(viewer).press(Qt::Key_F1);
+        const auto* help = viewer.findChild<HelpViewer*>();
+        ASSERT_TRUE(help && help->isVisible());
+        shown = help->findChild<QTextBrowser*>()->documentTitle();
+    });
+    EXPECT_TRUE(loadxml(workspace));
+    EXPECT_EQ(shown, "XML file and its table");
 }
 
 } // namespace

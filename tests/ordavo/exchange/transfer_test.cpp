@@ -150,6 +150,8 @@ TEST_F(TransferTest, UtilitiesRekeyRowsAndTurnThemIntoXmlAndBack) {
     EXPECT_NE(store.first(Query("taxpayer"))->keyid(), audit.keyid());
     EXPECT_EQ(store.count(ofAudit("trucks", audit.keyid())), 1);
     EXPECT_THROW(cguid(store, Query("user")), Error);
+    EXPECT_EQ(newKeysReport(1), "1 row has a new key.");
+    EXPECT_EQ(newKeysReport(2), "2 rows have new keys.");
 
     store.insert("user", {{"userno", 9}, {"lastname", "<A&B>"}});
     const Records rows = rowsFromXml(rowsToXml(*employeesShape(), employees(store)));

@@ -13,7 +13,10 @@
 namespace ordavo::print {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
+using testing::HasSubstr;
 
 class Printing : public FormTest {
 protected:
@@ -77,6 +80,27 @@ TEST_F(Printing, ThePreviewShowsAListAndSavesIt) {
     EXPECT_THAT(desktop.windows, ElementsAre("AUDIT REPORT PREVIEW"));
     const QString read = outputOf("pdftotext", {"-layout", home.filePath("list.pdf"), "-"});
     EXPECT_TRUE(read.contains("A/B") && read.contains("1,070") && read.contains("72,485"));
+}
+
+TEST_F(Printing, SavingAsPdfIntoAMissingFolderSaysSoAndSavesOnRetryOnceItIsMade) {
+    const QString folder = home.filePath("for the carrier");
+    desktop.files = {folder + "/list.pdf"};
+    desktop.answers = {ordavo::Answer::Retry, ordavo::Answer::Retry};
+    desktop.beforeAnswering = [&, asked = 0]() mutable {
+        if (++asked == 2)
+            QDir().mkdir(folder);
+    };
+    inNextWindow([](Driver window) { window.click("Save as PDF..."); });
+    EXPECT_TRUE(preview(form, "audtrack2", form.openView("v_audtrack")));
+
+    std::vector<std::string> said;
+    for (const QString& message : desktop.messages)
+        said.push_back(message.toStdString());
+    const std::string missing = "The folder " + folder.toStdString() + " does not exist";
+    EXPECT_THAT(said, ElementsAre(HasSubstr(missing), HasSubstr(missing)));
+    EXPECT_THAT(desktop.titles, Each(Eq("Save as PDF")));
+    EXPECT_THAT(outputOf("pdftotext", {QDir(folder).filePath("list.pdf"), "-"}).toStdString(), HasSubstr("A/B"));
+    EXPECT_THAT(desktop.notices, ElementsAre("The pages have been saved."));
 }
 
 TEST_F(Printing, ARecordBarsPreviewLetsTheFormGoOn) {

@@ -202,6 +202,21 @@ TEST_F(IrpPapers, ThePenaltyRateTakesNoMinusTypedPastedOrLeftFromBefore) {
                 testing::ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative, EntryFormat::notNegative));
 }
 
+TEST_F(IrpPapers, TheBasePeriodIsNotTakenWithoutItsEnd) {
+    addAudit();
+    open("setirprange", [&](Driver range) {
+        range.enter("gperiodbeg", "01012020");
+        range.click("OK");
+        EXPECT_TRUE(range.isOpen());
+        EXPECT_THAT(desktop.takeMessages(), testing::ElementsAre("Type the last day of the base period in End."));
+        range.enter("gperiodend", "12312020");
+        range.click("OK");
+        EXPECT_FALSE(range.isOpen());
+    });
+    EXPECT_EQ(context.gperiodend, QDate(2020, 12, 31));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
 TEST_F(IrpPapers, ANarrowPeriodOfOnePaperDoesNotSpoilTheNext) {
     sample::addSampleAudit(store, context);
     open("irpreportqz", [&](Driver form) {

@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace ordavo {
 namespace {
@@ -14,6 +18,8 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+constexpr uid_t nobody = 65534;
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -146,6 +152,53 @@ TEST_F(StoreTest, StartsOverALockThatNamesNoLiveCopy) {
     ASSERT_TRUE(running.tryLock());
     QFile(lockPath).resize(0);
     EXPECT_THAT([&] { Store other(path); }, ThrowsMessage<Error>(HasSubstr("Another copy")));
+    EXPECT_TRUE(QFile::exists(lockPath));
+}
+
+TEST_F(StoreTest, SaysWhatIsWrongWithALockThatNoCopyHereHolds) {
+    QTemporaryDir shared; // a folder that every user may write in, as one shared by the auditors of an office
+    QFile::setPermissions(shared.path(), QFile::Permissions(0x7777));
+    const QString path = shared.filePath("ordavo.sqlite");
+    const QString lockPath = path + ".lock";
+    const auto lockNaming = [&](const QByteArray& pid, const QString& host) {
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+        file.write(pid + "\nordavo\n" + host.toUtf8() + '\n');
+    };
+    const auto refusal = [&] {
+        try {
+            Store other(path);
+        } catch (const Error& error) {
+            return error.message();
+        }
+        return QString("no refusal");
+    };
+
+    ASSERT_TRUE(QDir().mkdir(lockPath));
+    EXPECT_THAT(refusal().toStdString(), AllOf(HasSubstr(lockPath.toStdString()), HasSubstr("is a folder")));
+    ASSERT_TRUE(QDir().rmdir(lockPath));
+
+    lockNaming("4242", "office-7");
+    EXPECT_THAT(refusal().toStdString(),
+                AllOf(HasSubstr("on the computer office-7"), HasSubstr(lockPath.toStdString())));
+
+    // A lock left here by another user's copy, which has ended. Only root can make one, and only a user other than
+    // root is refused it.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Making a file of another user needs root.";
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const QByteArray endedPid = QByteArray::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    lockNaming(endedPid, QSysInfo::machineHostName());
+    ASSERT_EQ(::chown(qPrintable(lockPath), nobody, nobody), 0);
+    const QString owner = QFileInfo(lockPath).owner();
+    ::setfsuid(nobody - 1); // This thread now works on files as a user that neither owns the lock nor is root.
+    const QString refused = refusal();
+    ::setfsuid(0);
+    EXPECT_THAT(refused.toStdString(), AllOf(HasSubstr("has stopped"), HasSubstr("the user " + owner.toStdString()),
+                                             HasSubstr(lockPath.toStdString())));
     EXPECT_TRUE(QFile::exists(lockPath));
 }
 

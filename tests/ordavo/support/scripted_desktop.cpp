@@ -28,9 +28,12 @@ ScriptedDesktop::~ScriptedDesktop() {
 Answer ScriptedDesktop::show(QWidget*, const Message& message) {
     messages << message.text;
     titles << message.title;
+    if (beforeAnswering)
+        beforeAnswering();
     if (message.buttons == Message::Buttons::Ok)
         return Answer::Ok;
     return takeFirst(answers, message.buttons == Message::Buttons::AbortRetryIgnore ? Answer::Ignore
+                              : message.buttons == Message::Buttons::RetryCancel    ? Answer::Cancel
                               : message.buttons == Message::Buttons::OkCancel       ? Answer::Ok
                                                                                     : Answer::Yes);
 }

@@ -14,8 +14,10 @@ class ScriptedDesktop : public Desktop {
 public:
     ~ScriptedDesktop() override;
 
-    /// For the next questions. Without one: Yes, or Ignore.
+    /// For the next questions. Without one: Yes, Ignore, or Cancel where the question is whether to retry.
     std::deque<Answer> answers;
+    /// What the auditor does at each question before answering it, such as making a folder that was missing.
+    std::function<void()> beforeAnswering;
     /// For the next file and folder dialogs. Without one: cancelled.
     std::deque<QString> files;
     /// What to do in the next modal windows, each closed afterwards if it is still open. Without one: closed at once.

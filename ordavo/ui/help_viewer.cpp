@@ -1,6 +1,7 @@
-#include "ordavo/shell/window/help_viewer.h"
+#include "ordavo/ui/help_viewer.h"
 
 #include "ordavo/ui/arrange.h"
+#include "ordavo/ui/workspace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
-namespace ordavo::shell {
+namespace ordavo {
 namespace {
 
 enum Role { fileRole = Qt::UserRole, wordsRole };
@@ -30,6 +31,14 @@ HelpViewer& HelpViewer::over(QWidget& mainWindow) {
     viewer->raise();
     viewer->activateWindow();
     return *viewer;
+}
+
+void HelpViewer::answerRequests(Workspace& workspace, QWidget* mainWindow) {
+    QObject* lifetime = mainWindow ? static_cast<QObject*>(mainWindow) : &workspace;
+    QObject::connect(&workspace, &Workspace::helpRequested, lifetime, [mainWindow](const QString& topic) {
+        if (QWidget* beneath = mainWindow ? mainWindow : QApplication::activeModalWidget())
+            over(*beneath).showTopic(topic);
+    });
 }
 
 HelpViewer::HelpViewer(QWidget* parent)
@@ -104,4 +113,4 @@ void HelpViewer::startSearch() {
     search_->setFocus();
 }
 
-} // namespace ordavo::shell
+} // namespace ordavo
