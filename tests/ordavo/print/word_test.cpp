@@ -173,5 +173,25 @@ TEST_F(Documents, FailuresAreToldAndLeaveNoEntry) {
     EXPECT_FALSE(fillbookmarklist(store, "Own_Irp.dot", {}));
 }
 
+TEST_F(Documents, NoLetterOrTemplateIsWrittenThroughALinkInItsPlace) {
+    addAudit({{"name", "Carrier"}});
+    const QTemporaryDir elsewhere;
+    const QString letter = paths.documents() + "/IR_R__Carrier_OWN_IRP.doc";
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("letter"), letter));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("template"), paths.templates() + "/QZ_IRP_Index.dot"));
+    const auto throughALink = testing::ThrowsMessage<Error>(testing::HasSubstr("link"));
+    EXPECT_THAT([&] { make(); }, throughALink);
+    EXPECT_THAT([&] { installTemplate(store, paths, "qz_irp_index.dot"); }, throughALink);
+    EXPECT_THAT(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+    EXPECT_EQ(store.count(Query("wordlist")), 0);
+
+    // A folder of documents that the auditor keeps elsewhere is used as it is.
+    QFile::remove(letter);
+    QDir().rmdir(paths.documents());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), paths.documents()));
+    EXPECT_TRUE(readFile(make().path).contains("To {"));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("IR_R__Carrier_OWN_IRP.doc")));
+}
+
 } // namespace
 } // namespace ordavo::print
