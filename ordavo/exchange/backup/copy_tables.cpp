@@ -21,8 +21,6 @@ const QString containerName = "exportaud";
 /// Each backup and restore works in a folder of its own, "work.Xy12Ab", which a start after a kill removes.
 const QString workFolderName = "work";
 const QString builtName = "archive.zip";
-/// In the work folder: the archive's temporary name on another file system.
-const QString deliveryNote = "delivery";
 
 const TablePtr& containerShape() {
     static const TablePtr shape = makeTable("exportaud", {field::text("table", 40), field::text("field", 40),
@@ -239,16 +237,18 @@ void CopyTables::keep() {
 
 void removeLeftovers(const Paths& paths) {
     static const QRegularExpression workFolder(QString(R"(^%1\.[A-Za-z0-9]{6}$)").arg(workFolderName));
-    for (const QFileInfo& folder : QDir(paths.exports()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!workFolder.match(folder.fileName()).hasMatch())
+    const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QFileInfo& folder :
+         QDir(paths.exports()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!workFolder.match(folder.fileName()).hasMatch() || folder.isSymLink())
             continue;
-        QFile note(QDir(folder.filePath()).filePath(deliveryNote));
-        if (note.open(QIODevice::ReadOnly)) {
-            const QString part = QFile::decodeName(note.readAll());
-            if (part.endsWith('.' + folder.suffix()))
-                QFile::remove(part);
-        }
-        QDir(folder.filePath()).removeRecursively();
+        // A work folder holds files alone, the tables and the archive; one that holds a folder is none of ours.
+        const QFileInfoList entries = QDir(folder.filePath()).entryInfoList(everything);
+        if (std::ranges::any_of(entries, [](const QFileInfo& entry) { return entry.isDir() && !entry.isSymLink(); }))
+            continue;
+        for (const QFileInfo& entry : entries)
+            QFile::remove(entry.filePath()); // a link itself, never what it leads to
+        QDir().rmdir(folder.filePath());
     }
 }
 
