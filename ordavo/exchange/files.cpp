@@ -1,13 +1,11 @@
 #include "ordavo/exchange/files.h"
 
 #include "ordavo/core/error.h"
-#include "ordavo/core/file_failure.h"
 #include "ordavo/core/paths.h"
 #include "ordavo/store/dbf/format.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace ordavo::exchange {
@@ -18,12 +16,6 @@ QByteArray readFile(const QString& path) {
     if (file.error() != QFile::NoError)
         throw Error(QString("The file %1 cannot be read: %2.").arg(path, file.errorString()));
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw WriteFailure(path, failureOf(file));
 }
 
 QStringList readLines(const QString& path, bool* endsInLineEnd) {

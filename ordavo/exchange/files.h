@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ordavo/core/whole_file.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -7,9 +9,6 @@ namespace ordavo::exchange {
 
 /// Throws Error.
 QByteArray readFile(const QString& path);
-
-/// Replaces the file whole or not at all. Throws Error.
-void writeFile(const QString& path, const QByteArray& bytes);
 
 /// The lines of a text file with any line ending. Text that is not Unicode is read as code page 1252.
 /// `endsInLineEnd`, when given, tells whether the last line has its line end, as in a file not cut short inside it.

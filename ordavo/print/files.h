@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ordavo/core/whole_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,8 +9,5 @@ namespace ordavo::print {
 
 /// Throws Error.
 QByteArray readFile(const QString& path);
-
-/// Replaces the file as a whole, or throws Error and leaves it as it was.
-void writeFile(const QString& path, const QByteArray& contents);
 
 } // namespace ordavo::print

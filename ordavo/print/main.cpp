@@ -96,7 +96,7 @@ QString writeSample(const QString& name, const PrintData& data) {
         refuseMissingNames(parseMarkup(name, source), data);
         throw;
     }
-    writeFile(name + ".doc", fillBookmarks(compiled.rtf, values));
+    writeFile(name + ".doc", fillBookmarks(compiled.rtf, values, name));
     return name + ".doc";
 }
 

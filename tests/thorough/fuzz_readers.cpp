@@ -428,7 +428,7 @@ const Reader readers[] = {
              R"({\rtf1{\*\bkmkstart NAME}x{\*\bkmkend NAME}})"};
      },
      [](Installation&, const QByteArray& bytes) {
-         print::fillBookmarks(bytes, {{"NAME", "A {\\} name"}, {"CBX_NAME", "Yes"}});
+         print::fillBookmarks(bytes, {{"NAME", "A {\\} name"}, {"CBX_NAME", "Yes"}}, "fuzzed");
      }},
     {"transfer", transferSeed, importTransfer},
     {"map", damageSeeds(&Installation::mapFolder),

@@ -1,6 +1,7 @@
 #include "ordavo/exchange/backup/copy_tables.h"
 
 #include "ordavo/core/file_failure.h"
+#include "ordavo/core/whole_file.h"
 #include "ordavo/exchange/backup/zip.h"
 #include "ordavo/exchange/files.h"
 #include "ordavo/store/dbf/reader.h"
@@ -10,20 +11,16 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <cerrno>
 #include <cstdio>
 
 namespace ordavo::exchange {
 namespace {
 
 constexpr int rowsBetweenReports = 5000;
-constexpr qint64 chunkSize = 1 << 20;
 const QString containerName = "exportaud";
 /// Each backup and restore works in a folder of its own, "work.Xy12Ab", which a start after a kill removes.
 const QString workFolderName = "work";
 const QString builtName = "archive.zip";
-/// In the work folder: the archive's temporary name on another file system.
-const QString deliveryNote = "delivery";
 
 const TablePtr& containerShape() {
     static const TablePtr shape = makeTable("exportaud", {field::text("table", 40), field::text("field", 40),
@@ -194,36 +191,12 @@ void CopyTables::pack(const QString& zipPath) const {
 }
 
 void CopyTables::deliver(const QString& built, const QString& zipPath) const {
-    const auto fail = [&](const QString& reason) {
+    try {
+        moveFile(built, zipPath);
+    } catch (const WriteFailure& failure) {
         throw ZipError(ZipError::Code::CannotCreate,
-                       QString("The archive %1 cannot be written: %2.").arg(zipPath, reason));
-    };
-    // On one file system it takes the place of an older archive whole.
-    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(zipPath).constData()) == 0)
-        return;
-    if (errno != EXDEV)
-        fail(qt_error_string(errno));
-    // On another it is copied beside its place first, under a name that the folder keeps for a start after a kill.
-    const QString part = zipPath + '.' + QFileInfo(folder_.path()).suffix();
-    writeFile(folder_.filePath(deliveryNote), QFile::encodeName(part));
-    QFile from(built);
-    QFile to(part);
-    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        fail(failureOf(from.isOpen() ? to : from));
-    const auto copied = [&] {
-        for (QByteArray chunk; !(chunk = from.read(chunkSize)).isEmpty();)
-            if (to.write(chunk) != chunk.size())
-                return false;
-        return from.error() == QFile::NoError && to.flush();
-    };
-    const bool isCopied = copied();
-    const QString reason = isCopied ? QString() : failureOf(from.error() != QFile::NoError ? from : to);
-    to.close();
-    if (isCopied && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(zipPath).constData()) == 0)
-        return;
-    const QString failure = isCopied ? qt_error_string(errno) : reason;
-    to.remove();
-    fail(failure);
+                       QString("The archive %1 cannot be written: %2.").arg(zipPath, failure.reason));
+    }
 }
 
 void CopyTables::unpack(const QString& zipPath) {
@@ -264,16 +237,18 @@ void CopyTables::keep() {
 
 void removeLeftovers(const Paths& paths) {
     static const QRegularExpression workFolder(QString(R"(^%1\.[A-Za-z0-9]{6}$)").arg(workFolderName));
-    for (const QFileInfo& folder : QDir(paths.exports()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!workFolder.match(folder.fileName()).hasMatch())
+    const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QFileInfo& folder :
+         QDir(paths.exports()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!workFolder.match(folder.fileName()).hasMatch() || folder.isSymLink())
             continue;
-        QFile note(QDir(folder.filePath()).filePath(deliveryNote));
-        if (note.open(QIODevice::ReadOnly)) {
-            const QString part = QFile::decodeName(note.readAll());
-            if (part.endsWith('.' + folder.suffix()))
-                QFile::remove(part);
-        }
-        QDir(folder.filePath()).removeRecursively();
+        // A work folder holds files alone, the tables and the archive; one that holds a folder is none of ours.
+        const QFileInfoList entries = QDir(folder.filePath()).entryInfoList(everything);
+        if (std::ranges::any_of(entries, [](const QFileInfo& entry) { return entry.isDir() && !entry.isSymLink(); }))
+            continue;
+        for (const QFileInfo& entry : entries)
+            QFile::remove(entry.filePath()); // a link itself, never what it leads to
+        QDir().rmdir(folder.filePath());
     }
 }
 

@@ -51,8 +51,8 @@ private:
     Records container_;
 };
 
-/// Removes what a backup or restore that was killed has left: its work folder in DATA/EXPORT, and the part of an
-/// archive that it was copying to another file system. Only while no backup or restore runs.
+/// Removes the work folders in DATA/EXPORT that a backup or restore that was killed has left, and nothing through a
+/// link. What it was copying to another file system had no name yet. Only while no backup or restore runs.
 void removeLeftovers(const Paths& paths);
 
 } // namespace ordavo::exchange

@@ -3,9 +3,12 @@
 #include "ordavo/core/error.h"
 #include "ordavo/print/files.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 namespace ordavo::print {
 namespace {
@@ -36,6 +39,38 @@ lxw_format* addFormat(lxw_workbook* book, Workbook::Style style, const QString& 
         format_set_align(format, LXW_ALIGN_CENTER);
     }
     return format;
+}
+
+/// Whether each part of the packed workbook is whole. The library writes each part to a file of its own before it
+/// packs them, and packs one that a full disk cut short as if it were whole; every part is XML, which shows that.
+bool hasWholeParts(const QByteArray& workbook) {
+    zip_source_t* source = zip_source_buffer_create(workbook.constData(), zip_uint64_t(workbook.size()), 0, nullptr);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+    if (!archive) {
+        zip_source_free(source);
+        return false;
+    }
+    const auto closing = qScopeGuard([&] { zip_discard(archive); });
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        zip_file_t* packed = zip_stat_index(archive, zip_uint64_t(index), 0, &stat) == 0
+                                 ? zip_fopen_index(archive, zip_uint64_t(index), 0)
+                                 : nullptr;
+        if (!packed)
+            return false;
+        QByteArray part(qsizetype(stat.size), Qt::Uninitialized);
+        const zip_int64_t read = zip_fread(packed, part.data(), zip_uint64_t(part.size()));
+        zip_fclose(packed);
+        if (read != part.size())
+            return false;
+        QXmlStreamReader reader(part);
+        while (!reader.atEnd())
+            reader.readNext();
+        if (reader.hasError())
+            return false;
+    }
+    return count > 0;
 }
 
 } // namespace
@@ -95,7 +130,12 @@ void Workbook::save(const QString& path) const {
     const lxw_error closed = workbook_close(book);
     if (const lxw_error failure = status != LXW_NO_ERROR ? status : closed; failure != LXW_NO_ERROR)
         throw Error(QString("The workbook %1 cannot be made: %2").arg(path, lxw_strerror(failure)));
-    writeFile(path, readFile(draft));
+    const QByteArray workbook = readFile(draft);
+    if (!hasWholeParts(workbook))
+        throw Error(
+            QString("The workbook %1 cannot be made: a part of it could not be written whole. Is the disk full?")
+                .arg(path));
+    writeFile(path, workbook);
 }
 
 } // namespace ordavo::print

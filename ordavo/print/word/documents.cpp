@@ -120,7 +120,8 @@ AuditDocument auditDocument(Store& store, const Paths& paths, const QString& dot
     if (QFileInfo::exists(path))
         return {path, false};
 
-    const QByteArray document = fillBookmarks(readFile(templatePath(paths, dotName)), values);
+    const QString source = templatePath(paths, dotName);
+    const QByteArray document = fillBookmarks(readFile(source), values, source);
     store.transaction([&] {
         if (store.count(ofAudit("wordlist", audit.keyid()).whereSame("filename", name)) == 0) {
             store.insert("wordlist", {{"taxpayerid", audit.keyid()},

@@ -15,13 +15,16 @@ public:
     Filler(const QByteArray& rtf, const QMap<QString, QString>& values)
         : source_(QString::fromLatin1(rtf)), values_(values) {}
 
-    QByteArray fill() {
-        while (at_ < source_.size()) {
+    /// Empty when the braces do not balance.
+    std::optional<QByteArray> fill() {
+        while (at_ < source_.size() && isBalanced_) {
             if (QStringView(source_).mid(at_).startsWith(u"{\\*"))
                 copyDestination();
             else
                 copy(token());
         }
+        if (!isBalanced_ || depth_ != 0)
+            return std::nullopt;
         return filled_.toLatin1();
     }
 
@@ -35,7 +38,17 @@ private:
                                           QRegularExpression::DontCheckSubjectStringMatchOption);
         QString text = source_.mid(at_, match.capturedLength() + match.captured(1).toInt());
         at_ += text.size();
+        balance(text);
         return text;
+    }
+
+    /// The document is one group, which closes at the end: only line ends and blanks may follow it.
+    void balance(const QString& token) {
+        static const QRegularExpression blank(R"(^[\s\x{0}]*$)");
+        if (depth_ == 0 && at_ > token.size() && !token.contains(blank))
+            isBalanced_ = false;
+        depth_ += (token == "{") - (token == "}");
+        isBalanced_ = isBalanced_ && depth_ >= 0;
     }
 
     QString group() {
@@ -99,6 +112,8 @@ private:
     const QString source_;
     const QMap<QString, QString>& values_;
     qsizetype at_ = 0;
+    int depth_ = 0;
+    bool isBalanced_ = true;
     QString filled_;
     /// The first is the bookmark whose old text is being dropped. Its neighbour may be started before it is ended.
     QStringList open_;
@@ -123,10 +138,13 @@ QByteArray rtfText(const QString& text) {
     return rtf;
 }
 
-QByteArray fillBookmarks(const QByteArray& rtf, const QMap<QString, QString>& values) {
+QByteArray fillBookmarks(const QByteArray& rtf, const QMap<QString, QString>& values, const QString& name) {
     if (!rtf.startsWith("{\\rtf"))
         throw Error("The template is not in Rich Text Format. Save it in that format, under the same name.");
-    return Filler(rtf, values).fill();
+    const std::optional<QByteArray> filled = Filler(rtf, values).fill();
+    if (!filled)
+        throw Error(QString("The template %1 is damaged or cut short: its braces do not balance.").arg(name));
+    return *filled;
 }
 
 } // namespace ordavo::print

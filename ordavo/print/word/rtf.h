@@ -10,7 +10,7 @@ QByteArray rtfText(const QString& text);
 
 /// Replaces the text of each bookmark, keeping its formatting, and ticks the check-box form field NAME when
 /// "CBX_NAME" is "Yes". The keys are in upper case. Names that the document lacks are passed over. Throws Error for
-/// anything but RTF.
-QByteArray fillBookmarks(const QByteArray& rtf, const QMap<QString, QString>& values);
+/// anything but RTF, and for RTF whose braces do not balance, as in a file cut short, which it names by `name`.
+QByteArray fillBookmarks(const QByteArray& rtf, const QMap<QString, QString>& values, const QString& name);
 
 } // namespace ordavo::print

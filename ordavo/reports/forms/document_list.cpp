@@ -205,9 +205,9 @@ void DocumentList::opendoc() {
 
 void DocumentList::createFile(const QString& path) const {
     if (!templatename_.trimmed().isEmpty())
-        print::writeFile(path, print::readFile(paths().resolve(templatename_)));
+        writeFile(path, print::readFile(paths().resolve(templatename_)));
     else if (isWord_)
-        print::writeFile(path, blankDocument);
+        writeFile(path, blankDocument);
     else
         print::Workbook().save(path);
 }

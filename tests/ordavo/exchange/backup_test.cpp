@@ -268,20 +268,28 @@ TEST_F(BackupTest, AnEntryStopsAtItsStatedSize) {
     EXPECT_LE(QFileInfo(folder + "/a.txt").size(), 10);
 }
 
-TEST_F(BackupTest, WhatAKilledRunLeftIsRemovedAndNothingElse) {
-    // A run killed while it copied an archive to another file system leaves a part of it there.
-    const QString work = paths.exports() + "/work.AbC123";
-    QDir().mkpath(work + "/inner");
-    writeFile(home.filePath("out.zip.AbC123"), "part");
+TEST_F(BackupTest, AStartRemovesTheWorkFoldersThatAKilledRunLeftAndNothingElse) {
+    const QString work = paths.exports() + "/work.AbC123", victim = home.filePath("victim");
+    for (const QString& folder : {work, victim, paths.exports() + "/work.Sub123/folder"})
+        QDir().mkpath(folder);
+    writeFile(work + "/trucksx.dbf", "a table");
+    // Neither a link, nor a file that a work folder names, nor a folder that Ordavo does not make leads it elsewhere.
+    writeFile(victim + "/kept.txt", "kept");
+    ASSERT_TRUE(QFile::link(victim, paths.exports() + "/work.XyZ789"));
+    ASSERT_TRUE(QFile::link(victim, work + "/inner"));
     writeFile(work + "/delivery", home.filePath("out.zip.AbC123").toUtf8());
-    const QStringList others = {paths.exports() + "/work.notes", paths.exports() + "/workbook.AbC123",
-                                paths.exports() + "/work.AbC123.zip", home.filePath("out.zip.XyZ789")};
-    for (const QString& path : others)
+    const QStringList others = {victim + "/kept.txt",
+                                home.filePath("out.zip.AbC123"),
+                                paths.exports() + "/work.Sub123/folder/table.dbf",
+                                paths.exports() + "/work.notes",
+                                paths.exports() + "/workbook.AbC123",
+                                paths.exports() + "/work.AbC123.zip"};
+    for (const QString& path : others.mid(1))
         writeFile(path, "x");
 
     removeLeftovers(paths);
     EXPECT_FALSE(QFileInfo::exists(work));
-    EXPECT_FALSE(QFileInfo::exists(home.filePath("out.zip.AbC123")));
+    EXPECT_TRUE(QFileInfo(paths.exports() + "/work.XyZ789").isSymLink());
     for (const QString& path : others)
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }

@@ -1,8 +1,10 @@
 #include "ordavo/core/error.h"
 #include "ordavo/print/files.h"
 #include "ordavo/print/sheets/sheet.h"
+#include "ordavo/print/sheets/workbook.h"
 #include "ordavo/store/dbf/format.h"
 #include "tests/ordavo/print/fixtures.h"
+#include "tests/support/full_disk.h"
 
 #include <QStandardPaths>
 #include <QtEndian>
@@ -101,6 +103,28 @@ TEST(Sheet, AnExcel2WorksheetReadsBackInAnotherProgram) {
         QString::fromUtf8(readFile(read[0])),
         "unit;miles;day;long;remark\n=1+1;1234567.5;03/31/2024;Yes;\nZo\u00eb\u2019s \u20ac1 ?;1.05;;No;\n;-2;;No;" +
             QString(255, u'x') + '\n');
+}
+
+TEST(Sheet, AWorkbookIsSavedWholeOrNotAtAll) {
+    // The workbook's library keeps each part in a file of its own before it packs them, and would pack one cut short
+    // by a full disk: room for the packed workbook, not for its largest part, must fail too.
+    Workbook book;
+    for (int row = 0; row < 3000; ++row) {
+        book.setText(row, 0, "same text");
+        book.setText(row, 1, QString::number(row));
+    }
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("trucks_export.xls");
+    writeFile(path, "older");
+    for (const rlim_t room : {5'000, 100'000}) {
+        SCOPED_TRACE(room);
+        const auto failure = full_disk::failureOf(room, [&] { book.save(path); });
+        ASSERT_TRUE(failure);
+        EXPECT_THAT(*failure, testing::HasSubstr(path.toStdString() + " cannot be"));
+        EXPECT_EQ(readFile(path), "older");
+    }
+    EXPECT_FALSE(full_disk::failureOf(1 << 20, [&] { book.save(path); }));
+    EXPECT_TRUE(readFile(path).startsWith("PK"));
 }
 
 } // namespace

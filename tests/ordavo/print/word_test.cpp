@@ -33,8 +33,8 @@ TEST(Template, FillsAlsoAfterAnOfficeSuiteHasSavedIt) {
     writeFile(folder.filePath("ours.dot"), compiled.rtf);
     const QByteArray resaved = readFile(converted({folder.filePath("ours.dot")}, "rtf", folder).first());
     const QStringList documents = {folder.filePath("a.doc"), folder.filePath("b.doc")};
-    writeFile(documents[0], fillBookmarks(compiled.rtf, values));
-    writeFile(documents[1], fillBookmarks(resaved, values));
+    writeFile(documents[0], fillBookmarks(compiled.rtf, values, "test"));
+    writeFile(documents[1], fillBookmarks(resaved, values, "test"));
 
     for (const QString& path : converted(documents, "txt:Text (encoded):UTF8", folder)) {
         const std::string text = QString::fromUtf8(readFile(path)).simplified().toStdString();
@@ -48,7 +48,7 @@ TEST(Template, ATableOnPagesOfItsOwnIsHeadedOnEachOfThem) {
     const QString lines = QString("T1\n").repeated(80);
     const QTemporaryDir folder;
     const QString path = folder.filePath("long.doc");
-    writeFile(path, fillBookmarks(compiled.rtf, {{compiled.definitions.firstKey().toUpper(), lines}}));
+    writeFile(path, fillBookmarks(compiled.rtf, {{compiled.definitions.firstKey().toUpper(), lines}}, "test"));
     const QString text = outputOf("pdftotext", {converted({path}, "pdf", folder).first(), "-"});
     QStringList tops;
     for (const QString& page : text.split('\f', Qt::SkipEmptyParts))
@@ -71,7 +71,7 @@ QStringList filledPdfs(const QStringList& sources, const PrintData& data, const 
             }
         }
         documents.append(folder.filePath(QString("%1.doc").arg(documents.size())));
-        writeFile(documents.back(), fillBookmarks(compiled.rtf, values));
+        writeFile(documents.back(), fillBookmarks(compiled.rtf, values, "test"));
     }
     return converted(documents, "pdf", folder);
 }
@@ -121,10 +121,10 @@ TEST(Template, ACarrierOfManyWordsStandsOnOneLineAboveAndBelowTheShippedPapers) 
 TEST(Template, TicksFormFieldsAndRefusesOtherFormats) {
     const QByteArray field =
         R"({\rtf1{\field{\*\fldinst FORMCHECKBOX{\*\formfield{\fftype1\ffres25{\*\ffname Paid}}}}}})";
-    EXPECT_TRUE(fillBookmarks(field, {{"CBX_PAID", "Yes"}}).contains("\\ffres1"));
-    EXPECT_TRUE(fillBookmarks(field, {{"CBX_PAID", "No"}}).contains("\\ffres0"));
-    EXPECT_EQ(fillBookmarks(field, {{"CBX_OTHER", "Yes"}, {"PAID", "Yes"}}), field);
-    EXPECT_THROW(fillBookmarks("PK\3\4", {}), Error);
+    EXPECT_TRUE(fillBookmarks(field, {{"CBX_PAID", "Yes"}}, "test").contains("\\ffres1"));
+    EXPECT_TRUE(fillBookmarks(field, {{"CBX_PAID", "No"}}, "test").contains("\\ffres0"));
+    EXPECT_EQ(fillBookmarks(field, {{"CBX_OTHER", "Yes"}, {"PAID", "Yes"}}, "test"), field);
+    EXPECT_THROW(fillBookmarks("PK\3\4", {}, "test"), Error);
 }
 
 class Documents : public StoreTest {
@@ -171,6 +171,46 @@ TEST_F(Documents, FailuresAreToldAndLeaveNoEntry) {
 
     store.insert("wordrptslist", {{"reportname", "OWN_IRP.DOT"}});
     EXPECT_FALSE(fillbookmarklist(store, "Own_Irp.dot", {}));
+}
+
+TEST_F(Documents, ATemplateCutShortIsRefusedByItsName) {
+    addAudit();
+    const QString path = paths.templates() + "/Own_irp.dot";
+    const QByteArray whole = compileTemplate("test", sources::text(sources::Kind::Template, "QZ_IRP_Index")).rtf;
+    for (const double part : {0.5, 0.9, 0.999}) {
+        SCOPED_TRACE(part);
+        writeFile(path, whole.first(qsizetype(double(whole.size()) * part)));
+        EXPECT_THAT([&] { make(); }, testing::ThrowsMessage<Error>(testing::HasSubstr(
+                                         "The template " + path.toStdString() + " is damaged or cut short")));
+        EXPECT_EQ(store.count(Query("wordlist")), 0);
+        EXPECT_THAT(QDir(paths.documents()).entryList(QDir::Files), testing::IsEmpty());
+    }
+    for (const QByteArray& unbalanced : {whole + "}", whole + "{", whole + " text", QByteArray("{\\rtf1 {x}} {y}")}) {
+        SCOPED_TRACE(unbalanced.right(10).toStdString());
+        EXPECT_THROW(fillBookmarks(unbalanced, {}, "test"), Error);
+    }
+    writeFile(path, whole + "\r\n");
+    EXPECT_TRUE(make().isNew);
+}
+
+TEST_F(Documents, NoLetterOrTemplateIsWrittenThroughALinkInItsPlace) {
+    addAudit({{"name", "Carrier"}});
+    const QTemporaryDir elsewhere;
+    const QString letter = paths.documents() + "/IR_R__Carrier_OWN_IRP.doc";
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("letter"), letter));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("template"), paths.templates() + "/QZ_IRP_Index.dot"));
+    const auto throughALink = testing::ThrowsMessage<Error>(testing::HasSubstr("link"));
+    EXPECT_THAT([&] { make(); }, throughALink);
+    EXPECT_THAT([&] { installTemplate(store, paths, "qz_irp_index.dot"); }, throughALink);
+    EXPECT_THAT(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+    EXPECT_EQ(store.count(Query("wordlist")), 0);
+
+    // A folder of documents that the auditor keeps elsewhere is used as it is.
+    QFile::remove(letter);
+    QDir().rmdir(paths.documents());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), paths.documents()));
+    EXPECT_TRUE(readFile(make().path).contains("To {"));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("IR_R__Carrier_OWN_IRP.doc")));
 }
 
 } // namespace

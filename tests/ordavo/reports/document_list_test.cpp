@@ -6,7 +6,6 @@ namespace ordavo::reports {
 namespace {
 
 using print::readFile;
-using print::writeFile;
 
 class DocumentLists : public FormTest {
 protected:

@@ -70,7 +70,7 @@ TEST_F(Letters, EveryDocumentIsFilledListedAndReadByAnOfficeSuiteAndKeepsHandEdi
         }
     }
 
-    print::writeFile(documents.first(), "{\\rtf1 Edited}");
+    writeFile(documents.first(), "{\\rtf1 Edited}");
     EXPECT_EQ(makeEveryIftaDocument(), documents);
     EXPECT_EQ(print::readFile(documents.first()), "{\\rtf1 Edited}");
     EXPECT_EQ(store.count(Query("wordlist")), iftaTemplates);
