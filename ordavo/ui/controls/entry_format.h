@@ -35,8 +35,11 @@ public:
     QString widestText() const;
 
     QString show(const Value& value) const;
-    /// Nothing when the text is no such value.
+    /// Nothing when the text is no such value. A number's commas stand as Decimal::parse has them.
     std::optional<Value> read(const QString& text) const;
+    /// Whether read() finds no number in the text for a comma that stands elsewhere than between groups of three
+    /// digits.
+    bool holdsMisplacedComma(const QString& text) const;
     /// Whether typing may lead to this text, which may be completed with capitals, slashes and the mask's literals.
     bool admits(QString& text, int& caret) const;
     /// Whether the last position has been typed.
@@ -48,6 +51,8 @@ public:
 
     /// What is said when a minus is typed or pasted where the mask has no sign.
     static constexpr auto notNegative = "Invalid input. It cannot be negative.";
+    /// What is said when a number is left with a comma elsewhere than between groups of three digits.
+    static constexpr auto misplacedComma = "Invalid input. A comma stands only between groups of three digits.";
     /// Lets the box take only what this format admits; `refused` hears of each typed key or pasted text that it does
     /// not, with the reason where there is more to say than a beep.
     void guard(QLineEdit& box, std::function<void(const QString& why)> refused) const;
