@@ -93,13 +93,14 @@ bool admitsDate(QString& text, int& caret) {
 } // namespace
 
 EntryFormat::EntryFormat(Field field, QString mask)
-    : field_(std::move(field)), mask_(std::move(mask)), wholeDigits_(field_.width), decimals_(field_.decimals) {
+    : field_(std::move(field)), mask_(std::move(mask)), wholeDigits_(field_.width), decimals_(field_.decimals),
+      signed_(field_.mayBeNegative) {
     if (kind() != Value::Kind::Number || mask_.isEmpty())
         return;
     wholeDigits_ = std::min(field_.width, countDigits(mask_.section('.', 0, 0)));
     decimals_ = countDigits(mask_.section('.', 1));
     grouped_ = mask_.contains(',');
-    signed_ = mask_.startsWith(u'-');
+    signed_ = signed_ && mask_.startsWith(u'-');
 }
 
 Qt::Alignment EntryFormat::alignment() const {
