@@ -21,6 +21,9 @@ struct Field {
     Value::Kind kind = Value::Kind::Text;
     int width = 0;    ///< Characters of a text (0: a memo, of any length); whole digits of a number.
     int decimals = 0; ///< Of a number. Width and decimals together are at most 18.
+    /// Of a number: whether it may be typed below zero. Editors take no minus where it may not; what the program
+    /// itself stores is not checked.
+    bool mayBeNegative = true;
 
     bool isMemo() const { return kind == Value::Kind::Text && width == 0; }
 

@@ -24,8 +24,8 @@ Tables auditTables() {
             text("audrname", 50), text("audrphone", 25), text("audrtitle", 30), // the auditor
             text("towhom", 50), // who was given the copy
             each(logical, "copysent explained iftarevised irprevised"),
-            number("iftahours", 2, 5), number("irphours", 2, 5),
-            number("penrate", 0, 3), // quarterly penalty, in percent
+            neverNegative(number("iftahours", 2, 5)), neverNegative(number("irphours", 2, 5)),
+            neverNegative(number("penrate", 0, 3)), // quarterly penalty, in percent
             logical("locked"), // the miles are locked to the odometer totals
             logical("otex"), // refunds are denied for incomplete records
             text("otexplain", 50), // case number

@@ -42,8 +42,13 @@ Field timestamp() {
     return dateTime("timestamp");
 }
 
+Field neverNegative(Field number) {
+    number.mayBeNegative = false;
+    return number;
+}
+
 Field samplePeriod() {
-    return number("sampleperiod", 0, 4);
+    return neverNegative(number("sampleperiod", 0, 4));
 }
 
 Field key(std::string name) {

@@ -26,6 +26,9 @@ StoredTable onePerAudit(std::string name, FieldList fields);
 /// A table that belongs to no audit.
 StoredTable shared(std::string name, FieldList fields, Names indexes = {});
 
+/// The same number, which may not be typed below zero: a count, a rate, a reported figure.
+Field neverNegative(Field number);
+
 Field key(std::string name);
 Field timestamp();
 Field jurisdiction(std::string name);

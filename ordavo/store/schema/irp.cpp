@@ -3,8 +3,9 @@
 namespace ordavo::schema {
 namespace {
 
+/// Of vehicles, or of pounds.
 Field count(std::string name) {
-    return number(std::move(name), 0, 6);
+    return neverNegative(number(std::move(name), 0, 6));
 }
 
 } // namespace
@@ -19,7 +20,8 @@ Tables irpTables() {
             each(date, "regyearbeg regyearend"),
             each(date, "recordyrbeg recordyrend"), // the year whose miles are apportioned
             each(count, "totalvehiclesinfleet nopowerinfleet notrailersinfleet noauxaxlesinfleet"), // "no": number of
-            miles("totalmiles"), fee("totalfees"), percentage("totalpercentage"),
+            neverNegative(miles("totalmiles")), neverNegative(fee("totalfees")),
+            neverNegative(percentage("totalpercentage")),
             each(count, "atotalvehiclesinfleet anopowerinfleet anotrailersinfleet anoauxaxlesinfleet"),
             miles("atotalmiles"), money("atotalfees"), percentage("atotalpercentage"),
             each(money, "penalty apenalty ainterest"), miles("iftamiles")}),
@@ -29,8 +31,10 @@ Tables irpTables() {
             key("yr_keyid"), number("supplimentno", 0, 4),
             date("yearendingdatejr"), date("recordyear"), text("sryjr", 10), text("fleet_nojr", 15), // from the year
             jurisdiction("jur"), text("type", 2), text("atype", 2), // mileage type as reported and as audited
-            each(miles, "verifiedmiles origmiles aorigmiles"), // verified, reported, audited base
-            each(fee, "origfees audfees"), percentage("origpercent"), factor("errorfactor"),
+            // Verified, reported and the audited base.
+            miles("verifiedmiles"), neverNegative(miles("origmiles")), miles("aorigmiles"),
+            neverNegative(fee("origfees")), fee("audfees"), neverNegative(percentage("origpercent")),
+            factor("errorfactor"),
             each(miles, "aisolatedmiles aadjustment audmiles"), // added outside the factor, by the factor, the result
             percentage("audpercent"), each(miles, "reciprocity_miles audreciprocity_miles"), percentage("totpercent"),
             miles("ptotal"), numbered(miles, "p", 12)}, // verified miles by quarter or month
@@ -43,8 +47,8 @@ Tables irpTables() {
             fuelType("fueltype"), each(date, "purchasedate dateadded datedeleted"),
             text("vehicleowner", 50), logical("irptruck"), text("apportionedlicno", 10),
             text("last_sry", 4), // registration year
-            each(fee, "audpenalty audfullfee"),
-            factor("audpercent"), // a fraction: 0.41234 is 41.234 %
+            fee("audpenalty"), neverNegative(fee("audfullfee")),
+            neverNegative(factor("audpercent")), // a fraction: 0.41234 is 41.234 %
             number("audquarters", 0, 1), memo("comments"),
             numbered(miles, "p", 12), miles("ptotal")}), // miles by quarter or month
 

@@ -17,9 +17,10 @@ Tables settingsTables() {
 
         // The home jurisdiction's rules, the rates in percent: one row.
         shared("stateinfo", {
-            text("statename", 100), number("iftainterestrate", 3, 4), number("iftapenaltyrate", 3, 4),
-            number("irpinterestrate", 3, 4), number("irppenaltyrate", 3, 4),
-            number("iftaminpenalty", 2, 3), number("irpminpenalty", 2, 3)}),
+            text("statename", 100),
+            neverNegative(number("iftainterestrate", 3, 4)), neverNegative(number("iftapenaltyrate", 3, 4)),
+            number("irpinterestrate", 3, 4), neverNegative(number("irppenaltyrate", 3, 4)),
+            neverNegative(number("iftaminpenalty", 2, 3)), neverNegative(number("irpminpenalty", 2, 3))}),
 
         // Texts for all audits: one row.
         shared("comments", {

@@ -50,7 +50,8 @@ Tables surveyTables() {
             text("name", 50), // the vendor
             text("documentno", 25),
             number("nogallons", 2), number("nogalaud", 2), // tax-paid gallons: reported, audited
-            number("taxfreegal", 2), number("liters", 2), number("pricepergallon", 3),
+            number("taxfreegal", 2), neverNegative(number("liters", 2)),
+            number("pricepergallon", 3), // negative: the receipt's total, as a price above 10.00 is
             text("cattype", 30), // a `type` of `examsc`
             samplePeriod(), memo("fpcomments")},
             {"tripkeyid"}),

@@ -93,13 +93,14 @@ bool admitsDate(QString& text, int& caret) {
 } // namespace
 
 EntryFormat::EntryFormat(Field field, QString mask)
-    : field_(std::move(field)), mask_(std::move(mask)), wholeDigits_(field_.width), decimals_(field_.decimals) {
+    : field_(std::move(field)), mask_(std::move(mask)), wholeDigits_(field_.width), decimals_(field_.decimals),
+      signed_(field_.mayBeNegative) {
     if (kind() != Value::Kind::Number || mask_.isEmpty())
         return;
     wholeDigits_ = std::min(field_.width, countDigits(mask_.section('.', 0, 0)));
     decimals_ = countDigits(mask_.section('.', 1));
     grouped_ = mask_.contains(',');
-    signed_ = mask_.startsWith(u'-');
+    signed_ = signed_ && mask_.startsWith(u'-');
 }
 
 Qt::Alignment EntryFormat::alignment() const {
@@ -131,8 +132,9 @@ QString EntryFormat::show(const Value& value) const {
 std::optional<Value> EntryFormat::read(const QString& text) const {
     if (kind() == Value::Kind::Text)
         return withoutLiterals(text);
+    // A number without digits, such as a bare sign, is 0. Its commas are judged as in the files: "0,35" is none.
     if (kind() == Value::Kind::Number)
-        return countDigits(text) == 0 ? Value(0) : Value::parse(QString(text).remove(u','), kind());
+        return countDigits(text) == 0 && !text.contains(u',') ? Value(0) : Value::parse(text, kind());
     return Value::parse(countDigits(text) == 0 ? QString() : text, kind());
 }
 
@@ -147,10 +149,12 @@ bool EntryFormat::admits(QString& text, int& caret) const {
 }
 
 bool EntryFormat::admitsNumber(const QString& text) const {
-    static const QRegularExpression partial(R"(^-?0*([\d,]*)(?:\.(\d*))?$)");
+    // Commas may stand anywhere while the number is typed; one that stands wrong refuses it as it is left, with why,
+    // rather than be dropped at the key and let the digits after it run on.
+    static const QRegularExpression partial(R"(^-?0*([\d,]*)(?:\.([\d,]*))?$)");
     const QRegularExpressionMatch match = partial.match(text);
     return match.hasMatch() && (signed_ || !text.startsWith(u'-')) &&
-           countDigits(match.capturedView(1)) <= wholeDigits_ && match.capturedLength(2) <= decimals_ &&
+           countDigits(match.capturedView(1)) <= wholeDigits_ && countDigits(match.capturedView(2)) <= decimals_ &&
            (decimals_ > 0 || !text.contains(u'.'));
 }
 
@@ -181,10 +185,14 @@ QString EntryFormat::withoutLiterals(const QString& text) const {
 bool EntryFormat::isFull(const QString& text) const {
     switch (kind()) {
     case Value::Kind::Number:
-        return decimals_ > 0 ? text.section('.', 1).size() == decimals_ : countDigits(text) == wholeDigits_;
+        return decimals_ > 0 ? countDigits(text.section('.', 1)) == decimals_ : countDigits(text) == wholeDigits_;
     case Value::Kind::Date: return text.section('/', 2).size() == 4;
     default: return text.size() == (mask_.isEmpty() ? field_.width : mask_.size());
     }
+}
+
+bool EntryFormat::holdsMisplacedComma(const QString& text) const {
+    return kind() == Value::Kind::Number && text.contains(u',') && !read(text);
 }
 
 std::optional<QString> EntryFormat::refusal(const Value& value) const {

@@ -78,7 +78,9 @@ bool TextBox::holdsStorableValue() {
 
 std::optional<Value> TextBox::typedValue() {
     std::optional<Value> typed = format_.read(text());
-    if (!typed)
+    if (!typed && format_.holdsMisplacedComma(text()))
+        form().refuseEntry(EntryFormat::misplacedComma);
+    else if (!typed)
         form().notice(format_.kind() == Value::Kind::Date ? "Invalid date. Type it as month/day/year."
                                                           : "Invalid input.");
     return typed;

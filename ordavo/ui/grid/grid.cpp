@@ -327,13 +327,15 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
 }
 
 void Grid::takeTyped(const QModelIndex& index, const QString& text) {
-    if (const std::optional<Value> value = model_->format(index.column()).read(text)) {
+    const EntryFormat& format = model_->format(index.column());
+    if (const std::optional<Value> value = format.read(text)) {
         change(index, *value);
     } else {
         cellRefused_ = true;
         if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index)))
             box->setModified(true);
-        form().notice("Invalid input.");
+        format.holdsMisplacedComma(text) ? form().refuseEntry(EntryFormat::misplacedComma)
+                                         : form().notice("Invalid input.");
     }
 }
 

@@ -314,7 +314,7 @@ TEST_F(IftaForms, OdometerTotalsCountAndAFailedRunIsNotFinished) {
     EXPECT_THAT(listed("v_if_jrtax", {"atotmiles"}), ElementsAre("1200", "1000"));
 }
 
-TEST_F(IftaForms, NeitherAnOdometerTotalNorTheIrpPenaltyRateTakesAMinus) {
+TEST_F(IftaForms, NeitherAnOdometerTotalNorARateOrMinimumPenaltyTakesAMinus) {
     addLine(addReturn(q1), "IL", {{"totmiles", 1000}});
     store.update(Query("stateinfo"), {{"irppenaltyrate", -10}}); // Stored before a rate was refused its sign.
     const QStringList before = everythingStored();
@@ -334,12 +334,32 @@ TEST_F(IftaForms, NeitherAnOdometerTotalNorTheIrpPenaltyRateTakesAMinus) {
         EXPECT_TRUE(form.isOpen());
         EXPECT_EQ(form.window().focusWidget()->objectName(), "irppenaltyrate");
         EXPECT_EQ(everythingStored(), before);
-        form.enter("iftapenaltyrate", "-1"); // A rate that the computation does not read keeps its sign.
-        EXPECT_EQ(form.text("iftapenaltyrate"), "-1.000");
+        expectMinusRefused(form, {"iftainterestrate", "iftapenaltyrate", "iftaminpenalty", "irpminpenalty"});
     });
     EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
-    EXPECT_EQ(desktop.notices.size(), 5);
+    EXPECT_EQ(desktop.notices.size(), 9);
     EXPECT_EQ(everythingStored(), before);
+}
+
+TEST_F(IftaForms, AnAdjustmentTakesACommaOnlyBetweenThousandsAndTheFlatPenaltyRateNoMinus) {
+    addLine(addReturn(q1), "CO", {{"totmiles", 13145}, {"taxmiles", 13145}});
+    open("ifta2", [&](Driver form) {
+        form.enterCell(0, "mmileperc", "0,35");
+        form.screenshot("ifta2-comma");
+        form.press(Qt::Key_Escape);
+        EXPECT_THAT(form.column("ataxmiles"), ElementsAre("13,145"));
+        EXPECT_THAT(listed("v_if_jrtax", {"mmileperc", "ataxmiles"}), ElementsAre("0 13145"));
+
+        form.showPage("Adjust by Range");
+        form.enter("penrate", "-10");
+        form.screenshot("ifta2-minus");
+        EXPECT_EQ(form.text("penrate"), "10");
+        form.paste("penrate", "-10");
+        EXPECT_EQ(form.text("penrate"), "10");
+    });
+    EXPECT_THAT(desktop.notices,
+                ElementsAre(EntryFormat::misplacedComma, EntryFormat::notNegative, EntryFormat::notNegative));
+    EXPECT_EQ(desktop.beeps, 3);
 }
 
 TEST_F(IftaForms, TheInterestDateIsProposedAndStoredByOk) {

@@ -1,4 +1,5 @@
 #include "ordavo/irp/forms/register.h"
+#include "ordavo/ui/controls/entry_format.h"
 #include "ordavo/ui/grid/grid.h"
 #include "ordavo/ui/theme.h"
 #include "tests/ordavo/irp/registration.h"
@@ -214,6 +215,39 @@ TEST_F(IrpForms, AVehicleIsAssessedChartedAndExported) {
         form.click("Export Trucks Info. to Excel...");
         EXPECT_THAT(desktop.messages, ElementsAre("fleet.xls already exists. Replace it?"));
     });
+}
+
+TEST_F(IrpForms, NoCountWeightFeeFactorSampleOrReportedFigureTakesAMinus) {
+    addLine(addYear(2005), "TX");
+    add("trucks", {{"unit_no", "1"}});
+    add("trip_error_fact", {{"sampleperiod", 1}, {"jjurisdict", "TX"}});
+    open("irp1", [&](Driver years) {
+        years.click("Edit");
+        expectMinusRefused(years, {"totalmiles", "totalpercentage", "totalfees", "nopowerinfleet", "notrailersinfleet",
+                                   "noauxaxlesinfleet", "totalvehiclesinfleet"});
+        years.click("Undo");
+        inNextWindow([&](Driver lines) {
+            lines.click("Edit");
+            expectMinusRefused(lines, {"origmiles", "origpercent", "origfees"});
+            lines.click("Undo");
+        });
+        years.click("Summary of Operations by Jurisdiction...");
+    });
+    open("trucks", [&](Driver vehicles) {
+        vehicles.click("Edit");
+        expectMinusRefused(vehicles, {"unladenwt", "decgrosswt", "deccombgw", "audpercent", "audfullfee"});
+        vehicles.click("Undo");
+    });
+    open("irp2", [&](Driver form) {
+        expectMinusRefused(form,
+                           {"anopowerinfleet", "anotrailersinfleet", "anoauxaxlesinfleet", "atotalvehiclesinfleet"});
+        form.showPage("Compute Error Factor");
+        form.pasteCell(0, "sampleperiod", "-5", "v_trip_error_fact");
+        EXPECT_THAT(form.column("sampleperiod", "v_trip_error_fact"), ElementsAre("1"));
+    });
+    EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
+    EXPECT_EQ(desktop.notices.size(), 20);
+    EXPECT_THAT(stored("v_trucks", "audfullfee") + stored("v_ir_yr", "totalmiles"), ElementsAre("0", "0"));
 }
 
 TEST_F(IrpForms, TheChartsTotalsAreBoxesOfTheOlderKindThatFollowOnRefresh) {

@@ -184,7 +184,7 @@ TEST_F(IrpPapers, ALetterShowsThePenaltyThatTheInvoiceOfTheSameRunComputed) {
     EXPECT_EQ(store.first(view("v_taxpayer", context))->date("printdate"), desktop.date);
 }
 
-TEST_F(IrpPapers, ThePenaltyRateTakesNoMinusTypedPastedOrLeftFromBefore) {
+TEST_F(IrpPapers, NeitherThePenaltyRateNorASamplePeriodTakesAMinus) {
     addAudit();
     context.girppenaltyrate = -10; // As it could be entered before a rate was refused its sign.
     open("setirppenalty", [&](Driver rate) {
@@ -198,8 +198,9 @@ TEST_F(IrpPapers, ThePenaltyRateTakesNoMinusTypedPastedOrLeftFromBefore) {
         EXPECT_FALSE(rate.isOpen());
     });
     EXPECT_EQ(context.girppenaltyrate, 10);
-    EXPECT_THAT(desktop.notices,
-                testing::ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative, EntryFormat::notNegative));
+    open("sprange", [](Driver range) { expectMinusRefused(range, {"gspbegin", "gspend"}); });
+    EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
+    EXPECT_EQ(desktop.notices.size(), 5);
 }
 
 TEST_F(IrpPapers, TheBasePeriodIsNotTakenWithoutItsEnd) {

@@ -1,6 +1,7 @@
 #include "ordavo/shell/audit_rules.h"
 #include "ordavo/shell/window/backdrop.h"
 #include "ordavo/store/schema.h"
+#include "ordavo/ui/controls/entry_format.h"
 #include "tests/ordavo/shell/shell_test.h"
 
 namespace ordavo::shell {
@@ -161,6 +162,17 @@ TEST_F(AuditsTest, CleanUpThatCannotPackSaysThatTheCleaningIsStored) {
                                     "but the database could not be packed. "));
     EXPECT_EQ(store.count(Query("if_mlsrv")), 1);
     EXPECT_EQ(store.first(Query("if_mlsrv"))->text("fueltype"), "DIESEL");
+}
+
+TEST_F(AuditsTest, TheHoursWorkedTakeNoMinus) {
+    addAudit();
+    choose("taxpayer", [&](Driver form) {
+        form.click("Edit");
+        form.showPage("Reports Setup");
+        expectMinusRefused(form, {"iftahours", "irphours"});
+        form.click("Undo");
+    });
+    EXPECT_THAT(desktop.notices, ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative));
 }
 
 TEST_F(AuditsTest, SamplePeriodsAreCheckedAgainstBothSides) {

@@ -197,6 +197,14 @@ void Driver::screenshot(const QString& name) const {
         window_.grab().save(QDir(folder).filePath(name + ".png"));
 }
 
+void expectMinusRefused(Driver form, const QStringList& fields) {
+    for (const QString& field : fields) {
+        const QString shown = form.text(field);
+        form.paste(field, "-5");
+        EXPECT_EQ(form.text(field), shown) << field.toStdString();
+    }
+}
+
 FormTest::FormTest() {
     applyTheme();
 }

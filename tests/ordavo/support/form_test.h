@@ -60,6 +60,9 @@ private:
     QWidget& window_;
 };
 
+/// Pastes a minus into each of the fields, every one of which must refuse it whole.
+void expectMinusRefused(Driver form, const QStringList& fields);
+
 /// An installation whose forms can be opened. Register those that the test needs with `workspace`.
 class FormTest : public StoreTest {
 protected:

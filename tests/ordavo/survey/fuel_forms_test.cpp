@@ -64,6 +64,26 @@ TEST_F(FuelForms, ANegativeOdometerIsRefusedAndKeepsThePurchaseBeingEdited) {
     EXPECT_THAT(stored("if_fuelp", {"odomread"}), ElementsAre("1001"));
 }
 
+TEST_F(FuelForms, NeitherASamplePeriodNorLitresTakeAMinusWhichMarksAPriceAsTheReceiptsTotal) {
+    addTrip();
+    for (const auto& [name, fields] :
+         std::initializer_list<std::pair<QString, QStringList>>{{"if_mlsrv", {"sampleperiod"}},
+                                                                {"if_roadp", {"sampleperiod", "liters"}},
+                                                                {"if_blkfl", {"sampleperiod"}}}) {
+        open(name, [&](Driver form) {
+            form.click("New");
+            expectMinusRefused(form, fields);
+            if (name == "if_roadp") {
+                form.enter("pricepergallon", "-45");
+                EXPECT_EQ(form.text("pricepergallon"), "-45.000");
+            }
+            form.click("Undo");
+        });
+    }
+    EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
+    EXPECT_EQ(desktop.notices.size(), 4);
+}
+
 TEST_F(FuelForms, TheListsCityColumnFitsEveryCity) {
     for (int unit = 0; unit < 150; ++unit)
         add("if_fuelp", {{"retperiod", quarter},

@@ -288,6 +288,41 @@ TEST_F(BaseFormTest, AMinusPastedFromTheMenuOfABoxOrACellIsRefusedWithItsReason)
     EXPECT_EQ(stored("if_qtr", "qtotmiles"), 10);
 }
 
+TEST_F(BaseFormTest, ACommaInANumberStandsOnlyBetweenGroupsOfThreeDigits) {
+    addReturn({2024, 3, 31}, 10);
+    addAdjustments(1);
+    // Decimal commas, a list, a group too long or too short, a comma among the decimals or before any digit.
+    const QStringList misplaced = {"0,35", "0,350", "1,2,3", "1234,5", "12,34", "1.5,", ",5"};
+    open("returns", [&](Driver form) {
+        form.click("Edit");
+        for (const QString& text : misplaced) {
+            form.enter("taxdueh", text);
+            EXPECT_EQ(form.text("taxdueh"), text) << "It stays to be corrected.";
+            form.paste("taxdueh", text);
+            EXPECT_EQ(form.text("taxdueh"), text);
+        }
+        form.paste("taxdueh", "1,234.5");
+        form.enter("qtotmiles", "12,345");
+        EXPECT_EQ(form.text("taxdueh") + " " + form.text("qtotmiles"), "1,234.50 12,345");
+        form.click("Save");
+    });
+    open("adjustments", [&](Driver form) {
+        form.enterCell(0, "adjamount", "1,2,3");
+        form.press(Qt::Key_Escape);
+        form.pasteCell(0, "adjamount", "0,35");
+        form.press(Qt::Key_Escape);
+        EXPECT_THAT(form.column("adjamount"), ElementsAre("100"));
+        form.enterCell(0, "adjamount", "-1,250");
+        EXPECT_THAT(form.column("adjamount"), ElementsAre("-1,250"));
+        form.click("OK");
+    });
+    EXPECT_EQ(stored("if_qtr", "taxdueh"), 1234.5_d);
+    EXPECT_EQ(stored("if_qtr", "qtotmiles"), 12345);
+    EXPECT_EQ(stored("audtrack", "adjamount"), -1250);
+    EXPECT_EQ(desktop.notices.count(EntryFormat::misplacedComma), 2 * misplaced.size() + 2);
+    EXPECT_EQ(desktop.beeps, 2 * misplaced.size() + 2);
+}
+
 TEST_F(BaseFormTest, FormsAndNoticesShowOverTheMainWindowAndFormsStayUnminimisedAndInPlace) {
     QMainWindow main;
     main.setGeometry(0, 50, 800, 700);

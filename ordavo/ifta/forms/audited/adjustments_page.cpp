@@ -102,13 +102,7 @@ QLayout* AdjustmentsPage::milesPerGallon() {
 QLayout* AdjustmentsPage::byRange() {
     auto* rate = new TextBox(audited_, bindVariable(field::number("missmileadj", 5, 4), missmileadj_), factorMask);
     auto* postRate = new Button(audited_, "Update", [this] { changeAllLines({{"mmileperc", missmileadj_}}); });
-    auto* penalty = new TextBox(audited_, bindField(audited_.audit, "penrate"), "-999");
-    penalty->check([this] {
-        const bool isRate = audited_.audit.current().number("penrate") >= 0;
-        if (!isRate)
-            audited_.notice("Invalid input.");
-        return isRate;
-    });
+    auto* penalty = new TextBox(audited_, bindField(audited_.audit, "penrate"), "999");
     auto* postPenalty = new Button(audited_, "Update", [this] { audited_.audit.commit(); });
     auto* byOdometer = new Button(audited_, "Update", [] {});
     byOdometer->setEnabled(false);
