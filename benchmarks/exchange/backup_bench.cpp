@@ -1,3 +1,4 @@
+#include "benchmarks/exchange/bare_insert.h"
 #include "benchmarks/measure.h"
 #include "ordavo/exchange/backup/backup.h"
 #include "ordavo/exchange/backup/restore.h"
@@ -17,9 +18,15 @@ using namespace ordavo::exchange;
 
 namespace {
 
-/// A million rows: each trip with three jurisdictions and a purchase.
-QString addLargeAudit(Store& store) {
-    constexpr int trips = 200'000;
+/// The large audit's number of rows: a million, or as many as BENCH_EXCHANGE_ROWS says.
+int largeAuditRows() {
+    bool isGiven = false;
+    const int rows = qEnvironmentVariableIntValue("BENCH_EXCHANGE_ROWS", &isGiven);
+    return isGiven && rows >= 5 ? rows : 1'000'000;
+}
+
+/// Each trip with three jurisdictions and a purchase: five rows a trip.
+QString addLargeAudit(Store& store, int trips) {
     QString audit = store.insert("taxpayer", {{"name", "Large Freight"}}).keyid();
     const QDate quarter(2024, 3, 31);
     store.transaction([&] {
@@ -52,15 +59,16 @@ QString addLargeAudit(Store& store) {
     return audit;
 }
 
-/// A tenth of the audit's trip lines changed, a tenth of its purchases deleted and 20,000 trips added, so that a merge
-/// of its next backup has rows of each kind to take: newer ones, new ones and ones that the archive no longer holds.
-void changeAudit(Store& store, const QString& audit) {
+/// A tenth of the audit's trip lines changed, a tenth of its purchases deleted and a tenth more trips added, so that a
+/// merge of its next backup has rows of each kind to take: newer ones, new ones and ones that the archive no longer
+/// holds.
+void changeAudit(Store& store, const QString& audit, int trips) {
     store.transaction([&] {
         store.update(Query("if_missm").where("taxpayerid", audit).where("jmilesrep", Query::Test::Less, 31),
                      {{"jmilesaud", 1}});
         store.remove(Query("if_fuelp").where("taxpayerid", audit).where("nogallons", Query::Test::Less, Decimal(15)));
         const QDate quarter(2024, 6, 30);
-        for (int number = 0; number < 20'000; ++number)
+        for (int number = 0; number < trips / 10; ++number)
             store.insert("if_mlsrv", {{"taxpayerid", audit},
                                       {"unitno", QString::number(number % 400)},
                                       {"fueltype", "DIESEL"},
@@ -70,8 +78,17 @@ void changeAudit(Store& store, const QString& audit) {
     });
 }
 
-void measure(const std::string& name, const std::function<void()>& work) {
-    bench::report("exchange." + name, bench::milliseconds(work) / 1000, 20, "s");
+/// Gives the seconds, for the ratios.
+double measure(const std::string& name, const std::function<void()>& work) {
+    const double seconds = bench::milliseconds(work) / 1000;
+    bench::report("exchange." + name, seconds, 20, "s");
+    return seconds;
+}
+
+/// A restore's time as a multiple of the bare insert of the same rows in the same run, which a busy machine slows
+/// about as much.
+void reportRatio(const std::string& name, double seconds, double bareInsert) {
+    bench::report("exchange." + name + "_ratio", seconds / bareInsert, 4, "times");
 }
 
 /// Files of 10 MB that work growing with the square of their size would take hours on: read, or refused, at once.
@@ -131,19 +148,25 @@ int main(int argc, char** argv) {
     measureLargeFiles(home);
     const QString zip = home.filePath("backup.zip");
     std::optional<Store> source(paths.database());
-    const QString audit = addLargeAudit(*source);
+    const int trips = largeAuditRows() / 5;
+    const QString audit = addLargeAudit(*source, trips);
     measure("backup", [&] { backUpAudit(*source, paths, audit, zip); });
     source.reset();
 
+    const double bareInsert = bareInsertSeconds(paths.database(), home.filePath("bare.sqlite"), audit);
+    bench::report("exchange.bare_insert", bareInsert, 20, "s");
     Store target(home.filePath("target.sqlite"));
-    measure("restore_total", [&] { restoreTotal(target, paths, zip); });
+    const double total = measure("restore_total", [&] { restoreTotal(target, paths, zip); });
     const QString changedZip = home.filePath("changed.zip");
     source.emplace(paths.database());
-    changeAudit(*source, audit);
+    changeAudit(*source, audit, trips);
     backUpAudit(*source, paths, audit, changedZip);
     source.reset();
-    measure("restore_merge", [&] { restoreMerge(target, paths, audit, changedZip); });
-    measure("restore_all", [&] { restoreAll(target, paths, zip); });
+    const double merge = measure("restore_merge", [&] { restoreMerge(target, paths, audit, changedZip); });
+    const double all = measure("restore_all", [&] { restoreAll(target, paths, zip); });
+    reportRatio("restore_total", total, bareInsert);
+    reportRatio("restore_merge", merge, bareInsert);
+    reportRatio("restore_all", all, bareInsert);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

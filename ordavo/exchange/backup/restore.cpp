@@ -41,29 +41,103 @@ qint64 stampOf(const Record& row) {
     return stamp.isValid() ? stamp.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
-/// Keys and stamps alone, since a table can be too large to hold.
-QHash<QByteArray, qint64> localStamps(Store& store, Query rows) {
-    rows.only(rows.table()->has("timestamp") ? std::vector<FieldName>{"keyid", "timestamp"}
-                                             : std::vector<FieldName>{"keyid"});
-    QHash<QByteArray, qint64> stamps;
-    store.forEach(
-        rows, [&](Record&& row) { stamps.insert(QByteArray::fromStdString(row.keyid().toStdString()), stampOf(row)); });
-    return stamps;
-}
-
-void overwrite(Store& store, const Record& copy, FieldName auditField) {
-    for (Record& local : store.load(Query(copy.table().name()).where("keyid", copy.keyid()))) {
-        if (local[auditField] == copy[auditField]) {
-            local.assign(copy);
-            store.save(local);
-        }
+/// The audit's rows of a table as a merge compares them: keys, stamps and row ids alone, since a table can be too large
+/// to hold.
+class LocalRows {
+public:
+    LocalRows(Store& store, Query rows) {
+        rows.only(rows.table()->has("timestamp") ? std::vector<FieldName>{"keyid", "timestamp"}
+                                                 : std::vector<FieldName>{"keyid"});
+        store.forEach(rows, [&](Record&& row) {
+            const QByteArray key = row.keyid().toUtf8();
+            const auto known = rows_.find(key);
+            if (known == rows_.end()) {
+                rows_.insert(key, {stampOf(row), row.rowId()});
+            } else {
+                known->stamp = stampOf(row); // The last of a key's rows in stored order gives its stamp.
+                further_.insert(key, row.rowId());
+            }
+        });
     }
-}
+
+    /// The stamp of the key's last row; nothing when no row holds the key.
+    std::optional<qint64> stamp(const QByteArray& key) const {
+        const auto found = rows_.constFind(key);
+        return found == rows_.cend() ? std::nullopt : std::optional(found->stamp);
+    }
+    /// Every row that holds the key, in stored order.
+    std::vector<qint64> rowIds(const QByteArray& key) const {
+        std::vector<qint64> ids = {rows_.value(key).rowId};
+        for (auto [further, end] = further_.equal_range(key); further != end; ++further)
+            ids.push_back(*further);
+        std::ranges::sort(std::span(ids).subspan(1));
+        return ids;
+    }
+
+private:
+    struct Local {
+        qint64 stamp = 0;
+        qint64 rowId = 0; ///< the key's first row
+    };
+
+    QHash<QByteArray, Local> rows_;
+    QMultiHash<QByteArray, qint64> further_; ///< the other rows of a key that several rows hold
+};
+
+/// Overwrites local rows with copy rows, a batch at a time, so that one query reads the rows of a batch.
+class Overwrites {
+public:
+    Overwrites(Store& store, std::string_view table) : store_(store), table_(table) {}
+
+    void add(Record&& copy, const std::vector<qint64>& rowIds) {
+        copies_.push_back(std::move(copy));
+        for (const qint64 rowId : rowIds) {
+            writes_.push_back({copies_.size() - 1, rowId});
+            rowIds_.insert(rowId);
+        }
+        if (rowIds_.size() >= batchSize)
+            write();
+    }
+
+    /// Writes what is waiting.
+    void write() {
+        const std::vector<qint64> ids(rowIds_.begin(), rowIds_.end());
+        Records locals = store_.load(Query(table_), ids);
+        QHash<qint64, Record*> byRowId;
+        for (Record& local : locals)
+            byRowId.insert(local.rowId(), &local);
+        for (const auto [copy, rowId] : writes_) {
+            if (Record* local = byRowId.value(rowId)) {
+                local->assign(copies_[copy]);
+                store_.save(*local);
+            }
+        }
+        copies_.clear();
+        writes_.clear();
+        rowIds_.clear();
+    }
+
+private:
+    /// Row ids to bind in one query, well below Store::mostBoundValues.
+    static constexpr qsizetype batchSize = 500;
+
+    struct Write {
+        std::size_t copy;
+        qint64 rowId;
+    };
+
+    Store& store_;
+    std::string_view table_;
+    Records copies_;
+    std::vector<Write> writes_; ///< in the order in which the copies came
+    QSet<qint64> rowIds_;
+};
 
 void mergeTable(Store& store, const CopyTables& copies, std::string_view table, const QString& auditId) {
     const schema::StoredTable& stored = *schema::find(table);
     const bool isStamped = stored.table->has("timestamp");
-    const QHash<QByteArray, qint64> stamps = localStamps(store, ofAudit(table, auditId));
+    const LocalRows locals(store, ofAudit(table, auditId));
+    Overwrites overwrites(store, table);
     qint64 number = 0;
     copies.forEach(table, [&](Record&& copy) {
         ++number;
@@ -72,12 +146,14 @@ void mergeTable(Store& store, const CopyTables& copies, std::string_view table, 
                                          "audit %3. Quiting restore.")
                                      .arg(number)
                                      .arg(QString::fromStdString(std::string(table)), copy.text(stored.auditField)));
-        const auto local = stamps.find(copy.keyid().toUtf8());
-        if (local == stamps.end())
+        const QByteArray key = copy.keyid().toUtf8();
+        const std::optional<qint64> local = locals.stamp(key);
+        if (!local)
             store.save(copy);
         else if (!isStamped || *local < stampOf(copy))
-            overwrite(store, copy, stored.auditField);
+            overwrites.add(std::move(copy), locals.rowIds(key));
     });
+    overwrites.write();
 }
 
 void mergeChildTables(Store& store, const CopyTables& copies, const QString& auditId) {

@@ -184,6 +184,42 @@ TEST_F(BackupTest, MergeTakesOnlyNewerRowsAndAllRoutePoints) {
     EXPECT_EQ(store.first(Query("comments"))->text("engage9"), home.path());
 }
 
+TEST_F(BackupTest, MergeOverwritesEachOlderRowOfTheAuditWithItsKey) {
+    const int trips = 1'100; // more rows than the merge reads in one query
+    const auto key = [](int trip) { return QString("K%1").arg(trip); };
+    store.keepingTimestamps([&] {
+        for (int trip = 0; trip < trips; ++trip)
+            store.insert("if_missm",
+                         {{"keyid", key(trip)}, {"taxpayerid", "ONE"}, {"jmilesrep", trip}, {"timestamp", noon}});
+    });
+    backUpAudit(store, paths, "ONE", zip);
+    store.keepingTimestamps([&] {
+        for (int trip = 0; trip < trips; ++trip)
+            store.update(Query("if_missm").where("keyid", key(trip)),
+                         {{"jtripno", "local"}, {"timestamp", trip % 3 ? noon.addMSecs(-1) : noon.addMSecs(1)}});
+        // The last row of a key gives its stamp, and the archive's row replaces each.
+        store.insert("if_missm", {{"keyid", key(8)}, {"taxpayerid", "ONE"}, {"jtripno", "local twin"}});
+        store.insert("if_missm", {{"keyid", key(7)}, {"taxpayerid", "TWO"}, {"jtripno", "other audit"}});
+    });
+
+    restoreMerge(store, paths, "ONE", zip);
+    QStringList kept;
+    QStringList archived;
+    store.forEach(Query("if_missm"), [&](const Record& row) {
+        if (row.text("jtripno").isEmpty())
+            archived << row.keyid() + ' ' + QString::number(row.integer("jmilesrep"));
+        else if (row.keyid().startsWith('K'))
+            kept << row.keyid() + ' ' + row.text("jtripno");
+    });
+    const int newerHere = (trips + 2) / 3;
+    EXPECT_EQ(kept.size(), newerHere + 1);
+    EXPECT_TRUE(kept.contains("K7 other audit"));
+    EXPECT_TRUE(kept.contains("K9 local"));
+    EXPECT_EQ(archived.size(), trips - newerHere + 1);
+    EXPECT_EQ(archived.count("K8 8"), 2);
+    EXPECT_TRUE(archived.contains("K1099 1099"));
+}
+
 TEST_F(BackupTest, TheWrongArchiveIsRefused) {
     const auto refusal = [](const char* text) { return ThrowsMessage<RestoreRefused>(HasSubstr(text)); };
     const auto total = [&] { restoreTotal(store, paths, zip); };
