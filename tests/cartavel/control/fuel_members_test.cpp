@@ -158,9 +158,21 @@ TEST_F(FuelTest, RefusesSettingsNoTruckCanHave) {
         {61, 100, 0, 50, 50, 190, "MPG = 0"},
         {61, 100, -500, 50, 50, 190, "MPG = -5"},
     };
-    const std::pair<const char*, int Case::*> settings[] = {
-        {"StartFuel", &Case::startFuel},         {"EndFuel", &Case::endFuel}, {"Mpg", &Case::mpg},
-        {"MinFuelPurchase", &Case::minPurchase}, {"MinFuel", &Case::minFuel}, {"MaxFuel", &Case::maxFuel}};
+    const std::pair<const char*, int Case::*> settings[] = {{"StartFuel", &Case::startFuel},
+                                                            {"EndFuel", &Case::endFuel},
+                                                            {"MinFuelPurchase", &Case::minPurchase},
+                                                            {"MinFuel", &Case::minFuel},
+                                                            {"MaxFuel", &Case::maxFuel}};
+    // The trip takes the truck as saved properties bring it, a tank of 0 included, which no put takes. No way into a
+    // trip takes an MPG of 0 or less: such a truck reaches a container's lists alone.
+    const auto truckIs = [&](const Case& truck) {
+        QVariantMap saved;
+        for (const auto& [name, setting] : settings)
+            saved[name] = truck.*setting;
+        control.loadProperties(saved);
+        control.put("Mpg", truck.mpg);
+        return control.get("Mpg") == truck.mpg;
+    };
     for (const Case& each : cases) {
         const QVariantList refused = call(control, "pDoFuelOpt",
                                           {out, list({50, 400}), list({4000, 3000}), each.startFuel, each.endFuel,
@@ -169,19 +181,30 @@ TEST_F(FuelTest, RefusesSettingsNoTruckCanHave) {
         EXPECT_EQ(refused[1], each.message);
         EXPECT_EQ(refused[10], list({0, 0})) << each.message.toStdString();
 
-        // The control's puts keep out a tank or an MPG of 0 or less, so those reach the container's lists alone.
-        bool held = true;
-        for (const auto& [name, setting] : settings) {
-            control.put(name, each.*setting);
-            held = held && control.get(name) == each.*setting;
-        }
-        if (held)
+        if (truckIs(each))
             expectCall("DoFuelOptimization", {0, each.message, 0, 0}, 3);
         EXPECT_EQ(control.get("GetFuelPurchaseCount"), 0) << each.message.toStdString();
-        for (const auto& [name, setting] : settings)
-            control.put(name, Case{61, 100, 500, 50, 50, 190}.*setting);
+        truckIs({61, 100, 500, 50, 50, 190});
     }
     EXPECT_EQ(plan(), "3:56");
+
+    // At the borders that a truck can have, both members plan: empty at the start, at a station and at the end, full
+    // at the start, and a smallest purchase of a full tank. The lists are the fixture's trip: 87 miles, with stations
+    // at miles 14 and 54.
+    const std::tuple<Case, QVariantList, QString> borders[] = {
+        {{2, 0, 700, 50, 0, 50, " "}, {1, list({50, 0})}, "2:50"},
+        {{0, 0, 500, 50, 0, 190, unableToOptimize}, {0, list({0, 0})}, "Insufficient Star"},
+        {{190, 100, 500, 190, 50, 190, " "}, {1, list({0, 0})}, "No Fuel Purchases"},
+    };
+    for (const auto& [truck, answer, tripPlan] : borders) {
+        const QVariantList planned = call(control, "pDoFuelOpt",
+                                          {out, list({14, 54}), list({4000, 3000}), truck.startFuel, truck.endFuel,
+                                           truck.mpg, truck.minPurchase, truck.minFuel, truck.maxFuel, out, 87});
+        EXPECT_EQ((QVariantList{planned[0], planned[1], planned[10]}),
+                  (QVariantList{answer[0], truck.message, answer[1]}));
+        ASSERT_TRUE(truckIs(truck));
+        EXPECT_EQ(plan(), tripPlan);
+    }
 }
 
 TEST_F(FuelTest, OptionsKeepWhatIsInRange) {
@@ -300,6 +323,10 @@ TEST_F(FuelTest, DamagedFilesAreRefused) {
         EXPECT_EQ(other.GenerateTrip(), 1);
         EXPECT_EQ(call(other, "DoFuelOptimization", QVariantList(3)), (QVariantList{0, message, 0, 0}))
             << name.toStdString() << ' ' << damaged.value_or("none").size();
+        // A container's own lists need the prices and links, not the truck stops.
+        const QVariantList own =
+            call(other, "pDoFuelOpt", {out, list({50, 400}), list({4000, 3000}), 61, 100, 500, 50, 50, 190, out, 800});
+        EXPECT_EQ(own[1], name == "tsdat.bin" ? " " : message) << name.toStdString();
         other.get("SetTerminalSrc", {folder + name, "", 1});
         EXPECT_EQ(other.get("GetTSData", QVariantList{100'000} + QVariantList(15)), 0);
         EXPECT_EQ(readDataFile(folder, name), damaged);
