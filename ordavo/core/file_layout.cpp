@@ -149,10 +149,10 @@ CellKind::Reading CellKind::read(const QString& whole) const {
     return refused(format_);
 }
 
-int RowLayout::cellOf(QStringView cellName) const {
+int RowLayout::cellOf(const QString& cellName) const {
     const auto cell = std::ranges::find(cells, cellName, &CellLayout::name);
     if (cell == cells.end())
-        throw std::logic_error("The row " + name.toStdString() + " has no cell " + cellName.toString().toStdString());
+        throw std::logic_error("The row " + name.toStdString() + " has no cell " + cellName.toStdString());
     return int(cell - cells.begin());
 }
 
@@ -199,6 +199,7 @@ CheckedLine checked(const RowLayout& row, const SplitLine& line) {
         if (!reading.fault.isEmpty())
             throw LayoutFault(line.number, QString("%1 (cell %2, %3)").arg(reading.fault).arg(at + 1).arg(cell.name));
         result.values.push_back(std::move(reading.value));
+        result.cells << line.cells[at].trimmed();
     }
     return result;
 }

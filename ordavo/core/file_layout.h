@@ -79,7 +79,7 @@ struct RowLayout {
     /// Cells after its own that it may have, and that are not read, as in a report written for people.
     bool mayHaveMore = false;
 
-    int cellOf(QStringView cellName) const;
+    int cellOf(const QString& cellName) const;
 };
 
 /// A whole file's layout.
@@ -104,11 +104,15 @@ struct CheckedLine {
     const RowLayout* row = nullptr;
     /// One for each cell of its row.
     std::vector<Value> values;
+    /// Its cells as written, trimmed, where the order of the texts matters.
+    QStringList cells;
 
     bool is(const QString& rowName) const { return row && row->name == rowName; }
     /// The value of the row's cell with that name.
-    const Value& operator[](QStringView cellName) const { return values.at(row->cellOf(cellName)); }
-    QString text(QStringView cellName) const { return (*this)[cellName].text(); }
+    const Value& operator[](const QString& cellName) const { return values.at(row->cellOf(cellName)); }
+    QString text(const QString& cellName) const { return (*this)[cellName].text(); }
+    /// The cell as written, trimmed.
+    QString written(const QString& cellName) const { return cells.at(row->cellOf(cellName)); }
 };
 using CheckedLines = std::vector<CheckedLine>;
 

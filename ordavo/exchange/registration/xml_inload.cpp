@@ -61,9 +61,15 @@ std::optional<Element> elementOf(const QString& line) {
     return Element{match.captured(1), unescaped(match.captured(3)).trimmed()};
 }
 
+Value readCell(const CellKind& kind, const QString& value) {
+    CellKind::Reading reading = kind.read(value);
+    if (!reading.fault.isEmpty())
+        throw Error(reading.fault + '.');
+    return reading.value;
+}
+
 QDate dateOf(const QString& value) {
-    const QString format = "yyyy-MM-dd";
-    return readDate(value.left(format.size()), format);
+    return readCell(CellKind::date("yyyy-MM-dd").orBlank(), value.left(10)).date();
 }
 
 class XmlInload {
@@ -116,7 +122,7 @@ private:
         if (is("County"))
             county_ = value;
         if (is("RegistrationYear"))
-            setRegistrationYear(year(), readYear(value));
+            setRegistrationYear(year(), readCell(CellKind::year(), value).number().toInt());
     }
 
     void takeMileage(const QString& value) {

@@ -81,9 +81,9 @@ CheckedLines checked(const QStringList& lines, bool ended = true) {
 TEST(FileLayouts, TellFixedRepeatedAndOtherLinesAndReadTheirCells) {
     const CheckedLines lines = checked({"\"Acme \"\"A\"\"\"", "", "REC\t1,200", "note\tany\tthing", "", "REC\t5"});
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0].text(u"name"), "Acme \"A\"");
+    EXPECT_EQ(lines[0].text("name"), "Acme \"A\"");
     EXPECT_TRUE(lines[1].is("state"));
-    EXPECT_EQ(lines[2][u"miles"], Value(1200));
+    EXPECT_EQ(lines[2]["miles"], Value(1200));
     EXPECT_EQ(lines[3].row, nullptr);
     EXPECT_EQ(lines[4].row, nullptr);
     EXPECT_EQ(lines[5].number, 6);
