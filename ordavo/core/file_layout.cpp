@@ -183,14 +183,15 @@ bool beginsAMark(const FileLayout& layout, const SplitLine& line) {
            });
 }
 
-CheckedLine checked(const RowLayout& row, const SplitLine& line) {
+CheckedLine checked(const FileLayout& layout, const RowLayout& row, const SplitLine& line) {
     const qsizetype cells = line.cells.size();
     const qsizetype expected = qsizetype(row.cells.size());
     if (cells < expected)
-        throw LayoutFault(line.number, QString("The line has %1 of its layout's %2 columns").arg(cells).arg(expected));
-    if (cells > expected && !row.mayHaveMore)
         throw LayoutFault(line.number,
-                          QString("The line has %1 columns where its layout has %2").arg(cells).arg(expected));
+                          QString("The line has %1 of %2's %3 columns").arg(cells).arg(layout.whose).arg(expected));
+    if (cells > expected && !row.mayHaveMore)
+        throw LayoutFault(
+            line.number, QString("The line has %1 columns where %2 has %3").arg(cells).arg(layout.whose).arg(expected));
     CheckedLine result{line.number, &row, {}};
     result.values.reserve(row.cells.size());
     for (qsizetype at = 0; at < expected; ++at) {
@@ -215,7 +216,7 @@ CheckedLines checkLayout(const FileLayout& layout, const std::vector<SplitLine>&
         if (isLast && !endsInLineEnd && (row || beginsAMark(layout, line)))
             throw LayoutFault(line.number, "The file ends inside the line, so it is cut short");
         if (row)
-            result.push_back(checked(*row, line));
+            result.push_back(checked(layout, *row, line));
         else if (!layout.skipsOthers && !isBlank(line.cells))
             throw LayoutFault(line.number, "The line is of no kind that the file holds");
         else

@@ -87,6 +87,8 @@ struct FileLayout {
     std::vector<RowLayout> rows;
     /// A line of no row: skipped, or refused.
     bool skipsOthers = true;
+    /// What decides the number of cells, as refusals name it.
+    QString whose = "its layout";
     /// What a file of this layout holds, for one in which no line is of a row told by its mark: "IFTA information".
     QString holds;
 };
