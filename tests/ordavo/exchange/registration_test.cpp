@@ -126,11 +126,19 @@ TEST_F(RegistrationTest, XmlInloadAlwaysAddsAndKeepsTheVehiclesKeys) {
     EXPECT_THAT(shown("trucks", "keyid, timestamp"), testing::IsSupersetOf(first));
     EXPECT_EQ(shown("trucks", "vehicleowner").value(3), "Łód&lt;&nbsp;");
     EXPECT_EQ(shown("ir_yr", "keyid").size(), 2);
+
+    // Numbers follow the rule of every reader, and codes are read in capitals.
+    context.clearAudit();
+    addNewTaxpayer(store, context);
+    loaderOf("irp.xml", sample("irp.xml").replace(">12000<", ">12,000<").replace(">CA<", ">ca<"))();
+    EXPECT_EQ(shown("ir_yrjr", "jur, origmiles").value(0), "CA|12000");
 }
 
-TEST_F(RegistrationTest, XmlInloadDecodesAnOwnerOfManyReferencesAtOnce) {
-    loaderOf("irp.xml", large::xmlDownloadWithEntities(400'000))();
-    EXPECT_EQ(shown("trucks", "vin, vehicleowner"), QStringList{"1ZZAB12C98D100204|" + QString(50, '&')});
+TEST_F(RegistrationTest, XmlInloadDecodesAnOwnerOfManyReferencesAtOnceAndRefusesItLongerThanItsField) {
+    expectRefused(
+        "irp.xml", large::xmlDownloadWithEntities(400'000, "OwnerName"),
+        "Line 8: \"&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&\u2026\" is longer than its 50 characters (cell 2, "
+        "OwnerName).\nNothing has been loaded.");
 }
 
 TEST_F(RegistrationTest, AnXmlInloadInALargerActionThatFailsLeavesTheContextAsItWas) {
@@ -170,7 +178,18 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"vehicles.txt", "1ZZAB12C57D100102", QByteArray(26, '1'), "is longer than its 25 characters (cell 2, VIN)"},
         {"ifta.txt", "FEIN\t123456789", "FEIN\t\x9c\x01z", "z\" is not a FEIN of nine digits (cell 2, FEIN).\n"},
         {"irp.xml", "SupplementVehicle>", "Supplement>", "Line 32: VIN comes before any SupplementVehicle"},
-        {"irp.xml", "\r\n", "", "no IRP information"},
+        {"irp.xml", "\r\n", "", "Line 1: The line is not one whole element"},
+        // One element to a line, with values checked as in the text downloads.
+        {"irp.xml", "<MileageAmount>7000</MileageAmount>", "<MileageAmount>\r\n7000\r\n</MileageAmount>",
+         "Line 20: The line is not one whole element"},
+        {"irp.xml", "<MileageAmount>7000</MileageAmount>",
+         "<MileageAmount>7000</MileageAmount><FeeAmount>1</FeeAmount>", "Line 19: The line is not one whole element"},
+        {"irp.xml", ">NV<", ">Nevada<", "Line 17: \"Nevada\" is not a jurisdiction code (cell 2, JurisdictionCode)."},
+        {"irp.xml", ">NV<", ">';<", "Line 17: \"';\" is not a jurisdiction code"},
+        {"irp.xml", ">NV<", "><", "Line 17: \"\" is not a jurisdiction code"},
+        {"irp.xml", ">7000<", ">0,5<", "Line 19: \"0,5\" is not a number that fits its column (cell 2, MileageAmount)"},
+        {"irp.xml", ">002<", ">" + QByteArray(5000, '7') + "<",
+         "is longer than its 15 characters (cell 2, FleetNumber)"},
     };
     for (const auto& [file, sound, bad, message] : cases)
         expectRefused(file, sample(file).replace(sound, bad), message);
