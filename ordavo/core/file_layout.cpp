@@ -189,7 +189,7 @@ CheckedLine checked(const FileLayout& layout, const RowLayout& row, const SplitL
     if (cells < expected)
         throw LayoutFault(line.number,
                           QString("The line has %1 of %2's %3 columns").arg(cells).arg(layout.whose).arg(expected));
-    if (cells > expected && !row.mayHaveMore)
+    if (cells > expected)
         throw LayoutFault(
             line.number, QString("The line has %1 columns where %2 has %3").arg(cells).arg(layout.whose).arg(expected));
     CheckedLine result{line.number, &row, {}};

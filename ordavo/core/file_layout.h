@@ -76,8 +76,6 @@ struct RowLayout {
     std::function<bool(const QStringList& cells)> tells;
     /// At least one such line, else the file is cut short.
     bool required = true;
-    /// Cells after its own that it may have, and that are not read, as in a report written for people.
-    bool mayHaveMore = false;
 
     int cellOf(const QString& cellName) const;
 };
