@@ -166,7 +166,7 @@ const RowLayout* rowOf(const FileLayout& layout, const SplitLine& line) {
     for (const RowLayout& row : layout.rows)
         if (row.line == line.number)
             return &row;
-    if (isBlank(line.cells))
+    if (line.cells.size() <= 1 && isBlank(line.cells))
         return nullptr;
     const QString first = line.cells.value(0).trimmed();
     for (const RowLayout& row : layout.rows)
@@ -213,7 +213,7 @@ CheckedLines checkLayout(const FileLayout& layout, const std::vector<SplitLine>&
     for (const SplitLine& line : lines) {
         const RowLayout* row = rowOf(layout, line);
         const bool isLast = &line == &lines.back();
-        if (isLast && !endsInLineEnd && (row || beginsAMark(layout, line)))
+        if (isLast && !endsInLineEnd && (row || isBlank(line.cells) || beginsAMark(layout, line)))
             throw LayoutFault(line.number, "The file ends inside the line, so it is cut short");
         if (row)
             result.push_back(checked(layout, *row, line));

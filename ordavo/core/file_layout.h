@@ -130,8 +130,10 @@ private:
 };
 
 /// Holds the whole file against its layout. A line with fewer or more cells than its row, a cell that is not of its
-/// kind, a missing row and a last line cut short, without its line end, throw LayoutFault. Lines that are empty, or
-/// hold nothing but blanks, are no row. The lines point into `layout`, which must outlast them.
+/// kind, a missing row and a last line cut short throw LayoutFault: one without its line end that is of a row, blank
+/// or only the beginning of a mark. A line that is empty or holds
+/// only blanks is no row; one of empty cells is held against its row. The lines point into `layout`, which must outlast
+/// them.
 CheckedLines checkLayout(const FileLayout& layout, const std::vector<SplitLine>& lines, bool endsInLineEnd);
 
 /// Splits tab-separated lines; a cell may stand in double quotes, in which a double quote is written twice.

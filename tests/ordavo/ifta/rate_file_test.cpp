@@ -104,7 +104,7 @@ TEST_F(RateFile, MissingCanadianRowsElsewhereAndNotesAfterTheRatesAreNoCut) {
     importText("Ohio,U.S.,,.2\nIndiana SurChg,U.S.,,.1\nIowa,U.S.,,.3\nIowa,Can.,,.1\nKansas,U.S.,,.4\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.4 0"));
     // Notes without a unit may follow the last rates, and empty rows stand anywhere.
-    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\n\n,,\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024,,,\n"
+    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\n\n,,,\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024,,,\n"
                "\"Rates are in dollars, per gallon\",,,\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.5 0"));
 }
