@@ -1,5 +1,7 @@
 #include "ordavo/core/file_layout.h"
 
+#include "ordavo/core/jurisdiction_codes.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -94,7 +96,7 @@ CellKind::Reading CellKind::read(const QString& whole) const {
     const auto refused = [&](const QString& what) { return Reading{{}, quoted(cell) + " is not " + what}; };
     const auto numberOf = [&](const QString& what, int digits) {
         const std::optional<Decimal> number = Decimal::parse(cell);
-        return number && wholeDigits(*number) <= digits ? Reading{*number} : refused(what);
+        return number && digits >= 0 && wholeDigits(*number) <= digits ? Reading{*number} : refused(what);
     };
     const bool isBlank = cell.isEmpty();
     if (isBlank && mayBeBlank_) {
@@ -112,19 +114,13 @@ CellKind::Reading CellKind::read(const QString& whole) const {
         if (width_ > 0 && cell.size() > width_)
             return {{}, QString("%1 is longer than its %2 characters").arg(quoted(cell)).arg(width_)};
         return {cell};
-    case Type::Jurisdiction: {
-        const QString code = cell.toUpper();
-        const bool isCode =
-            code.size() == 2 && std::ranges::all_of(code, [](QChar letter) { return letter >= 'A' && letter <= 'Z'; });
-        return isCode ? Reading{code} : refused("a jurisdiction code");
-    }
+    case Type::Jurisdiction:
+        return isJurisdictionCode(cell.toUpper()) ? Reading{cell.toUpper()} : refused("a jurisdiction code");
     case Type::Fein: {
         static const QRegularExpression pattern("^[0-9]{2}-?[0-9]{7}$");
         return pattern.match(cell).hasMatch() ? Reading{cell} : refused("a FEIN of nine digits");
     }
-    case Type::Whole:
-        return isDigits(cell) ? numberOf("a whole number that fits its column", width_)
-                              : refused("a whole number that fits its column");
+    case Type::Whole: return numberOf("a whole number that fits its column", isDigits(cell) ? width_ : -1);
     case Type::Number: return numberOf("a number that fits its column", width_);
     case Type::Year: {
         const int year = cell.size() == 4 && isDigits(cell) ? cell.toInt() : 0;
@@ -136,7 +132,7 @@ CellKind::Reading CellKind::read(const QString& whole) const {
     }
     case Type::Date: {
         // The registration system also writes zeros for no date.
-        if (cell.count('0') + cell.count('-') == cell.size())
+        if (!isBlank && cell.count('0') + cell.count('-') == cell.size())
             return {QDate()};
         const QDate date = dateIn(cell, format_);
         return date.isValid() ? Reading{date} : refused("a date");

@@ -14,10 +14,8 @@ void trySet(Record& row, int column, const QString& cell) try {
 }
 
 [[noreturn]] void refuse(int line, const QString& problem) {
-    if (line == 0)
-        throw Error(problem + ".\nNothing has been loaded.");
-    atLine(line, [&] { throw Error(problem + '.'); });
-    throw std::logic_error("atLine throws");
+    const QString where = line > 0 ? QString("Line %1: ").arg(line) : QString();
+    throw Error(where + problem + ".\nNothing has been loaded.");
 }
 
 } // namespace
