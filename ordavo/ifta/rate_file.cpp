@@ -2,6 +2,7 @@
 
 #include "ordavo/core/dates.h"
 #include "ordavo/core/error.h"
+#include "ordavo/core/file_layout.h"
 #include "ordavo/core/text.h"
 #include "ordavo/ifta/tax_rates.h"
 #include "ordavo/store/store.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <ranges>
 #include <set>
 
 namespace ordavo::ifta {
@@ -109,6 +111,26 @@ std::vector<Line> splitCsv(QString text, const FileRows& file) {
     return lines;
 }
 
+/// Every row has the heading's cells, a quoted value holding commas: a row of other cells would put its rates under
+/// other fuels. Empty rows are no row.
+void requireLayout(const FileRows& file, const std::vector<Line>& lines) {
+    const CellKind any = CellKind::text(0).orBlank();
+    const FileLayout layout{.rows = {{.name = "row",
+                                      .cells = std::vector<CellLayout>(size_t(file.columns), {"cell", any}),
+                                      .required = false}},
+                            .whose = "the heading"};
+    std::vector<SplitLine> rows;
+    rows.reserve(lines.size());
+    for (const Line& line : lines | std::views::drop(1))
+        rows.push_back({line.number, line.values});
+    try {
+        checkLayout(layout, rows, file.endsInLineEnd);
+    } catch (const LayoutFault& fault) {
+        const QString problem = fault.problem();
+        file.refuse(QString("on line %1, %2").arg(fault.line()).arg(problem.left(1).toLower() + problem.mid(1)));
+    }
+}
+
 FileRows readRows(const QString& path) {
     FileRows file{path};
     if (const qint64 size = QFileInfo(path).size(); size > largestRateFile)
@@ -119,6 +141,7 @@ FileRows readRows(const QString& path) {
     std::vector<Line> lines = splitCsv(text, file);
     if (!lines.empty())
         file.columns = lines.front().values.size();
+    requireLayout(file, lines);
     file.lines.assign(std::make_move_iterator(lines.begin() + std::min<qsizetype>(1, std::ssize(lines))),
                       std::make_move_iterator(lines.end()));
     for (const Line& line : file.lines) {
@@ -183,27 +206,9 @@ bool hasUnit(const Record& row, const QString& unit) {
     return row.text("c2").startsWith(unit);
 }
 
-/// A row of rates in some unit. Notes and footnotes have neither a unit nor a rate.
-bool holdsRates(const Record& row) {
-    return !row.text("c2").isEmpty() ||
-           std::ranges::any_of(fuels, [&](const Fuel& fuel) { return !row.number(fuel.column).isZero(); });
-}
-
-/// A file cut short ends inside a row of rates, or after a jurisdiction's U.S. rates where every other has Canadian
-/// ones next. Notes may follow the last rates. A last line without its line end may be a row of rates cut in its
-/// name or before its unit.
+/// A file cut short at a line's end, after a jurisdiction's U.S. rates where every other has Canadian ones next. Cuts
+/// inside a row the layout finds.
 void refuseCutFile(const FileRows& file) {
-    const bool endsInsideRow =
-        !file.endsInLineEnd && !file.rows.empty() && (isRateRow(file.rows.back()) || holdsRates(file.rows.back()));
-    const auto last =
-        endsInsideRow ? file.rows.rbegin() : std::find_if(file.rows.rbegin(), file.rows.rend(), holdsRates);
-    if (last == file.rows.rend())
-        return;
-    const size_t lastRow = size_t(file.rows.rend() - last) - 1;
-    if (const qsizetype columns = file.lines[lastRow].values.size(); columns < file.columns)
-        file.refuse(lastRow, QString("the row has %1 of the heading's %2 columns, so the file is cut short")
-                                 .arg(columns)
-                                 .arg(file.columns));
     const auto followedByCanadian = [&](size_t row) {
         return row + 1 < file.rows.size() && hasUnit(file.rows[row + 1], canadianUnit);
     };

@@ -1,7 +1,7 @@
 #include "ordavo/survey/mileage_reports.h"
 
 #include "ordavo/core/error.h"
-#include "ordavo/core/jurisdiction_codes.h"
+#include "ordavo/core/file_layout.h"
 #include "ordavo/core/text.h"
 
 #include <QRegularExpression>
@@ -18,8 +18,21 @@ constexpr auto emptyRow = "\t\t\t\t";
     throw Error("The mileage report cannot be read: " + reason + ".\nThe trip has not been changed.");
 }
 
-[[noreturn]] void refuseLine(const QString& line) {
-    refuse("the line \"" + line.simplified() + "\" is not a jurisdiction with its miles");
+/// The widest number of miles that a report prints.
+constexpr int milesDigits = 9;
+
+/// The lines of a table of miles by state, numbered from the report's first line, held against the table's layout.
+CheckedLines checkedTable(const FileLayout& layout, const QStringList& lines, qsizetype firstLine) {
+    std::vector<SplitLine> split;
+    split.reserve(size_t(lines.size()));
+    for (const QString& line : lines)
+        split.push_back({int(firstLine + std::ssize(split)) + 1, line.split(u'\t')});
+    try {
+        return checkLayout(layout, split, true);
+    } catch (const LayoutFault& fault) {
+        const QString problem = fault.problem();
+        refuse(QString("on line %1, %2").arg(fault.line()).arg(problem.left(1).toLower() + problem.mid(1)));
+    }
 }
 
 bool holdsAll(const QString& text, std::initializer_list<const char*> marks) {
@@ -64,19 +77,34 @@ QString stopCity(const QString& line) {
     return match.hasMatch() ? match.captured().trimmed() : columnOf(place, 0);
 }
 
-/// Reads PC*MILER's state table, which runs to the end of the text. True when its closing total was there.
-bool readStateTable(const QStringList& lines, MileageReport& report) {
+/// A jurisdiction's line of PC*MILER's state table, with the cells of the table's heading; rules, totals and lines of
+/// countries are none. The cells after the miles, such as the toll miles, are not read.
+FileLayout pcMilerStates(const QString& heading) {
+    const CellKind any = CellKind::text(0).orBlank();
+    std::vector<CellLayout> cells{
+        {"first", any}, {"state", CellKind::jurisdiction()}, {"miles", CellKind::number(milesDigits)}};
+    while (cells.size() < size_t(heading.count(u'\t') + 1))
+        cells.push_back({"more", any});
+    return {.rows = {
+                {.name = "state line",
+                 .cells = std::move(cells),
+                 .tells =
+                     [](const QStringList& cells) {
+                         return cells.size() > 1 && !holdsAny(cells.join(u'\t'), {emptyRow, "TOT", "US", "CAN", "MEX"});
+                     },
+                 .required = false}}};
+}
+
+/// Reads PC*MILER's state table, which runs to the end of the text after its heading. True when its closing total was
+/// there.
+bool readStateTable(const QStringList& lines, qsizetype heading, MileageReport& report) {
     bool closed = false;
-    for (const QString& line : lines) {
-        closed = closed || (line.contains("TOT") && !report.jurisdictions.empty());
-        if (!line.trimmed().isEmpty() && line.contains(u'\t') &&
-            !holdsAny(line, {emptyRow, "TOT", "US", "CAN", "MEX"})) {
-            const QString code = normalized(columnOf(line, 1).left(2));
-            const std::optional<Decimal> miles = milesIn(columnOf(line, 2));
-            if (!miles || !isJurisdictionCode(code))
-                refuseLine(line);
-            report.jurisdictions.push_back({code, *miles});
-        }
+    const qsizetype first = std::min(heading + 1, lines.size());
+    const FileLayout layout = pcMilerStates(lines.value(heading));
+    for (const CheckedLine& line : checkedTable(layout, lines.sliced(first), first)) {
+        closed = closed || (lines[line.number - 1].contains("TOT") && !report.jurisdictions.empty());
+        if (line.row)
+            report.jurisdictions.push_back({line.text("state"), line["miles"].number()});
     }
     return closed;
 }
@@ -167,7 +195,7 @@ MileageReport parsePcMiler(const QString& text) {
                          .departure = cities.first(),
                          .arrival = cities.last(),
                          .description = cities.join(lineBreak) + lineBreak};
-    const bool closed = readStateTable(lines.mid(at + 1), report);
+    const bool closed = readStateTable(lines, at, report);
     if (report.jurisdictions.empty())
         refuse("it has no miles by state");
     report.totalMiles = total.value_or(sumOf(report.jurisdictions));
@@ -195,14 +223,20 @@ MileageReport parseMileMaker(const QString& text, const Records& states) {
     MileageReport report{.source = MilesSource::MileMaker,
                          .routeDetail = lines.first(std::max<qsizetype>(header - 1, 0)).join(QString())};
     readRouteEnds(lines.first(), codes, report);
-    for (const QString& line : lines.sliced(header + 1, totals - header - 1)) {
-        const QString code = codes.value(normalized(columnOf(line, 0)));
-        const std::optional<Decimal> miles = milesIn(columnOf(line, milesColumn));
-        if (miles && !code.isEmpty())
-            report.jurisdictions.push_back({code, *miles});
-        else if (!line.trimmed().isEmpty())
-            refuseLine(line);
-    }
+    // A jurisdiction's name or code, its toll and other miles, its total and a tab at the end. The miles by kind are
+    // not read.
+    const CellKind any = CellKind::text(0).orBlank();
+    const FileLayout layout{
+        .rows = {{.name = "state line",
+                  .cells = {{"state", CellKind::oneOf(codes.keys(), "a jurisdiction of the table of states")},
+                            {"toll miles", any},
+                            {"non-toll miles", any},
+                            {"miles", CellKind::number(milesDigits)},
+                            {"end", any}},
+                  .required = false}}};
+    for (const CheckedLine& line : checkedTable(layout, lines.sliced(header + 1, totals - header - 1), header + 1))
+        if (line.row)
+            report.jurisdictions.push_back({codes.value(line.text("state")), line["miles"].number()});
     if (report.jurisdictions.empty())
         refuse("it has no miles by state");
     const std::optional<Decimal> total = milesIn(columnOf(lines[totals], milesColumn));

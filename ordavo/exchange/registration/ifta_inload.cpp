@@ -2,82 +2,77 @@
 #include "ordavo/exchange/registration/audit_rows.h"
 #include "ordavo/exchange/registration/inloads.h"
 
-#include <QRegularExpression>
-
 #include <map>
 
 namespace ordavo::exchange {
 namespace {
 
-enum class LineKind { Account, Fein, Schedule, Other };
-
-LineKind kindOf(const DownloadLine& line) {
-    const QString label = line.text("junk");
-    if (label.contains("B#"))
-        return LineKind::Account;
-    if (label.contains("FEIN"))
-        return LineKind::Fein;
-    return label.contains("SCHDL") ? LineKind::Schedule : LineKind::Other;
-}
-
-QString fuelTypeOf(const DownloadLine& line) {
+const QHash<QString, QString>& fuelTypes() {
     static const QHash<QString, QString> names = {
         {"D", "DIESEL"},  {"G", "GASOLINE"}, {"H", "GASOHOL"}, {"P", "PROPANE"}, {"C", "CNG"}, {"L", "LNG"},
         {"E", "ETHANOL"}, {"M", "METHANOL"}, {"I", "E85"},     {"J", "M85"},     {"A", "A85"}};
-    QString name = names.value(line.row.code("fueltype"));
-    if (name.isEmpty())
-        throw Error(QString("\"%1\" is not a fuel code.").arg(line.text("fueltype")));
-    return name;
+    return names;
 }
 
-QDate quarterEndOf(const DownloadLine& line) {
-    static const QRegularExpression digits("^[0-9]{1,2}$");
-    const QString monthText = line.text("monthqz");
-    const QDate month(readYear(line.text("yearqz")), digits.match(monthText).hasMatch() ? monthText.toInt() : 0, 1);
-    if (!month.isValid())
-        throw Error(QString("\"%1\" is not a month.").arg(line.text("monthqz")));
-    return endofthismonth(month);
+CellKind staged(FieldName field) {
+    return numberFor("qzifta", field).orBlank();
 }
 
-std::vector<Value> quarterKey(const DownloadLine& line) {
-    return {fuelTypeOf(line), quarterEndOf(line)};
+/// Lines of other kinds, such as a closing total, are left alone.
+const FileLayout& iftaLayout() {
+    const CellKind any = CellKind::text(0).orBlank();
+    static const FileLayout layout{
+        .rows = {{.name = "account line",
+                  .cells = {{"mark", any},
+                            {"account", textFor("taxpayer", "accountid").orBlank()},
+                            {"name", textFor("taxpayer", "name").orBlank()}},
+                  .mark = "B#"},
+                 {.name = "FEIN line", .cells = {{"mark", any}, {"FEIN", CellKind::fein()}}, .mark = "FEIN"},
+                 {.name = "schedule line",
+                  .cells = {{"mark", any},
+                            {"fuel code", CellKind::oneOf(fuelTypes().keys(), "a fuel code")},
+                            {"surcharge", any},
+                            {"month", CellKind::month()},
+                            {"year", CellKind::year()},
+                            {"jurisdiction", CellKind::jurisdiction()},
+                            {"tax rate", staged("taxrate")},
+                            {"total miles", staged("totmiles")},
+                            {"taxable miles", staged("taxmiles")},
+                            {"tax-paid gallons", staged("paidgals")},
+                            {"tax due", staged("tottaxpaid")}},
+                  .mark = "SCHDL"}},
+        .holds = "IFTA information"};
+    return layout;
 }
 
-/// Surcharge lines too, though only their quarter is taken.
-void requireLayout(const DownloadLine& line) {
-    constexpr int accountColumns = 3; // "B#", the account number, the name
-    constexpr int feinColumns = 2;
-    switch (kindOf(line)) {
-    case LineKind::Account: return line.requireColumns(accountColumns);
-    case LineKind::Fein: return line.requireColumns(feinColumns);
-    case LineKind::Schedule:
-        line.requireColumns();
-        line.requireNumbers();
-        quarterKey(line);
-        line.jurisdiction("jurisdict");
-        return;
-    case LineKind::Other: return line.requireUncut({"B#", "FEIN", "SCHDL"});
-    }
+bool isSchedule(const CheckedLine& line) {
+    return line.is("schedule line");
 }
 
-void addQuarters(const Download& download, AuditRows& quarters) {
+std::vector<Value> quarterKey(const CheckedLine& line) {
+    const QDate month(line["year"].number().toInt(), line["month"].number().toInt(), 1);
+    return {fuelTypes().value(line.text("fuel code")), endofthismonth(month)};
+}
+
+void addQuarters(const CheckedLines& lines, AuditRows& quarters) {
     std::map<QStringList, std::vector<Value>> inOrder;
-    forEachLine(download, [&](const DownloadLine& line) {
-        if (kindOf(line) == LineKind::Schedule)
-            inOrder[{line.text("fueltype"), line.text("yearqz"), line.text("monthqz")}] = quarterKey(line);
-    });
+    for (const CheckedLine& line : lines)
+        if (isSchedule(line))
+            inOrder[{line.written("fuel code"), line.written("year"), line.written("month")}] = quarterKey(line);
     for (const auto& [order, key] : inOrder)
         quarters.findOrAdd(key);
 }
 
-void takeSchedule(const DownloadLine& line, const Record& quarter, AuditRows& jurisdictions) {
-    Record& row = jurisdictions.findOrAdd({quarter.keyid(), line.jurisdiction("jurisdict")});
-    for (const FieldName field : {"taxrate", "totmiles", "taxmiles", "paidgals"})
-        row.set(field, line.row[field]);
-    row.set({{"retperiod", quarter["retperiod"]},
+void takeSchedule(const CheckedLine& line, const Record& quarter, AuditRows& jurisdictions) {
+    Record& row = jurisdictions.findOrAdd({quarter.keyid(), line["jurisdiction"]});
+    row.set({{"taxrate", line["tax rate"]},
+             {"totmiles", line["total miles"]},
+             {"taxmiles", line["taxable miles"]},
+             {"paidgals", line["tax-paid gallons"]},
+             {"retperiod", quarter["retperiod"]},
              {"fueltype", quarter["fueltype"]},
-             {"totgals", line.row["paidgals"]},
-             {"txorcred", line.row["tottaxpaid"]}});
+             {"totgals", line["tax-paid gallons"]},
+             {"txorcred", line["tax due"]}});
 }
 
 void totalQuarters(AuditRows& quarters, AuditRows& jurisdictions) {
@@ -104,20 +99,18 @@ void addNewTaxpayer(Store& store, Context& context) {
 }
 
 void getifta(Store& store, Context& context, const Download& download) {
-    if (std::ranges::count(download, LineKind::Other, kindOf) == std::ssize(download))
-        throw Error("This file holds no IFTA information.");
-    forEachLine(download, requireLayout);
+    const CheckedLines lines = checkDownload(iftaLayout(), download);
     inload(store, context, [&](Record& taxpayer, Context& next) {
         AuditRows quarters(store, "if_qtr", taxpayer.keyid(), {"fueltype", "retperiod"});
         AuditRows jurisdictions(store, "if_qtrjr", taxpayer.keyid(), {"qtrkeyid", "jurisdict"});
-        addQuarters(download, quarters);
-        forEachLine(download, [&](const DownloadLine& line) {
-            const LineKind kind = kindOf(line);
-            if (kind == LineKind::Account)
-                taxpayer.set({{"accountid", line.text("fueltype")}, {"name", line.text("surchrg")}});
-            else if (kind == LineKind::Fein)
-                taxpayer.set("fedid", next.gownerjur + line.text("fueltype"));
-            else if (kind == LineKind::Schedule && !line.row.code("surchrg").startsWith('Y'))
+        addQuarters(lines, quarters);
+        forEachLine(lines, [&](const CheckedLine& line) {
+            if (line.is("account line"))
+                taxpayer.set({{"accountid", line["account"]}, {"name", line["name"]}});
+            else if (line.is("FEIN line"))
+                // The number alone, so that one written 12-3456789 fits the field too.
+                taxpayer.set("fedid", next.gownerjur + line.text("FEIN").remove('-'));
+            else if (isSchedule(line) && !line.text("surcharge").toUpper().startsWith('Y'))
                 takeSchedule(line, quarters.findOrAdd(quarterKey(line)), jurisdictions);
         });
         totalQuarters(quarters, jurisdictions);

@@ -1,57 +1,50 @@
 #include "ordavo/exchange/registration/audit_rows.h"
 #include "ordavo/exchange/registration/inloads.h"
 
-#include <QRegularExpression>
-
 namespace ordavo::exchange {
 namespace {
 
 /// The downloads know one fleet only.
 constexpr auto downloadedFleet = "001";
 
-constexpr int carrierAddressLine = 2;
-constexpr int contactAddressLine = 3;
-constexpr int contactNameLine = 4;
-
-enum class LineKind { Account, CarrierAddress, ContactAddress, ContactName, Jurisdiction, Other };
-
-LineKind kindOf(const DownloadLine& line, const QString& fein) {
-    const bool namesCarrier = line.text("junk").contains(fein);
-    if (namesCarrier && line.text("junk2").isEmpty())
-        return LineKind::Account;
-    if (line.number == carrierAddressLine)
-        return LineKind::CarrierAddress;
-    if (line.number == contactAddressLine)
-        return LineKind::ContactAddress;
-    if (line.number == contactNameLine)
-        return LineKind::ContactName;
-    return namesCarrier ? LineKind::Jurisdiction : LineKind::Other;
-}
-
-/// A street, a blank, the city and the state.
-void requireAddress(const DownloadLine& line) {
-    constexpr int addressColumns = 4;
-    line.requireColumns(addressColumns);
-    line.jurisdiction("regyearend");
-}
-
-/// Everything that the inload takes from the line, so that a file that is no download is refused before anything is
-/// written.
-void requireLayout(const DownloadLine& line, const QString& fein) {
-    constexpr int accountColumns = 3; // the FEIN, a blank, the account number
-    switch (kindOf(line, fein)) {
-    case LineKind::Account: return line.requireColumns(accountColumns);
-    case LineKind::CarrierAddress:
-    case LineKind::ContactAddress: return requireAddress(line);
-    case LineKind::ContactName: return line.requireColumns(1);
-    case LineKind::Jurisdiction:
-        line.requireColumns();
-        line.requireNumbers();
-        readYear(line.text("regyearend"));
-        line.jurisdiction("jur");
-        return;
-    case LineKind::Other: return line.requireUncut({fein});
-    }
+/// The carrier's rows begin with its FEIN, which the first line gives; lines without it are left alone.
+FileLayout irpLayout(const QString& fein) {
+    const CellKind any = CellKind::text(0).orBlank();
+    const auto secondIsBlank = [](bool blank) {
+        return [blank](const QStringList& cells) { return cells.value(1).trimmed().isEmpty() == blank; };
+    };
+    const std::vector<CellLayout> account{
+        {"FEIN", any}, {"second", any}, {"account", textFor("taxpayer_irp", "irpaccnt").orBlank()}};
+    const auto address = [&](const char* table, FieldName street, FieldName city, const CellKind& state) {
+        return std::vector<CellLayout>{{"street", textFor(table, street).orBlank()},
+                                       {"second", any},
+                                       {"city", textFor(table, city).orBlank()},
+                                       {"state", state}};
+    };
+    return {
+        .rows = {
+            {.name = "account line", .cells = account, .line = 1},
+            {.name = "carrier's address",
+             .cells = address("taxpayer", "address", "city", CellKind::jurisdiction()),
+             .line = 2},
+            // A carrier may have no contact.
+            {.name = "contact's address",
+             .cells = address("contacts", "caddress", "ccity", CellKind::jurisdiction().orBlank()),
+             .line = 3},
+            {.name = "contact's name", .cells = {{"name", textFor("contacts", "cname").orBlank()}}, .line = 4},
+            {.name = "account line", .cells = account, .mark = fein, .tells = secondIsBlank(true), .required = false},
+            {.name = "jurisdiction line",
+             .cells = {{"FEIN", any},
+                       {"second", any},
+                       {"account", any},
+                       {"year", CellKind::year()},
+                       {"jurisdiction", CellKind::jurisdiction()},
+                       {"miles", numberFor("qzirp", "origmiles").orBlank()},
+                       {"fees", numberFor("qzirp", "origfees").orBlank()},
+                       {"percentage", numberFor("qzirp", "origpercent").orBlank()},
+                       {"mileage type", textFor("ir_yrjr", "type").orBlank()}},
+             .mark = fein,
+             .tells = secondIsBlank(false)}}};
 }
 
 class IrpInload {
@@ -62,19 +55,17 @@ public:
           years_(store, "ir_yr", taxpayer.keyid(), {"regyearend"}),
           jurisdictions_(store, "ir_yrjr", taxpayer.keyid(), {"yr_keyid", "jur"}) {}
 
-    void take(const DownloadLine& line) {
-        switch (kindOf(line, fein_)) {
-        case LineKind::Account: return takeAccount(line);
-        case LineKind::CarrierAddress: return takeCarrierAddress(line);
-        case LineKind::ContactAddress:
-            contact().set({{"caddress", line.text("junk")},
-                           {"ccity", line.text("irpaccnt")},
-                           {"cstate", line.text("regyearend")}});
-            return;
-        case LineKind::ContactName: contact().set("cname", line.text("junk")); return;
-        case LineKind::Jurisdiction: return takeJurisdiction(line);
-        case LineKind::Other: return;
-        }
+    void take(const CheckedLine& line) {
+        if (line.is("account line"))
+            takeAccount(line);
+        else if (line.is("carrier's address"))
+            takeCarrierAddress(line);
+        else if (line.is("contact's address") && !isBlank(line))
+            contact().set({{"caddress", line["street"]}, {"ccity", line["city"]}, {"cstate", line["state"]}});
+        else if (line.is("contact's name") && !isBlank(line))
+            contact().set("cname", line["name"]);
+        else if (line.is("jurisdiction line"))
+            takeJurisdiction(line);
     }
 
     void finish() {
@@ -88,34 +79,39 @@ public:
     }
 
 private:
-    void takeAccount(const DownloadLine& line) {
+    static bool isBlank(const CheckedLine& line) { return std::ranges::all_of(line.values, &Value::isBlank); }
+
+    void takeAccount(const CheckedLine& line) {
         if (profiles_.rows().empty())
             profiles_.add().set("firstperiod", "Third Qtr");
-        profiles_.rows().front().set("irpaccnt", line.text("irpaccnt"));
+        profiles_.rows().front().set("irpaccnt", line["account"]);
         if (taxpayer_["fedid"].isBlank())
             taxpayer_.set("fedid", fein_);
     }
 
-    void takeCarrierAddress(const DownloadLine& line) {
+    void takeCarrierAddress(const CheckedLine& line) {
         const bool hasIftaSide = taxpayer_.code("taxtypecode").contains('F');
-        taxpayer_.set({{"address", line.text("junk")},
-                       {"city", line.text("irpaccnt")},
-                       {"state", line.text("regyearend")},
+        taxpayer_.set({{"address", line["street"]},
+                       {"city", line["city"]},
+                       {"state", line["state"]},
                        {"taxtypecode", hasIftaSide ? "FR" : "IR"},
                        {"taxtype1", hasIftaSide ? "IFTA/IRP" : "IRP"}});
     }
 
-    void takeJurisdiction(const DownloadLine& line) {
-        const QDate yearEnd(readYear(line.text("regyearend")), 12, 31);
+    void takeJurisdiction(const CheckedLine& line) {
+        const QDate yearEnd(line["year"].number().toInt(), 12, 31);
         Record& year = years_.findOrAdd({yearEnd});
         if (year.isNew()) {
             setRegistrationYear(year, yearEnd.year());
             year.set("fleet_no", downloadedFleet);
         }
-        Record& row = jurisdictions_.findOrAdd({year.keyid(), line.jurisdiction("jur")});
-        for (const FieldName field : {"origmiles", "origfees", "origpercent", "type"})
-            row.set(field, line.row[field]);
-        row.set({{"yearendingdatejr", yearEnd}, {"atype", line.row["type"]}});
+        Record& row = jurisdictions_.findOrAdd({year.keyid(), line["jurisdiction"]});
+        row.set({{"origmiles", line["miles"]},
+                 {"origfees", line["fees"]},
+                 {"origpercent", line["percentage"]},
+                 {"type", line["mileage type"]},
+                 {"yearendingdatejr", yearEnd},
+                 {"atype", line["mileage type"]}});
 
         context_.gyearirpid = year.keyid();
         context_.gfleet_no = downloadedFleet;
@@ -137,74 +133,68 @@ private:
     Record* contact_ = nullptr;
 };
 
-constexpr auto vehicleDateFormat = "yyyyMMdd";
-
-bool isBlank(const DownloadLine& line) {
-    return std::ranges::all_of(line.row.table().fields(),
-                               [&](const Field& field) { return line.row[field.name].isBlank(); });
+/// Every line is a vehicle, whose plate number may be blank but is there.
+const FileLayout& vehicleLayout() {
+    const CellKind date = CellKind::date("yyyyMMdd").orBlank();
+    static const FileLayout layout{.rows = {{.name = "vehicle",
+                                             .cells = {{"year", CellKind::year()},
+                                                       {"VIN", textFor("trucks", "vin")},
+                                                       {"unit", textFor("trucks", "unit_no").orBlank()},
+                                                       {"weight", numberFor("qztrucks", "unladenwt").orBlank()},
+                                                       {"added", date},
+                                                       {"deleted", date},
+                                                       {"fuel code", CellKind::text(0).orBlank()},
+                                                       {"model year", CellKind::year().orBlank()},
+                                                       {"make", textFor("trucks", "vehicle_make").orBlank()},
+                                                       {"axles", numberFor("qztrucks", "axels").orBlank()},
+                                                       {"type", textFor("trucks", "type").orBlank()},
+                                                       {"owner", textFor("trucks", "vehicleowner").orBlank()},
+                                                       {"plate", textFor("trucks", "apportionedlicno").orBlank()}}}},
+                                   .holds = "vehicles"};
+    return layout;
 }
 
-/// The plate number, the last column, may be left off when the vehicle has none.
-void requireVehicle(const DownloadLine& line) {
-    line.requireColumns(int(line.row.table().fields().size()), 1);
-    readYear(line.text("regyear"));
-    if (line.text("vin").isEmpty())
-        throw Error("The vehicle has no VIN.");
-    line.requireNumbers();
-    for (const FieldName field : {"dateadded", "datedeleted"})
-        readDate(line.text(field), vehicleDateFormat);
-    if (const QString modelYear = line.text("vehicle_year"); !modelYear.isEmpty())
-        readYear(modelYear);
-}
-
-void takeVehicle(const DownloadLine& line, AuditRows& vehicles) {
+void takeVehicle(const CheckedLine& line, AuditRows& vehicles) {
     static const QHash<QString, QString> fuelTypes = {{"D", "DIESEL"}, {"G", "GASOLINE"}, {"P", "PROPANE"}};
     constexpr int vinDigitsAsUnit = 4;
 
-    const int year = readYear(line.text("regyear"));
-    const QString vin = line.text("vin");
-    Record& vehicle = vehicles.findOrAdd({vin, QString::number(year)});
-    for (const FieldName field : {"vehicle_year", "vehicle_make", "axels", "type", "vehicleowner"})
-        vehicle.set(field, line.row[field]);
-    for (const FieldName field : {"dateadded", "datedeleted"})
-        vehicle.set(field, readDate(line.text(field), vehicleDateFormat));
-    const QString unit = line.text("unit_no");
-    vehicle.set({{"unit_no", unit.isEmpty() ? vin.right(vinDigitsAsUnit) : unit},
+    const QString vin = line.text("VIN");
+    Record& vehicle = vehicles.findOrAdd({vin, line["year"].number().toString()});
+    const QString unit = line.text("unit");
+    vehicle.set({{"vehicle_year", line.written("model year")},
+                 {"vehicle_make", line["make"]},
+                 {"axels", line["axles"]},
+                 {"type", line["type"]},
+                 {"vehicleowner", line["owner"]},
+                 {"dateadded", line["added"]},
+                 {"datedeleted", line["deleted"]},
+                 {"unit_no", unit.isEmpty() ? vin.right(vinDigitsAsUnit) : unit},
                  {"fleet_no", downloadedFleet},
-                 {"decgrosswt", line.row["unladenwt"]},
-                 {"fueltype", fuelTypes.value(line.row.code("fueltype"), "OTHER")},
-                 {"apportionedlicno", line.row["apportionlicno"]}});
+                 {"decgrosswt", line["weight"]},
+                 {"fueltype", fuelTypes.value(line.text("fuel code").toUpper(), "OTHER")},
+                 {"apportionedlicno", line["plate"]}});
 }
 
 } // namespace
 
 void getirp(Store& store, Context& context, const Download& download) {
-    // Nine digits, which may be written 12-3456789.
-    static const QRegularExpression feinPattern("^[0-9]{2}-?[0-9]{7}$");
-    const QString fein = download.empty() ? QString() : download.front().text("junk");
-    if (!feinPattern.match(fein).hasMatch())
+    const QString fein = download.lines.empty() ? QString() : download.lines.front().cells.front().trimmed();
+    if (!CellKind::fein().read(fein).fault.isEmpty())
         throw Error("This file holds no IRP information: its first line does not begin with a FEIN.");
-    forEachLine(download, [&](const DownloadLine& line) { requireLayout(line, fein); });
+    const FileLayout layout = irpLayout(fein);
+    const CheckedLines lines = checkDownload(layout, download);
     inload(store, context, [&](Record& taxpayer, Context& next) {
         IrpInload irp(store, taxpayer, next, fein);
-        forEachLine(download, [&](const DownloadLine& line) { irp.take(line); });
+        forEachLine(lines, [&](const CheckedLine& line) { irp.take(line); });
         irp.finish();
     });
 }
 
 void getvehicles(Store& store, Context& context, const Download& download) {
-    if (std::ranges::all_of(download, isBlank))
-        throw Error("This file holds no vehicles.");
-    forEachLine(download, [](const DownloadLine& line) {
-        if (!isBlank(line))
-            requireVehicle(line);
-    });
+    const CheckedLines lines = checkDownload(vehicleLayout(), download);
     inload(store, context, [&](Record& taxpayer, Context&) {
         AuditRows vehicles(store, "trucks", taxpayer.keyid(), {"vin", "last_sry"});
-        forEachLine(download, [&](const DownloadLine& line) {
-            if (!isBlank(line))
-                takeVehicle(line, vehicles);
-        });
+        forEachLine(lines, [&](const CheckedLine& line) { takeVehicle(line, vehicles); });
         vehicles.save();
     });
 }

@@ -2,17 +2,11 @@
 #include "ordavo/exchange/registration/inloads.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 namespace ordavo::exchange {
 namespace {
 
 constexpr auto vehicleTag = "SupplementVehicle";
-
-struct Element {
-    QString tag;
-    QString value;
-};
 
 /// What an entity or character reference stands for, given without its "&" and ";". Null if it is neither.
 QString referenced(const QString& name) {
@@ -51,19 +45,99 @@ QString unescaped(QStringView text) {
     return plain += text.sliced(copied);
 }
 
-/// Nothing for a line that only closes an element, or opens a group other than a vehicle.
-std::optional<Element> elementOf(const QString& line) {
-    static const QRegularExpression pattern(R"(^\s*<([\w:.-]+)[^>]*?(/?)>([^<]*)(<?))");
-    const QRegularExpressionMatch match = pattern.match(line);
-    const bool isClosed = match.capturedLength(2) + match.capturedLength(4) > 0;
-    if (!match.hasMatch() || isClosed == (match.captured(1) == vehicleTag))
-        return std::nullopt;
-    return Element{match.captured(1), unescaped(match.captured(3)).trimmed()};
+/// The text of a line split into the cells of its row: an element with its value, the tag and the value; a lone
+/// opening tag, the tag in its angle brackets; a closing tag, a declaration or a comment, nothing. Refuses a line of
+/// any other shape, and a file whose tags do not close in order.
+std::vector<SplitLine> splitElements(const QStringList& lines) {
+    // An element, empty or with its value, or a lone opening tag; a closing tag; a declaration; a comment.
+    static const QRegularExpression shape(
+        R"re(^\s*(?:<([A-Za-z_][\w.:-]*)(?:\s[^<>]*?)?(?:(/)>|>([^<]*)</([A-Za-z_][\w.:-]*)\s*>|(>))|)re"
+        R"re(</([A-Za-z_][\w.:-]*)\s*>|<\?[^<>]*\?>|<!--(?:[^-]|-(?!-))*-->)?\s*$)re");
+    std::vector<SplitLine> split;
+    split.reserve(size_t(lines.size()));
+    QStringList open;
+    bool rootClosed = false;
+    const auto refuse = [&](int number, const QString& problem) { atLine(number, [&] { throw Error(problem); }); };
+    for (const QString& text : lines) {
+        const int number = int(split.size()) + 1;
+        const QRegularExpressionMatch match = shape.match(text);
+        SplitLine& line = split.emplace_back(SplitLine{number, {}});
+        if (!match.hasMatch()) {
+            if (number == lines.size() && !open.isEmpty())
+                break;
+            refuse(number, "The line is not one whole element, with its value and closing tag, nor a lone tag.");
+        }
+        const QString tag = match.captured(1), closing = match.captured(6);
+        if (!tag.isEmpty() && rootClosed)
+            refuse(number, "The file is not well-formed XML: an element follows the end of the document.");
+        if (!match.captured(4).isEmpty() && match.captured(4) != tag)
+            refuse(number,
+                   QString("The file is not well-formed XML: <%1> is closed by </%2>.").arg(tag, match.captured(4)));
+        if (match.capturedLength(5) > 0) {
+            open << tag;
+            line.cells = {'<' + tag + '>'};
+        } else if (!tag.isEmpty()) {
+            rootClosed = open.isEmpty();
+            line.cells = {tag, unescaped(match.captured(3))};
+        } else if (!closing.isEmpty()) {
+            if (open.isEmpty() || open.last() != closing)
+                refuse(number, QString("The file is not well-formed XML: </%1> closes %2.")
+                                   .arg(closing, open.isEmpty() ? QString("nothing") : '<' + open.last() + '>'));
+            open.removeLast();
+            rootClosed = open.isEmpty();
+        }
+    }
+    if (!open.isEmpty())
+        refuse(int(lines.size()),
+               QString("The file ends before its closing </%1>, so it is cut short.").arg(open.first()));
+    if (!rootClosed)
+        refuse(int(lines.size()), "The file holds no XML element.");
+    return split;
 }
 
-QDate dateOf(const QString& value) {
-    const QString format = "yyyy-MM-dd";
-    return readDate(value.left(format.size()), format);
+/// Each element that the inload reads, told by a name that its tag contains, with the kind of its value. The first
+/// that a tag contains decides.
+const FileLayout& xmlLayout() {
+    const CellKind any = CellKind::text(0).orBlank();
+    const CellKind date = CellKind::date("yyyy-MM-dd").orBlank();
+    const auto element = [&](const char* name, const CellKind& value) {
+        return RowLayout{.name = name,
+                         .cells = {{"tag", any}, {name, value}},
+                         .mark = name,
+                         .tells = [](const QStringList& cells) { return cells.size() == 2; },
+                         .required = false};
+    };
+    static const FileLayout layout{
+        .rows = {element("MotorCarrierAccountNumber", textFor("taxpayer_irp", "irpaccnt")),
+                 element("USDOTNumber", textFor("taxpayer_irp", "fhwa_icc_cert_no").orBlank()),
+                 element("FleetNumber", textFor("ir_yr", "fleet_no")),
+                 element("County", textFor("trucks", "taxcounty").orBlank()),
+                 element("RegistrationYear", CellKind::year()),
+                 element("JurisdictionCode", CellKind::jurisdiction()),
+                 element("MileageType", any),
+                 // Its type is "E" and the year.
+                 element("MileageYear", CellKind::whole(1)),
+                 element("MileageAmount", numberFor("ir_yrjr", "origmiles").orBlank()),
+                 element("MileagePercentage", numberFor("ir_yrjr", "origpercent").orBlank()),
+                 element("FeeAmount", numberFor("ir_yrjr", "origfees").orBlank()),
+                 {.name = vehicleTag,
+                  .cells = {{"tag", any}},
+                  .mark = QString("<%1>").arg(vehicleTag),
+                  .tells = [](const QStringList& cells) { return cells.size() == 1; },
+                  .required = false},
+                 element("VIN", textFor("trucks", "vin")),
+                 element("FleetVehicleUnitNumber", textFor("trucks", "unit_no").orBlank()),
+                 element("Weight", numberFor("trucks", "decgrosswt").orBlank()),
+                 element("DateAdded", date),
+                 element("DateWithdrawn", date),
+                 element("FuelType", textFor("trucks", "fueltype").orBlank()),
+                 element("ModelYear", CellKind::year().orBlank()),
+                 element("VehicleMake", textFor("trucks", "vehicle_make").orBlank()),
+                 element("NumberOfAxles", numberFor("trucks", "axels").orBlank()),
+                 element("VehicleType", any),
+                 element("PlateNumber", textFor("trucks", "apportionedlicno").orBlank()),
+                 element("OwnerName", textFor("trucks", "vehicleowner").orBlank())}};
+    return layout;
 }
 
 class XmlInload {
@@ -73,11 +147,12 @@ public:
           years_(store, "ir_yr", taxpayer.keyid()), jurisdictions_(store, "ir_yrjr", taxpayer.keyid()),
           vehicles_(store, "trucks", taxpayer.keyid()) {}
 
-    void take(const Element& element) {
-        element_ = element;
-        takeFleet(element.value);
-        takeMileage(element.value);
-        takeVehicle(element.value);
+    void take(const CheckedLine& line) {
+        line_ = &line;
+        const Value value = line.values.size() > 1 ? line.values[1] : Value();
+        takeFleet(value);
+        takeMileage(value);
+        takeVehicle(value);
     }
 
     void finish() {
@@ -88,19 +163,19 @@ public:
     }
 
 private:
-    bool is(const char* name) const { return element_.tag.contains(QLatin1StringView(name)); }
+    bool is(const char* name) const { return line_->row->name == QLatin1StringView(name); }
 
     Record& current(Record* row, const char* opener) const {
         if (!row)
-            throw Error(QString("%1 comes before any %2.").arg(element_.tag, opener));
+            throw Error(QString("%1 comes before any %2.").arg(line_->row->name, opener));
         return *row;
     }
     Record& profile() const { return current(profile_, "MotorCarrierAccountNumber"); }
     Record& year() const { return current(year_, "FleetNumber"); }
-    Record& line() const { return current(line_, "JurisdictionCode"); }
+    Record& mileage() const { return current(mileage_, "JurisdictionCode"); }
     Record& vehicle() const { return current(vehicle_, vehicleTag); }
 
-    void takeFleet(const QString& value) {
+    void takeFleet(const Value& value) {
         if (is("MotorCarrierAccountNumber")) {
             profile_ = &profiles_.findOrAdd({});
             profile_->set("irpaccnt", value);
@@ -111,72 +186,75 @@ private:
         if (is("FleetNumber")) {
             year_ = &years_.add();
             year_->set({{"fleet_no", value}, {"irpaccnt", profile_ ? profile_->text("irpaccnt") : QString()}});
-            line_ = nullptr;
+            mileage_ = nullptr;
         }
         if (is("County"))
-            county_ = value;
+            county_ = value.text();
         if (is("RegistrationYear"))
-            setRegistrationYear(year(), readYear(value));
+            setRegistrationYear(year(), value.number().toInt());
     }
 
-    void takeMileage(const QString& value) {
+    void takeMileage(const Value& value) {
         const auto setBoth = [&](FieldName reported, FieldName audited, const Value& both) {
-            line().set({{reported, both}, {audited, both}});
+            mileage().set({{reported, both}, {audited, both}});
         };
         if (is("JurisdictionCode")) {
-            line_ = &jurisdictions_.add();
-            line_->set({{"yr_keyid", year().keyid()},
-                        {"jur", value},
-                        {"yearendingdatejr", year()["regyearend"]},
-                        {"recordyear", year()["recordyrend"]}});
+            mileage_ = &jurisdictions_.add();
+            mileage_->set({{"yr_keyid", year().keyid()},
+                           {"jur", value},
+                           {"yearendingdatejr", year()["regyearend"]},
+                           {"recordyear", year()["recordyrend"]}});
         }
-        if (is("MileageType") && (value.startsWith("Actual") || value.startsWith('N')))
-            setBoth("type", "atype", value.left(1));
+        if (is("MileageType") && (value.text().startsWith("Actual") || value.text().startsWith('N')))
+            setBoth("type", "atype", value.text().left(1));
         if (is("MileageYear"))
-            setBoth("type", "atype", QString('E' + value));
+            setBoth("type", "atype", QString('E' + line_->cells.value(1)));
         if (is("MileageAmount"))
-            setBoth("origmiles", "audmiles", Decimal::leading(value));
+            setBoth("origmiles", "audmiles", value);
         if (is("MileagePercentage"))
-            setBoth("origpercent", "audpercent", Decimal::leading(value));
+            setBoth("origpercent", "audpercent", value);
         if (is("FeeAmount"))
-            setBoth("origfees", "audfees", Decimal::leading(value));
+            setBoth("origfees", "audfees", value);
     }
 
-    void takeVehicle(const QString& value) {
+    void takeVehicle(const Value& value) {
         static constexpr std::pair<const char*, FieldName> texts[] = {{"FleetVehicleUnitNumber", "unit_no"},
-                                                                      {"ModelYear", "vehicle_year"},
                                                                       {"VehicleMake", "vehicle_make"},
                                                                       {"PlateNumber", "apportionedlicno"},
                                                                       {"OwnerName", "vehicleowner"}};
-        if (element_.tag == vehicleTag)
+        if (is(vehicleTag))
             vehicle_ = &vehicles_.add();
         for (const auto& [name, field] : texts)
             if (is(name))
                 vehicle().set(field, value);
+        if (is("ModelYear"))
+            vehicle().set("vehicle_year", line_->cells.value(1));
         if (is("VIN"))
             vehicle().set(
                 {{"vin", value}, {"fleet_no", year_ ? year_->text("fleet_no") : QString()}, {"taxcounty", county_}});
         if (is("Weight"))
-            vehicle().set("decgrosswt", Decimal::leading(value));
-        if (is("DateAdded"))
-            vehicle().set({{"dateadded", dateOf(value)}, {"last_sry", dateOf(value).toString(u"yyyy")}});
+            vehicle().set("decgrosswt", value);
+        if (is("DateAdded")) {
+            const QDate added = value.date();
+            vehicle().set({{"dateadded", added}, {"last_sry", added.isValid() ? added.toString(u"yyyy") : QString()}});
+        }
         if (is("DateWithdrawn"))
-            vehicle().set("datedeleted", dateOf(value));
+            vehicle().set("datedeleted", value);
         if (is("FuelType"))
-            vehicle().set("fueltype", value.toUpper());
+            vehicle().set("fueltype", value.text().toUpper());
         if (is("NumberOfAxles"))
-            vehicle().set("axels", Decimal::leading(value));
-        if (is("VehicleType") && value.toUpper().startsWith("TRUCK TRACTOR"))
+            vehicle().set("axels", value);
+        if (is("VehicleType") && value.text().toUpper().startsWith("TRUCK TRACTOR"))
             vehicle().set("type", "TT");
     }
 
     Record& taxpayer_;
     AuditRows profiles_, years_, jurisdictions_, vehicles_;
-    Element element_;
+    const CheckedLine* line_ = nullptr;
     QString county_;
     Record* profile_ = nullptr;
     Record* year_ = nullptr;
-    Record* line_ = nullptr;
+    Record* mileage_ = nullptr;
     Record* vehicle_ = nullptr;
 };
 
@@ -189,39 +267,16 @@ void storeVehiclesInOrder(Store& store, const QString& auditId) {
     store.save(vehicles);
 }
 
-/// Refuses a file that is not one well-formed document, such as one cut short, before anything is taken from it.
-void requireWholeDocument(const QStringList& lines) {
-    // The lines are read for what they hold, and a reference to an entity that XML does not define stays as it is.
-    struct Undefined : QXmlStreamEntityResolver {
-        QString resolveUndeclaredEntity(const QString&) override { return " "; }
-    } undefined;
-    QXmlStreamReader reader(lines.join('\n'));
-    reader.setEntityResolver(&undefined);
-    QString root;
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && root.isEmpty())
-            root = reader.name().toString();
-    if (!reader.hasError())
-        return;
-    const bool isCut = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !root.isEmpty();
-    atLine(int(reader.lineNumber()), [&] {
-        throw Error(isCut ? QString("The file ends before its closing </%1>, so it is cut short.").arg(root)
-                          : QString("The file is not well-formed XML: %1").arg(reader.errorString()));
-    });
-}
-
-void takeLines(Store& store, Record& taxpayer, const QStringList& lines) {
+void takeLines(Store& store, Record& taxpayer, const CheckedLines& lines) {
     XmlInload xml(store, taxpayer);
-    for (int index = 0; index < lines.size(); ++index)
-        if (const auto element = elementOf(lines[index]))
-            atLine(index + 1, [&] { xml.take(*element); });
+    forEachLine(lines, [&](const CheckedLine& line) { xml.take(line); });
     xml.finish();
 }
 
 } // namespace
 
-void getxmlirp(Store& store, Context& context, const QStringList& lines) {
-    requireWholeDocument(lines);
+void getxmlirp(Store& store, Context& context, const QStringList& text) {
+    const CheckedLines lines = checkDownload(xmlLayout(), {splitElements(text)});
     // The caller's own context, which a rollback of a larger action puts back as it was.
     store.keepingTimestamps([&] {
         inload(store, context, [&](Record& taxpayer, Context&) {

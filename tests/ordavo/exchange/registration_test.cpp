@@ -76,13 +76,14 @@ TEST_F(RegistrationTest, IftaDownloadFillsTheAuditOnce) {
 
 TEST_F(RegistrationTest, ALaterIftaDownloadJoinsTheEarlierOne) {
     load("ifta.txt");
-    loaderOf("ifta.txt", "SCHDL\tG\ty\t12\t2022\tIN\t0.11\t900\t900\t0\t9\n"
+    loaderOf("ifta.txt", "B#\t40017\tJuniper Ridge Hauling\nFEIN\t12-3456789\n"
+                         "SCHDL\tG\ty\t12\t2022\tIN\t0.11\t900\t900\t0\t9\n"
                          "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t1\t1\t1\t1\n"
-                         "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t2000\t1900\t300\t1\t\t\n"
+                         "SCHDL\tD\tN\t3\t2023\tCA\t0.33\t2000\t1900\t300\t1\n"
                          "TOTAL\t\t\t\t\t\tnone\n")();
     EXPECT_EQ(shown("if_qtr", "fueltype, qtotmiles, taxablemilesc, qavempg"),
               (QStringList{"DIESEL|2500|2400|6.25", "DIESEL|8150|8150|5.95", "GASOLINE|0|0|0"}));
-    EXPECT_EQ(shown("taxpayer", "audbegpd, audendpd"), QStringList{"10/01/2022|06/30/2023"});
+    EXPECT_EQ(shown("taxpayer", "fedid, audbegpd, audendpd"), QStringList{"QZ123456789|10/01/2022|06/30/2023"});
 }
 
 TEST_F(RegistrationTest, IrpAndVehicleDownloadsFindTheirRowsAgain) {
@@ -101,7 +102,7 @@ TEST_F(RegistrationTest, IrpAndVehicleDownloadsFindTheirRowsAgain) {
         shown("trucks", "unit_no, decgrosswt, datedeleted, fueltype, vehicleowner"),
         (QStringList{"101|80000||DIESEL|Juniper Ridge Hauling", "0102|54000|11/30/2024|GASOLINE|Whitlock Leasing"}));
 
-    loaderOf("vehicles.txt", "2031\t1ZZAB12C37D100101\t\t0\t20310105\t00000000\tX\t\t\t\t\tL\xE9on\r\n\r\n")();
+    loaderOf("vehicles.txt", "2031\t1ZZAB12C37D100101\t\t0\t20310105\t00000000\tX\t\t\t\t\tL\xE9on\t\r\n\r\n")();
     EXPECT_EQ(shown("trucks", "last_sry, dateadded, datedeleted, fueltype, vehicleowner").value(2),
               "2031|01/05/2031||OTHER|Léon");
 }
@@ -125,11 +126,19 @@ TEST_F(RegistrationTest, XmlInloadAlwaysAddsAndKeepsTheVehiclesKeys) {
     EXPECT_THAT(shown("trucks", "keyid, timestamp"), testing::IsSupersetOf(first));
     EXPECT_EQ(shown("trucks", "vehicleowner").value(3), "Łód&lt;&nbsp;");
     EXPECT_EQ(shown("ir_yr", "keyid").size(), 2);
+
+    // Numbers follow the rule of every reader, and codes are read in capitals.
+    context.clearAudit();
+    addNewTaxpayer(store, context);
+    loaderOf("irp.xml", sample("irp.xml").replace(">12000<", ">12,000<").replace(">CA<", ">ca<"))();
+    EXPECT_EQ(shown("ir_yrjr", "jur, origmiles").value(0), "CA|12000");
 }
 
-TEST_F(RegistrationTest, XmlInloadDecodesAnOwnerOfManyReferencesAtOnce) {
-    loaderOf("irp.xml", large::xmlDownloadWithEntities(400'000))();
-    EXPECT_EQ(shown("trucks", "vin, vehicleowner"), QStringList{"1ZZAB12C98D100204|" + QString(50, '&')});
+TEST_F(RegistrationTest, XmlInloadDecodesAnOwnerOfManyReferencesAtOnceAndRefusesItLongerThanItsField) {
+    expectRefused(
+        "irp.xml", large::xmlDownloadWithEntities(400'000, "OwnerName"),
+        "Line 8: \"&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&\u2026\" is longer than its 50 characters (cell 2, "
+        "OwnerName).\nNothing has been loaded.");
 }
 
 TEST_F(RegistrationTest, AnXmlInloadInALargerActionThatFailsLeavesTheContextAsItWas) {
@@ -143,7 +152,9 @@ TEST_F(RegistrationTest, AnXmlInloadInALargerActionThatFailsLeavesTheContextAsIt
 
 TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
     const struct {
-        const char *file, *sound, *bad, *message;
+        const char* file;
+        QByteArray sound, bad;
+        const char* message;
     } cases[] = {
         {"ifta.txt", "D\tN\t06", "X\tN\t06", "Line 5: \"X\" is not a fuel code"},
         {"ifta.txt", "\t06\t", "\t13\t", "Line 5: \"13\" is not a month"},
@@ -157,11 +168,28 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"irp.txt", "2024\tAZ", "08\tAZ", "Line 7: \"08\" is not a year"},
         {"irp.txt", "123456789", "", "no IRP information"},
         {"vehicles.txt", "20241130", "20241131", "Line 2: \"20241131\" is not a date"},
-        {"vehicles.txt", "1ZZAB12C57D100102", "", "Line 2: The vehicle has no VIN"},
+        {"vehicles.txt", "1ZZAB12C57D100102", "", "Line 2: The cell is empty (cell 2, VIN)"},
         {"vehicles.txt", "\t2023\tCREST", "\t23\tCREST", "Line 2: \"23\" is not a year"},
         {"vehicles.txt", "\tWhitlock Leasing\tAP40172", "", "Line 2: The line has 11 of its layout's 13 columns.\n"},
+        // The registration system writes every cell, empty ones too.
+        {"vehicles.txt", "\tWhitlock Leasing\t", "\t", "Line 2: The line has 12 of its layout's 13 columns.\n"},
+        {"vehicles.txt", "\tTK\t", "\t", "Line 2: The line has 12 of its layout's 13 columns.\n"},
+        {"vehicles.txt", "AP40172", "AP40172\t", "Line 2: The line has 14 columns where its layout has 13.\n"},
+        {"vehicles.txt", "1ZZAB12C57D100102", QByteArray(26, '1'), "is longer than its 25 characters (cell 2, VIN)"},
+        {"ifta.txt", "FEIN\t123456789", "FEIN\t\x9c\x01z", "z\" is not a FEIN of nine digits (cell 2, FEIN).\n"},
         {"irp.xml", "SupplementVehicle>", "Supplement>", "Line 32: VIN comes before any SupplementVehicle"},
-        {"irp.xml", "\r\n", "", "no IRP information"},
+        {"irp.xml", "\r\n", "", "Line 1: The line is not one whole element"},
+        // One element to a line, with values checked as in the text downloads.
+        {"irp.xml", "<MileageAmount>7000</MileageAmount>", "<MileageAmount>\r\n7000\r\n</MileageAmount>",
+         "Line 20: The line is not one whole element"},
+        {"irp.xml", "<MileageAmount>7000</MileageAmount>",
+         "<MileageAmount>7000</MileageAmount><FeeAmount>1</FeeAmount>", "Line 19: The line is not one whole element"},
+        {"irp.xml", ">NV<", ">Nevada<", "Line 17: \"Nevada\" is not a jurisdiction code (cell 2, JurisdictionCode)."},
+        {"irp.xml", ">NV<", ">';<", "Line 17: \"';\" is not a jurisdiction code"},
+        {"irp.xml", ">NV<", "><", "Line 17: \"\" is not a jurisdiction code"},
+        {"irp.xml", ">7000<", ">0,5<", "Line 19: \"0,5\" is not a number that fits its column (cell 2, MileageAmount)"},
+        {"irp.xml", ">002<", ">" + QByteArray(5000, '7') + "<",
+         "is longer than its 15 characters (cell 2, FleetNumber)"},
     };
     for (const auto& [file, sound, bad, message] : cases)
         expectRefused(file, sample(file).replace(sound, bad), message);
@@ -185,14 +213,20 @@ TEST_F(RegistrationTest, ADownloadCutShortOrNoneAtAllIsRefusedWhole) {
         const char* message;
     } cases[] = {
         {"ifta.txt", cutAfter("ifta.txt", "N\t06\t2023\tCA\t0.3300\t42"),
-         "Line 5: The line has 8 of its layout's 11 columns, so the file is cut short."},
+         "Line 5: The file ends inside the line, so it is cut short."},
         {"ifta.txt", cutAfter("ifta.txt", "-4.59\r\nSC"), "Line 5: The file ends inside the line, so it is cut short."},
-        {"irp.txt", sample("irp.txt").left(116),
-         "Line 5: The line has 7 of its layout's 9 columns, so the file is cut"},
+        {"irp.txt", sample("irp.txt").left(116), "Line 5: The file ends inside the line, so it is cut short."},
         {"irp.txt", cutAfter("irp.txt", "A\r\n1234"), "Line 6: The file ends inside the line, so it is cut short."},
-        // A vehicle may lack its plate number, but not where the file ends.
+        // Cut among the fixed lines, or before the first line of figures.
+        {"irp.txt", sample("irp.txt").left(41), "Line 2: The file ends inside the line, so it is cut short."},
+        {"irp.txt", cutAfter("irp.txt", "NV\r\n"),
+         "The file ends before its line 3, the contact's address, so it is cut short.\nNothing"},
+        {"irp.txt", cutAfter("irp.txt", "Whitlock\r\n"), "The file has no jurisdiction line, so it is cut short."},
+        {"ifta.txt", sample("ifta.txt").left(18), "Line 1: The file ends inside the line, so it is cut short."},
+        {"ifta.txt", cutAfter("ifta.txt", "FEIN\t123456789\r\n"), "The file has no schedule line, so it is cut"},
+        {"ifta.txt", QByteArray(sample("ifta.txt")).replace("FEIN\t123456789\r\n", ""), "The file has no FEIN line"},
         {"vehicles.txt", cutAfter("vehicles.txt", "Whitlock Lea"),
-         "Line 2: The line has 12 of its layout's 13 columns, so"},
+         "Line 2: The file ends inside the line, so it is cut short."},
         {"ifta.txt", noise, "This file holds no IFTA information."},
         {"irp.txt", noise, "This file holds no IRP information"},
         {"vehicles.txt", noise, "Line 1: The line has 1 of its layout's 13 columns"},
@@ -203,6 +237,13 @@ TEST_F(RegistrationTest, ADownloadCutShortOrNoneAtAllIsRefusedWhole) {
     };
     for (const auto& [file, content, message] : cases)
         expectRefused(file, content, message);
+}
+
+TEST_F(RegistrationTest, ACarrierMayHaveNoContactOrAContactWithoutAState) {
+    loaderOf("irp.txt", sample("irp.txt").replace("PO Box 212\t\tSparks\tNV", "\t\t\t").replace("Dana Whitlock", ""))();
+    EXPECT_EQ(shown("contacts", "cname"), QStringList());
+    loaderOf("irp.txt", sample("irp.txt").replace("Sparks\tNV", "Sparks\t"))();
+    EXPECT_EQ(shown("contacts", "cname, ccity, cstate"), QStringList{"Dana Whitlock|Sparks|"});
 }
 
 TEST_F(RegistrationTest, ALastLineOfNoKindWithoutItsLineEndIsNoCut) {

@@ -67,16 +67,19 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "rates.csv cannot be imported: it holds no tax rates"},
         {"Ohio,U.S.,,.2\n\"Iowa,U.S.,,.3", "rates.csv cannot be imported: on line 3, a quoted text is never closed"},
-        {"Ohio,U.S.,,.2\nIowa,U.S.,,12345678", "on line 3, the rate 12345678 of Iowa cannot be stored: "},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,12345678\n", "on line 3, the rate 12345678 of Iowa cannot be stored: "},
         {"Ohio,U.S.,,.2\nIowa,U.S.,,\"0,35\"\n", "on line 3, the rate 0,35 of Iowa is not a number"},
         {"Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024,,,\n",
          "on line 6, the date in \"Effective 13/45/2024\" cannot be read"},
-        // Cut short: inside a rate row or a row of Canadian rates, and after a rate row that lacks its Canadian one.
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3", "on line 4, the row has 3 of the heading's 4 columns"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, the row has 3 of the heading's 4"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U", "on line 4, the row has 2 of the heading's 4 columns"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,", "on line 4, the row has 2 of the heading's 4 columns"},
-        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIo", "on line 4, the row has 1 of the heading's 4 columns"},
+        // A row of another width would put its rates under other fuels; a note too has every cell.
+        {"Ohio,U.S.,,.2\nIowa,U.S.,0,35,.3\n", "on line 3, the line has 5 columns where the heading has 4."},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,.3\nKansas,U.S.,,.4\n", "on line 3, the line has 3 of the heading's 4 columns."},
+        {"Ohio,U.S.,,.2\nFOOTNOTES\n", "on line 3, the line has 1 of the heading's 4 columns."},
+        // Cut short: inside a row, and after a rate row that lacks its Canadian one.
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3", "on line 4, the file ends inside the line, so it is cut"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, the file ends inside the line"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U", "on line 4, the file ends inside the line"},
+        {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nFOOTNOTES,,,", "on line 4, the file ends inside the line"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\r\n",
          "on line 4, the U.S. rates of Iowa have no Canadian rates after them"},
     };
@@ -96,15 +99,14 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
     EXPECT_EQ(everythingStored(), before);
 }
 
-TEST_F(RateFile, ShortRowsAndMissingCanadianRowsElsewhereAreNoCut) {
-    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3\nIowa,Can.,,.1\nFOOTNOTES\n");
+TEST_F(RateFile, MissingCanadianRowsElsewhereAndNotesAfterTheRatesAreNoCut) {
+    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,\nIowa,Can.,,.1\nFOOTNOTES,,,\n");
     importText("Ohio,U.S.,,.2\nIndiana SurChg,U.S.,,.1\nIowa,U.S.,,.3\nIowa,Can.,,.1\nKansas,U.S.,,.4\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.4 0"));
-    // Notes without a unit may follow the last rates, on a line of their own.
-    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024\n"
-               "\"Rates are in dollars, per gallon\"\n");
+    // Notes without a unit may follow the last rates, and empty rows stand anywhere.
+    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\n\n,,,\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024,,,\n"
+               "\"Rates are in dollars, per gallon\",,,\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.5 0"));
-    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nFOOTNOTES");
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 /// The tests, the fuzzer and the benchmarks share them.
 namespace ordavo::large {
 
-/// An XML download whose one vehicle has `count` escaped ampersands for its owner.
-inline QByteArray xmlDownloadWithEntities(int count) {
+/// An XML download whose one vehicle has `count` escaped ampersands in the element, which by default takes any length.
+inline QByteArray xmlDownloadWithEntities(int count, const QByteArray& element = "VehicleType") {
     return "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
            "<AuditDownload>\n"
            "  <MotorCarrierAccountNumber>40017</MotorCarrierAccountNumber>\n"
@@ -15,9 +15,9 @@ inline QByteArray xmlDownloadWithEntities(int count) {
            "    <FleetNumber>002</FleetNumber>\n"
            "    <SupplementVehicle>\n"
            "      <VIN>1ZZAB12C98D100204</VIN>\n"
-           "      <OwnerName>" +
-           QByteArray("&amp;").repeated(count) +
-           "</OwnerName>\n"
+           "      <" +
+           element + ">" + QByteArray("&amp;").repeated(count) + "</" + element +
+           ">\n"
            "    </SupplementVehicle>\n"
            "  </Fleet>\n"
            "</AuditDownload>\n";

@@ -18,6 +18,8 @@ namespace ordavo::survey {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class SurveyRules : public StoreTest {
 protected:
@@ -98,7 +100,19 @@ TEST_F(SurveyRules, AReportCutOffAnywhereIsRefusedOrStillComplete) {
         for (const char* notMiles : {"n/a", "3,54"})
             EXPECT_THROW(parse(QString(text).replace("354", notMiles)), Error) << notMiles;
     }
-    EXPECT_THROW(parse(QString(mileMakerReport).replace("NEW MEXICO", "NEW SPAIN")), Error);
+    // Each line of a table holds a jurisdiction and its miles where the layout has them.
+    const std::pair<QString, const char*> bad[] = {
+        {QString(mileMakerReport).replace("NEW MEXICO", "NEW SPAIN"),
+         "on line 6, \"NEW SPAIN\" is not a jurisdiction of the table of states (cell 1, state)."},
+        {QString(mileMakerReport).replace("\t354\t354\t", "\t354\t354"),
+         "on line 6, the line has 4 of its layout's 5 columns"},
+        {QString(pcMilerReport).replace("\tNM\t", "\tNew Mexico\t"),
+         "on line 11, \"New Mexico\" is not a jurisdiction code (cell 2, state)."},
+        {QString(pcMilerReport).replace("\tNM\t354.2", "\tNM"), "on line 11, the line has 4 of its layout's 5 columns"},
+        {QString(pcMilerReport).replace("354.2", "0,5"), "on line 11, \"0,5\" is not a number"},
+    };
+    for (const auto& [text, message] : bad)
+        EXPECT_THAT([&] { parse(text); }, ThrowsMessage<Error>(HasSubstr(message))) << message;
 }
 
 TEST_F(SurveyRules, AMileMakerReportFromAPlaceOfManyWordsIsReadAtOnce) {
