@@ -6,8 +6,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
 
-# One code model for libraries and programs, so that they can share precompiled headers.
+# One code model for libraries and programs, so that they can share precompiled headers. It hides every name, as the
+# shared map library needs: that library shows only what its installed headers mark CARTAVEL_EXPORT.
 add_compile_options(-fPIC -fno-semantic-interposition)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these inside the standard library's own containers when it optimises.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
-#include "cartavel/mapdata/library_export.h"
+#include "cartavel/library_export.h"
 
 #include <QStringList>
 

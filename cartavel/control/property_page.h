@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
-#include "cartavel/mapdata/library_export.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -14,14 +13,14 @@ namespace cartavel {
 class CCartavel2;
 
 /// Picks a folder. With nothing selected, the choice is the folder that is shown.
-class CARTAVEL_EXPORT CFolderDialog : public QFileDialog {
+class CFolderDialog : public QFileDialog {
 public:
     /// `folder` is where it starts, and receives the choice.
     CFolderDialog(QString& folder, QWidget* parent);
 };
 
 /// The control's property page. What is entered reaches the control with OK or Apply.
-class CARTAVEL_EXPORT CCartavel2PropPage : public QDialog, public AutomationObject {
+class CCartavel2PropPage : public QDialog, public AutomationObject {
 public:
     /// Opens over the control that it edits.
     explicit CCartavel2PropPage(CCartavel2* control = nullptr);

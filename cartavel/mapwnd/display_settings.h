@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cartavel/mapdata/library_export.h"
-
 #include <QColor>
 
 #include <array>
@@ -47,7 +45,7 @@ enum ViewLimit { limitEastWest = 1, limitNorthSouth = 2 };
 
 /// How the map looks and answers the mouse. A change shows at the next full render. Capitalised members are the
 /// control's properties of the same name; the few that have a rule are written through the setters at the end.
-struct CARTAVEL_EXPORT DisplaySettings {
+struct DisplaySettings {
     static constexpr int roadStyleCount = 9;
     static constexpr int tripStyleCount = 8;
     /// The translucent band under roads that have a custom routing class.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cartavel/mapdata/library_export.h"
 #include "cartavel/mapwnd/display_settings.h"
 #include "cartavel/mapwnd/view/view_state.h"
 
@@ -28,7 +27,7 @@ enum LocationType : short { atNothing, atPlace, atJunction, atUserObject, atTruc
 
 /// The map as a widget. It can be set up, moved and exported before it is ever shown; until then its view is
 /// 800 x 600 pixels. Positions in signals are millionths of a degree.
-class CARTAVEL_EXPORT CMapWnd : public QAbstractScrollArea {
+class CMapWnd : public QAbstractScrollArea {
     Q_OBJECT
 
 public:

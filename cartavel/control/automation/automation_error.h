@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cartavel/mapdata/library_export.h"
+#include "cartavel/library_export.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "cartavel/control/automation/automation_error.h"
 #include "cartavel/control/automation/value.h"
-#include "cartavel/mapdata/library_export.h"
+#include "cartavel/library_export.h"
 
 namespace cartavel {
 

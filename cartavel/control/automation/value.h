@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cartavel/mapdata/library_export.h"
+#include "cartavel/library_export.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -33,7 +33,8 @@ CARTAVEL_EXPORT bool readValue(const QVariant& value, QVariant& out);
 CARTAVEL_EXPORT bool readValue(const QVariant& value, ObjectPointer& out);
 
 template <class Enum>
-requires std::is_enum_v<Enum> CARTAVEL_EXPORT bool readValue(const QVariant& value, Enum& out) {
+requires std::is_enum_v<Enum>
+bool readValue(const QVariant& value, Enum& out) {
     int number = 0;
     if (!readValue(value, number))
         return false;
@@ -42,7 +43,7 @@ requires std::is_enum_v<Enum> CARTAVEL_EXPORT bool readValue(const QVariant& val
 }
 
 template <class Class>
-CARTAVEL_EXPORT bool readValue(const QVariant& value, std::shared_ptr<Class>& out) {
+bool readValue(const QVariant& value, std::shared_ptr<Class>& out) {
     ObjectPointer object;
     if (!readValue(value, object) || !dynamic_cast<Class*>(object.get()))
         return false;
@@ -51,7 +52,7 @@ CARTAVEL_EXPORT bool readValue(const QVariant& value, std::shared_ptr<Class>& ou
 }
 
 template <class Element>
-CARTAVEL_EXPORT bool readValue(const QVariant& value, std::vector<Element>& out) {
+bool readValue(const QVariant& value, std::vector<Element>& out) {
     if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
         return false;
     std::vector<Element> elements;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
-#include "cartavel/mapdata/library_export.h"
 
 #include <QPointer>
 
@@ -12,7 +11,7 @@ class CMapEngine;
 class CTrip;
 
 /// Names one trip of one control, which it may outlive. Every member then reads 0 and ignores puts.
-class CARTAVEL_EXPORT TripObject : public AutomationObject {
+class TripObject : public AutomationObject {
 public:
     /// Of the control's current trip.
     explicit TripObject(CCartavel2& control);
@@ -26,7 +25,7 @@ private:
     int tripIndex_;
 };
 
-class CARTAVEL_EXPORT CItinerary : public TripObject {
+class CItinerary : public TripObject {
 public:
     using TripObject::TripObject;
 
@@ -34,7 +33,7 @@ public:
     const MemberTable& members() const override { return table(); }
 };
 
-class CARTAVEL_EXPORT CItineraryOptions : public TripObject {
+class CItineraryOptions : public TripObject {
 public:
     explicit CItineraryOptions(const TripObject& itinerary) : TripObject(itinerary) {}
 
@@ -43,7 +42,7 @@ public:
 };
 
 /// The stop at one place in the list, whichever that is now. Beyond the list's end it reads 0 and ignores puts.
-class CARTAVEL_EXPORT CItineraryStop : public TripObject {
+class CItineraryStop : public TripObject {
 public:
     CItineraryStop(const TripObject& itinerary, int index) : TripObject(itinerary), index(index) {}
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
-#include "cartavel/mapdata/library_export.h"
 #include "cartavel/mapdata/roads/road_record.h"
 
 namespace cartavel {
 
 /// A container's own copy of one road's record: nothing that is put here reaches the map.
-class CARTAVEL_EXPORT CRoadDataObj : public AutomationObject, public RoadRecord {
+class CRoadDataObj : public AutomationObject, public RoadRecord {
 public:
     explicit CRoadDataObj(const RoadRecord& road) : RoadRecord(road) {}
 

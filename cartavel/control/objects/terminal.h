@@ -1,12 +1,11 @@
 #pragma once
 
 #include "cartavel/control/automation/automation_object.h"
-#include "cartavel/mapdata/library_export.h"
 
 namespace cartavel {
 
 /// A fuel source of the container's own, described for the control.
-class CARTAVEL_EXPORT CTerminal : public AutomationObject {
+class CTerminal : public AutomationObject {
 public:
     static const MemberTable& table();
     const MemberTable& members() const override { return table(); }

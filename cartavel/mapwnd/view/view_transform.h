@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cartavel/mapdata/geometry/projection.h"
-#include "cartavel/mapdata/library_export.h"
 #include "cartavel/mapwnd/view/view_state.h"
 
 #include <QPoint>
@@ -19,7 +18,7 @@ struct MicroDegrees {
 
 /// Converts between window pixels, the plane of the map data and positions on the earth. Callers never see the plane of
 /// a reprojected view: a MapPoint is always one of the map data.
-class CARTAVEL_EXPORT CViewTransform {
+class CViewTransform {
 public:
     /// `reprojection` is null for a view in the map data's own projection.
     CViewTransform(const ViewState& view, std::shared_ptr<const CCoordinateSystem> reprojection);

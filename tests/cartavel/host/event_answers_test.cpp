@@ -95,7 +95,7 @@ TEST(HostEvents, AContainerThatRefusesADragKeepsTheObjectInPlace) {
     container.dropAnswer = {QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue(), 0};
     drag();
     const auto dropped =
-        std::ranges::find(container.received, "DragDone", [](const QJsonObject& line) { return line["event"]; });
+        std::ranges::find_if(container.received, [](const QJsonObject& line) { return line["event"] == "DragDone"; });
     ASSERT_NE(dropped, container.received.end());
     EXPECT_EQ((*dropped)["args"][0], 7);
     EXPECT_EQ((*dropped)["args"][5], "Depot");
