@@ -20,8 +20,8 @@ if ! xdpyinfo >/dev/null 2>&1; then
     # only the title bar buttons that a window's functions allow, as the common desktops do. Openbox draws a minimise
     # button on every dialog, and beside it maximise and close, whatever the window asks for; it leaves out only the
     # resize handle of a window that cannot be resized, and maximises only one that may be moved and resized. There
-    # Ordavo ignores the close of a form that has no close button, and brings a minimised form back at once, with the
-    # windows beneath it.
+    # Ordavo ignores the close of a form that has no close button, and brings a minimised form that has no minimise
+    # button back at once, with the windows it was opened over.
     dbus-launch --exit-with-session "${ORDAVO_WINDOW_MANAGER:-metacity}" >/dev/null 2>&1 &
 fi
 export ORDAVO_HOME=${ORDAVO_HOME:-$(mktemp -d)}

@@ -392,9 +392,9 @@ void WorkForm::moveEvent(QMoveEvent* event) {
 
 void WorkForm::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // A form has no minimise button, but a window manager may minimise it all the same, and with it the windows that
-    // it holds: they all come back at once.
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    // A form without a minimise button may be minimised all the same by a window manager, and with it the windows it
+    // was opened over: they all come back at once. One with the button, such as the report preview, stays minimised.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !(windowFlags() & Qt::WindowMinimizeButtonHint))
         QTimer::singleShot(0, this, [this] {
             QWidgetList owners;
             for (QWidget* window = this; window;

@@ -36,16 +36,17 @@ BasePeriodForm::BasePeriodForm(const Opening& opening) : WorkForm(opening, "Peri
     TextBox* end = addWithExample(*this, *period, "End", bindVariable(field::date("gperiodend"), context().gperiodend),
                                   "Ex.   12/31/04");
     period->box("Report Title", bindVariable(field::text("greporttitle", titleLength), context().greporttitle));
-    // Without its end a period holds no registration year, yet the papers would print it as one begun and never ended.
-    const auto hasEnd = [this, end] {
-        if (!context().gperiodend.isNull())
+    // Begun without its end, a period holds no registration year, yet the papers would print it as one never ended.
+    // Neither date given is no period, which the papers say was not given.
+    const auto endsIfBegun = [this, end] {
+        if (context().gperiodbeg.isNull() || !context().gperiodend.isNull())
             return true;
         desktop().beep();
         warn("Type the last day of the base period in End.");
         end->setFocus();
         return false;
     };
-    arrange(this, {period, caption("Can be one year or up to three years."), okRow(*this, hasEnd)});
+    arrange(this, {period, caption("Can be one year or up to three years."), okRow(*this, endsIfBegun)});
 }
 
 PenaltyRateForm::PenaltyRateForm(const Opening& opening) : WorkForm(opening, "Set Penalty Rate") {

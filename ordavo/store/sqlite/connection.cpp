@@ -85,16 +85,16 @@ bool ofAnotherUser(const QFileInfo& file) {
 QString refusal(const QLockFile& lock, const QString& path) {
     const QFileInfo file(path + ".lock");
     if (file.isDir())
-        return QString("Ordavo cannot tell whether another copy is using the audits in %1, because %2 is a folder, "
-                       "where Ordavo keeps a file that tells it. Remove the folder, then start Ordavo again.")
+        return QString("Ordavo cannot tell whether another copy is using the audits in %1: %2, the file that would "
+                       "tell it, is a folder. Remove the folder, then start Ordavo again.")
             .arg(file.path(), file.filePath());
+    const QString owner = file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner();
     if (const std::optional<Holder> holder = holderOf(lock)) {
         if (!holder->host.isEmpty() && holder->host != QSysInfo::machineHostName())
             return QString("Ordavo on the computer %1 is using the audits in %2, or has stopped there without letting "
                            "them go. Close it there first. If it no longer runs there, remove the file %3.")
                 .arg(holder->host, file.path(), file.filePath());
-        if (hasEnded(holder->pid)) {
-            const QString owner = file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner();
+        if (hasEnded(holder->pid))
             return QString("A copy of Ordavo that has stopped left the audits in %1 locked, and Ordavo cannot remove "
                            "its lock file %2. %3")
                 .arg(file.path(), file.filePath(),
@@ -102,8 +102,14 @@ QString refusal(const QLockFile& lock, const QString& path) {
                          ? QString("The file belongs to the user %1: that user or an administrator must remove it.")
                                .arg(owner)
                          : QString("The folder may be read-only."));
-        }
     }
+    // Another user's lock may not be read, or may name a process that is no copy of Ordavo, and it cannot be removed:
+    // whether its copy still runs is not known here.
+    if (ofAnotherUser(file))
+        return QString("A copy of Ordavo of the user %1 is using the audits in %2, or has stopped without letting them "
+                       "go. Close it first. If it no longer runs, the user %1 or an administrator must remove the "
+                       "file %3.")
+            .arg(owner, file.path(), file.filePath());
     return QString("Another copy of Ordavo is using the audits in %1. Close it first.").arg(file.path());
 }
 

@@ -103,6 +103,17 @@ TEST_F(Printing, SavingAsPdfIntoAMissingFolderSaysSoAndSavesOnRetryOnceItIsMade)
     EXPECT_THAT(desktop.notices, ElementsAre("The pages have been saved."));
 }
 
+TEST_F(Printing, ThePreviewHasAMinimiseButtonThatWorks) {
+    inNextWindow([](Driver window) {
+        QWidget& preview = window.window();
+        EXPECT_TRUE(preview.windowFlags() & Qt::WindowMinimizeButtonHint);
+        preview.setWindowState(preview.windowState() | Qt::WindowMinimized);
+        QTest::qWait(50); // Time enough for a form without the button to come back.
+        EXPECT_TRUE(preview.isMinimized());
+    });
+    EXPECT_TRUE(preview(form, "audtrack2", form.openView("v_audtrack")));
+}
+
 TEST_F(Printing, ARecordBarsPreviewLetsTheFormGoOn) {
     printCursor(form, form.openView("v_trucks"));
     auto* shown = form.findChild<PrintPreview*>();

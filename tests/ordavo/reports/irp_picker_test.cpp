@@ -203,8 +203,13 @@ TEST_F(IrpPapers, NeitherThePenaltyRateNorASamplePeriodTakesAMinus) {
     EXPECT_EQ(desktop.notices.size(), 5);
 }
 
-TEST_F(IrpPapers, TheBasePeriodIsNotTakenWithoutItsEnd) {
+TEST_F(IrpPapers, ABasePeriodBegunIsNotTakenWithoutItsEnd) {
     addAudit();
+    open("setirprange", [&](Driver range) {
+        range.click("OK"); // No period at all, which the papers say was not given.
+        EXPECT_FALSE(range.isOpen());
+    });
+    EXPECT_TRUE(desktop.messages.isEmpty());
     open("setirprange", [&](Driver range) {
         range.enter("gperiodbeg", "01012020");
         range.click("OK");

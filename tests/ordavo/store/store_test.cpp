@@ -182,8 +182,7 @@ TEST_F(StoreTest, SaysWhatIsWrongWithALockThatNoCopyHereHolds) {
     EXPECT_THAT(refusal().toStdString(),
                 AllOf(HasSubstr("on the computer office-7"), HasSubstr(lockPath.toStdString())));
 
-    // A lock left here by another user's copy, which has ended. Only root can make one, and only a user other than
-    // root is refused it.
+    // Locks left here by another user's copy. Only root can make them, and only a user other than root is refused them.
     if (::geteuid() != 0)
         GTEST_SKIP() << "Making a file of another user needs root.";
     QProcess ended;
@@ -191,15 +190,27 @@ TEST_F(StoreTest, SaysWhatIsWrongWithALockThatNoCopyHereHolds) {
     ASSERT_TRUE(ended.waitForStarted());
     const QByteArray endedPid = QByteArray::number(ended.processId());
     ASSERT_TRUE(ended.waitForFinished());
-    lockNaming(endedPid, QSysInfo::machineHostName());
-    ASSERT_EQ(::chown(qPrintable(lockPath), nobody, nobody), 0);
-    const QString owner = QFileInfo(lockPath).owner();
-    ::setfsuid(nobody - 1); // This thread now works on files as a user that neither owns the lock nor is root.
-    const QString refused = refusal();
-    ::setfsuid(0);
-    EXPECT_THAT(refused.toStdString(), AllOf(HasSubstr("has stopped"), HasSubstr("the user " + owner.toStdString()),
-                                             HasSubstr(lockPath.toStdString())));
-    EXPECT_TRUE(QFile::exists(lockPath));
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+    const std::tuple<const char*, QByteArray, QFile::Permissions, const char*> leftBehind[] = {
+        {"its copy has ended", endedPid, readable, "A copy of Ordavo that has stopped"},
+        {"another program now has its number", QByteArray::number(QCoreApplication::applicationPid()), readable,
+         "or has stopped without letting them go"},
+        {"the user may not read it", endedPid, QFile::ReadOwner | QFile::WriteOwner,
+         "or has stopped without letting them go"},
+    };
+    for (const auto& [what, pid, permissions, said] : leftBehind) {
+        SCOPED_TRACE(what);
+        lockNaming(pid, QSysInfo::machineHostName());
+        ASSERT_TRUE(QFile::setPermissions(lockPath, permissions));
+        ASSERT_EQ(::chown(qPrintable(lockPath), nobody, nobody), 0);
+        const QString owner = QFileInfo(lockPath).owner();
+        ::setfsuid(nobody - 1); // This thread now works on files as a user that neither owns the lock nor is root.
+        const QString refused = refusal();
+        ::setfsuid(0);
+        EXPECT_THAT(refused.toStdString(), AllOf(HasSubstr(said), HasSubstr("the user " + owner.toStdString()),
+                                                 HasSubstr(lockPath.toStdString())));
+        EXPECT_TRUE(QFile::exists(lockPath));
+    }
 }
 
 TEST_F(StoreTest, RefusesDamagedAndNewerFilesAndLeavesThemAlone) {
