@@ -8,17 +8,28 @@ namespace {
 
 constexpr int currencyDecimals = 4;
 
+/// The number that an option's text spells, its commas read as in a number box; 0 when it begins with none. Nothing
+/// when a comma stands elsewhere than between groups of three digits: "0,35" is no 35, nor 0.
+std::optional<Decimal> optionNumber(QStringView text) {
+    if (const std::optional<Decimal> number = Decimal::parse(text))
+        return number;
+    if (text.contains(u','))
+        return std::nullopt;
+    return Decimal::leading(text);
+}
+
 /// A number keeps as many decimals as its text has characters after the first point.
 Value optionValue(const QString& text, const QString& type) {
     const qsizetype point = text.indexOf('.');
     if (type == "L")
         return text.contains('T', Qt::CaseInsensitive) || text.contains('Y', Qt::CaseInsensitive);
+    const Decimal number = optionNumber(text).value_or(0);
     if (type == "N")
-        return Value(Decimal::leading(text), point < 0 ? 0 : int(text.size() - point - 1));
+        return Value(number, point < 0 ? 0 : int(text.size() - point - 1));
     if (type == "Y" && point >= 0)
-        return Value(Decimal::leading(text).rounded(currencyDecimals), currencyDecimals);
+        return Value(number.rounded(currencyDecimals), currencyDecimals);
     if (type == "Y")
-        return Decimal::leading(text).rounded(currencyDecimals);
+        return number.rounded(currencyDecimals);
     return text;
 }
 
@@ -60,6 +71,10 @@ void applyOption(const Record& option, Context& context) {
     context.set(name, optionValue(option.text("value").trimmed(), option.code("type")));
     if (name == "gownerjur")
         context.gownerstate = context.gownerjur = context.gownerjur.toUpper();
+}
+
+bool suitsOption(const QString& text, const QString& type) {
+    return (type != "N" && type != "Y") || optionNumber(text.trimmed());
 }
 
 QString auditorName(Store& store) {

@@ -13,6 +13,10 @@ void loadSettings(Store& store, Context& context);
 /// Makes one `options` row the variable that its `param` names.
 void applyOption(const Record& option, Context& context);
 
+/// Whether the text may be the value of an option of the type: a number's commas stand only between groups of three
+/// digits.
+bool suitsOption(const QString& text, const QString& type);
+
 /// The first and last name of the one `user` row.
 QString auditorName(Store& store);
 

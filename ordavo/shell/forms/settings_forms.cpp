@@ -21,6 +21,11 @@ OptionsForm::OptionsForm(const Opening& opening) : WorkForm(opening, "Options") 
              .field = "value",
              .editable = true,
              .edited = [this] { options_.commit(); },
+             .refuses = [](const Record& option, const Value& typed) -> std::optional<QString> {
+                 if (suitsOption(typed.text(), option.code("type")))
+                     return std::nullopt;
+                 return EntryFormat::misplacedComma;
+             },
              .width = 50},
         });
     auto* cancel = new Button(*this, "Cancel", [this] { done(Rejected); });

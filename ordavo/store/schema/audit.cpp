@@ -36,7 +36,7 @@ Tables auditTables() {
             // Causes of the deficiency: clerical errors, tank markings, misstated tax, total miles, state miles,
             // gain or loss, total fuel, state fuel.
             each(logical, "ce tm ust totm stm gl totf stf"),
-            each(money, "priortxamt apayment"), // previous balance, paid on completion
+            money("priortxamt"), neverNegative(money("apayment")), // previous balance, paid on completion
             each(money, "ainterest apenalty atotal abaldue"), // the result
             memo("comments"), timestamp()}),
 

@@ -8,6 +8,11 @@ Field count(std::string name) {
     return neverNegative(number(std::move(name), 0, 6));
 }
 
+/// Miles driven in a period.
+Field driven(std::string name) {
+    return neverNegative(miles(std::move(name)));
+}
+
 } // namespace
 
 // clang-format off
@@ -37,12 +42,12 @@ Tables irpTables() {
             factor("errorfactor"),
             each(miles, "aisolatedmiles aadjustment audmiles"), // added outside the factor, by the factor, the result
             percentage("audpercent"), each(miles, "reciprocity_miles audreciprocity_miles"), percentage("totpercent"),
-            miles("ptotal"), numbered(miles, "p", 12)}, // verified miles by quarter or month
+            miles("ptotal"), numbered(driven, "p", 12)}, // verified miles by quarter or month
             {"yr_keyid"}),
 
         auditRows("trucks", {
             text("fleet_no", 15), text("unit_no", 15), text("vehicle_year", 4), text("vehicle_make", 20),
-            text("vin", 25), text("type", 2), number("axels", 0, 2), text("taxcounty", 30),
+            text("vin", 25), text("type", 2), neverNegative(number("axels", 0, 2)), text("taxcounty", 30),
             each(count, "unladenwt decgrosswt deccombgw"), // pounds: unladen, declared gross, declared combined gross
             fuelType("fueltype"), each(date, "purchasedate dateadded datedeleted"),
             text("vehicleowner", 50), logical("irptruck"), text("apportionedlicno", 10),
@@ -50,7 +55,7 @@ Tables irpTables() {
             fee("audpenalty"), neverNegative(fee("audfullfee")),
             neverNegative(factor("audpercent")), // a fraction: 0.41234 is 41.234 %
             number("audquarters", 0, 1), memo("comments"),
-            numbered(miles, "p", 12), miles("ptotal")}), // miles by quarter or month
+            numbered(driven, "p", 12), miles("ptotal")}), // miles by quarter or month
 
         // The carrier's profile.
         onePerAudit("taxpayer_irp", {

@@ -19,7 +19,7 @@ Tables settingsTables() {
         shared("stateinfo", {
             text("statename", 100),
             neverNegative(number("iftainterestrate", 3, 4)), neverNegative(number("iftapenaltyrate", 3, 4)),
-            number("irpinterestrate", 3, 4), neverNegative(number("irppenaltyrate", 3, 4)),
+            neverNegative(number("irpinterestrate", 3, 4)), neverNegative(number("irppenaltyrate", 3, 4)),
             neverNegative(number("iftaminpenalty", 2, 3)), neverNegative(number("irpminpenalty", 2, 3))}),
 
         // Texts for all audits: one row.

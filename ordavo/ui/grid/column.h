@@ -19,6 +19,9 @@ struct Column {
     QStringList choices;
     /// After the auditor has changed the cell. The row is current and its edit pending.
     std::function<void()> edited;
+    /// Why a value typed into the row's cell is refused, beyond what its field takes; nothing when it is taken. The
+    /// cell then keeps the text to be corrected, as for a text that is no value of the field.
+    std::function<std::optional<QString>(const Record& row, const Value& typed)> refuses;
     /// Summed in a totals row under the grid.
     bool total = false;
     /// What clicking the heading sorts by, as for Cursor::setOrder.

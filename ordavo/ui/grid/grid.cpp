@@ -328,15 +328,21 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
 
 void Grid::takeTyped(const QModelIndex& index, const QString& text) {
     const EntryFormat& format = model_->format(index.column());
-    if (const std::optional<Value> value = format.read(text)) {
-        change(index, *value);
-    } else {
-        cellRefused_ = true;
-        if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index)))
-            box->setModified(true);
-        format.holdsMisplacedComma(text) ? form().refuseEntry(EntryFormat::misplacedComma)
-                                         : form().notice("Invalid input.");
-    }
+    const Column& column = columns()[index.column()];
+    const std::optional<Value> value = format.read(text);
+    const std::optional<QString> why =
+        value && column.refuses ? column.refuses(cursor_.row(index.row()), *value) : std::nullopt;
+    if (value && !why)
+        return change(index, *value);
+    cellRefused_ = true;
+    if (auto* box = qobject_cast<QLineEdit*>(indexWidget(index)))
+        box->setModified(true);
+    if (why)
+        form().refuseEntry(*why);
+    else if (format.holdsMisplacedComma(text))
+        form().refuseEntry(EntryFormat::misplacedComma);
+    else
+        form().notice("Invalid input.");
 }
 
 void Grid::change(const QModelIndex& index, const Value& value) {

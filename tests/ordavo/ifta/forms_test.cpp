@@ -334,10 +334,11 @@ TEST_F(IftaForms, NeitherAnOdometerTotalNorARateOrMinimumPenaltyTakesAMinus) {
         EXPECT_TRUE(form.isOpen());
         EXPECT_EQ(form.window().focusWidget()->objectName(), "irppenaltyrate");
         EXPECT_EQ(everythingStored(), before);
-        expectMinusRefused(form, {"iftainterestrate", "iftapenaltyrate", "iftaminpenalty", "irpminpenalty"});
+        expectMinusRefused(
+            form, {"iftainterestrate", "iftapenaltyrate", "iftaminpenalty", "irpinterestrate", "irpminpenalty"});
     });
     EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
-    EXPECT_EQ(desktop.notices.size(), 9);
+    EXPECT_EQ(desktop.notices.size(), 10);
     EXPECT_EQ(everythingStored(), before);
 }
 

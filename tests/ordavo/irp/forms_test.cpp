@@ -230,13 +230,21 @@ TEST_F(IrpForms, NoCountWeightFeeFactorSampleOrReportedFigureTakesAMinus) {
             lines.click("Edit");
             expectMinusRefused(lines, {"origmiles", "origpercent", "origfees"});
             lines.click("Undo");
+            lines.showPage("Verified Miles"); // Miles by period.
+            lines.pasteCell(0, "p1", "-5");
+            EXPECT_THAT(lines.column("p1"), ElementsAre("0"));
         });
         years.click("Summary of Operations by Jurisdiction...");
     });
     open("trucks", [&](Driver vehicles) {
         vehicles.click("Edit");
-        expectMinusRefused(vehicles, {"unladenwt", "decgrosswt", "deccombgw", "audpercent", "audfullfee"});
+        expectMinusRefused(vehicles, {"unladenwt", "decgrosswt", "deccombgw", "axels", "audpercent", "audfullfee"});
         vehicles.click("Undo");
+        inNextWindow([&](Driver chart) {
+            chart.pasteCell(0, "p1", "-5");
+            EXPECT_THAT(chart.column("p1"), ElementsAre("0"));
+        });
+        vehicles.click("Vehicle Charting by QTR");
     });
     open("irp2", [&](Driver form) {
         expectMinusRefused(form,
@@ -246,7 +254,7 @@ TEST_F(IrpForms, NoCountWeightFeeFactorSampleOrReportedFigureTakesAMinus) {
         EXPECT_THAT(form.column("sampleperiod", "v_trip_error_fact"), ElementsAre("1"));
     });
     EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
-    EXPECT_EQ(desktop.notices.size(), 20);
+    EXPECT_EQ(desktop.notices.size(), 23);
     EXPECT_THAT(stored("v_trucks", "audfullfee") + stored("v_ir_yr", "totalmiles"), ElementsAre("0", "0"));
 }
 

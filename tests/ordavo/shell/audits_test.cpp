@@ -164,15 +164,20 @@ TEST_F(AuditsTest, CleanUpThatCannotPackSaysThatTheCleaningIsStored) {
     EXPECT_EQ(store.first(Query("if_mlsrv"))->text("fueltype"), "DIESEL");
 }
 
-TEST_F(AuditsTest, TheHoursWorkedTakeNoMinus) {
+TEST_F(AuditsTest, NeitherTheHoursWorkedNorThePaymentTakeAMinusWhichMarksAPreviousBalanceAsACredit) {
     addAudit();
     choose("taxpayer", [&](Driver form) {
         form.click("Edit");
         form.showPage("Reports Setup");
         expectMinusRefused(form, {"iftahours", "irphours"});
+        form.showPage("Audit Jacket Questions");
+        expectMinusRefused(form, {"apayment"});
+        form.enter("priortxamt", "-250");
+        EXPECT_EQ(form.text("priortxamt"), "-250");
         form.click("Undo");
     });
-    EXPECT_THAT(desktop.notices, ElementsAre(EntryFormat::notNegative, EntryFormat::notNegative));
+    EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::notNegative)));
+    EXPECT_EQ(desktop.notices.size(), 3);
 }
 
 TEST_F(AuditsTest, SamplePeriodsAreCheckedAgainstBothSides) {

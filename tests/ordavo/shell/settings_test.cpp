@@ -1,3 +1,4 @@
+#include "ordavo/ui/controls/entry_format.h"
 #include "tests/ordavo/shell/shell_test.h"
 
 #include <QListWidget>
@@ -17,6 +18,32 @@ TEST_F(ShellTest, AnOptionIsStoredAtOnceAndTakesEffectWithOk) {
     EXPECT_EQ(context.gminmpg, 4);
     choose("Options...", [](Driver form) { form.click("OK"); });
     EXPECT_EQ(context.gminmpg, 4.25_d);
+}
+
+TEST_F(ShellTest, ANumberOptionTakesACommaOnlyBetweenGroupsOfThreeDigits) {
+    store.update(Query("options").where("param", Query::Test::NotEqual, "gminmpg"), {{"public", false}});
+    store.insert("options", {{"param", "gfuelrate"}, {"type", "Y"}, {"value", "0"}, {"public", true}});
+    store.insert("options", {{"param", "gsignoff"}, {"type", "C"}, {"value", ""}, {"public", true}});
+    choose("Options...", [](Driver form) {
+        for (const auto& [row, text] : {std::pair{0, "0,35"}, {1, "1,2"}}) {
+            form.enterCell(row, "value", text);
+            form.click("OK");
+            EXPECT_TRUE(form.isOpen()) << "It stays to be corrected.";
+            form.press(Qt::Key_Escape);
+        }
+        EXPECT_THAT(form.column("value"), ElementsAre("4.0", "0", ""));
+        form.enterCell(0, "value", "1,234.5");
+        form.enterCell(1, "value", "12,500");
+        form.enterCell(2, "value", "Ann, Lee");
+        form.click("OK");
+    });
+    EXPECT_EQ(context.gminmpg, 1234.5_d);
+    EXPECT_EQ(context.value("gfuelrate"), 12500);
+    EXPECT_EQ(context.value("gsignoff"), "Ann, Lee");
+    // Each text is refused as its cell is left, and again at OK.
+    EXPECT_THAT(desktop.notices, testing::Each(testing::Eq(EntryFormat::misplacedComma)));
+    EXPECT_EQ(desktop.notices.size(), 4);
+    EXPECT_EQ(desktop.beeps, 4);
 }
 
 TEST_F(ShellTest, SmallFormsStoreWhatWasTypedHoweverTheyAreClosed) {

@@ -276,6 +276,8 @@ TEST_F(StoreTest, OptionsBecomeVariables) {
         {"gminmpg", "N", "12.500", 12.5_d},
         {"gmine", "N", "abc", 0},
         {"gsome", "N", " 7 ", 7},
+        {"gbig", "N", "1,234.50", 1234.5_d}, // Its commas stand as in a number box.
+        {"gcomma", "N", "0,35", 0},
         {"grate", "Y", "1.5", 1.5_d},
         {" GOwnerJur", "C", " ks ", "KS"},
         {"grepjx30dayl_formnumber", "C", "Mine", "Form 000"},
@@ -288,8 +290,9 @@ TEST_F(StoreTest, OptionsBecomeVariables) {
     EXPECT_EQ(context.gownerstate, "KS");
     // A number keeps the decimals it was typed with, until it is given another value.
     const auto written = [&](const char* name) { return context.value(name)->toString(); };
-    EXPECT_EQ(written("gminmpg") + ' ' + written("gmine") + ' ' + written("gsome") + ' ' + written("grate"),
-              "12.500 0 7 1.5000");
+    EXPECT_EQ(written("gminmpg") + ' ' + written("gmine") + ' ' + written("gsome") + ' ' + written("grate") + ' ' +
+                  written("gbig"),
+              "12.500 0 7 1.5000 1234.50");
     context.gminmpg = 12.25_d;
     EXPECT_EQ(written("gminmpg"), "12.25");
 }
