@@ -283,6 +283,14 @@ TEST_F(OutsideFiles, AreRefusedWholeOrLoadedAsTheWholeLinesTheyHoldWhereverTheyA
                     tryChange(
                         QString::fromUtf8(line).replace(value.capturedStart(1), cell.size(), replacement).toUtf8(),
                         cell, replacement);
+                // The element over several lines, with its value or without.
+                if (value.hasMatch())
+                    for (const QString& between : {QString(end), end + cell + end}) {
+                        const QByteArray split =
+                            QString::fromUtf8(line).replace(value.capturedStart(1), cell.size(), between).toUtf8();
+                        expect(!attempt(sample, without(at, split + end)), "loaded an element over several lines",
+                               split);
+                    }
                 continue;
             }
             const QList<QByteArray> cells = cellsOf(line, sample.separator);
