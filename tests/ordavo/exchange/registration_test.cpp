@@ -194,6 +194,10 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"irp.xml", "<JurisdictionCode>NV</JurisdictionCode>", "<JurisdictionCode>\r\n</JurisdictionCode>",
          "Line 17: The line opens <JurisdictionCode> without its value and closing tag, which belong on the same"},
         {"irp.xml", "<VIN>1ZZAB12C78D100203</VIN>", "<VIN>\r\n<X>1</X>\r\n</VIN>", "Line 46: The line opens <VIN>"},
+        // A NUL ends the text for much that reads it.
+        {"ifta.txt", "Juniper Ridge", QByteArray("Juniper\0Ridge", 13),
+         "Line 1: The cell holds the control character U+0000 (cell 3, name).\n"},
+        {"irp.xml", ">40017<", QByteArray(">400\0", 5) + "17<", "Line 3: The cell holds the control character U+0000"},
     };
     for (const auto& [file, sound, bad, message] : cases)
         expectRefused(file, sample(file).replace(sound, bad), message);
