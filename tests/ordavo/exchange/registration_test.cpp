@@ -102,7 +102,9 @@ TEST_F(RegistrationTest, IrpAndVehicleDownloadsFindTheirRowsAgain) {
         shown("trucks", "unit_no, decgrosswt, datedeleted, fueltype, vehicleowner"),
         (QStringList{"101|80000||DIESEL|Juniper Ridge Hauling", "0102|54000|11/30/2024|GASOLINE|Whitlock Leasing"}));
 
-    loaderOf("vehicles.txt", "2031\t1ZZAB12C37D100101\t\t0\t20310105\t00000000\tX\t\t\t\t\tL\xE9on\t\r\n\r\n")();
+    // A line of empty cells holds no vehicle.
+    loaderOf("vehicles.txt", "2031\t1ZZAB12C37D100101\t\t0\t20310105\t00000000\tX\t\t\t\t\tL\xE9on\t\r\n\r\n" +
+                                 QByteArray(12, '\t') + "\r\n")();
     EXPECT_EQ(shown("trucks", "last_sry, dateadded, datedeleted, fueltype, vehicleowner").value(2),
               "2031|01/05/2031||OTHER|Léon");
 }
