@@ -20,6 +20,12 @@ bool isDigits(QStringView text) {
     return !text.isEmpty() && std::ranges::all_of(text, [](QChar symbol) { return symbol >= '0' && symbol <= '9'; });
 }
 
+/// A character that no text holds, such as a NUL, which ends a text for much that reads it. Tabs and line ends stand in
+/// some cells.
+bool isControl(QChar symbol) {
+    return (symbol < u' ' && symbol != u'\t' && symbol != u'\n' && symbol != u'\r') || symbol == u'\x7f';
+}
+
 QString quoted(const QString& cell) {
     return '"' + (cell.size() > shownLength ? cell.left(shownLength) + QChar(0x2026) : cell) + '"';
 }
@@ -111,6 +117,10 @@ CellKind::Reading CellKind::read(const QString& whole) const {
     case Type::Text:
         if (isBlank)
             return {{}, "The cell is empty"};
+        if (const auto control = std::ranges::find_if(cell, isControl); control != cell.end())
+            return {{},
+                    "The cell holds the control character U+" +
+                        QString("%1").arg(control->unicode(), 4, 16, QChar('0')).toUpper()};
         if (width_ > 0 && cell.size() > width_)
             return {{}, QString("%1 is longer than its %2 characters").arg(quoted(cell)).arg(width_)};
         return {cell};

@@ -133,9 +133,12 @@ private:
     Record* contact_ = nullptr;
 };
 
-/// Every line is a vehicle, whose plate number may be blank but is there.
+/// Every line that holds anything is a vehicle, whose plate number may be blank but is there.
 const FileLayout& vehicleLayout() {
     const CellKind date = CellKind::date("yyyyMMdd").orBlank();
+    const auto holdsAnything = [](const QStringList& cells) {
+        return std::ranges::any_of(cells, [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+    };
     static const FileLayout layout{.rows = {{.name = "vehicle",
                                              .cells = {{"year", CellKind::year()},
                                                        {"VIN", textFor("trucks", "vin")},
@@ -149,7 +152,8 @@ const FileLayout& vehicleLayout() {
                                                        {"axles", numberFor("qztrucks", "axels").orBlank()},
                                                        {"type", textFor("trucks", "type").orBlank()},
                                                        {"owner", textFor("trucks", "vehicleowner").orBlank()},
-                                                       {"plate", textFor("trucks", "apportionedlicno").orBlank()}}}},
+                                                       {"plate", textFor("trucks", "apportionedlicno").orBlank()}},
+                                             .tells = holdsAnything}},
                                    .holds = "vehicles"};
     return layout;
 }

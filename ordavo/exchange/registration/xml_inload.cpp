@@ -45,9 +45,21 @@ QString unescaped(QStringView text) {
     return plain += text.sliced(copied);
 }
 
+const FileLayout& xmlLayout();
+
+/// Whether the layout reads a value from an element of this tag, which must then stand whole on its line: opened alone,
+/// its value would be left to the row before it.
+bool holdsAValue(const QString& tag) {
+    const std::vector<RowLayout>& rows = xmlLayout().rows;
+    const QString opening = '<' + tag + '>';
+    const auto row = std::ranges::find_if(rows, [&](const RowLayout& row) { return opening.contains(row.mark); });
+    return row != rows.end() && row->cells.size() > 1;
+}
+
 /// The text of a line split into the cells of its row: an element with its value, the tag and the value; a lone
 /// opening tag, the tag in its angle brackets; a closing tag, a declaration or a comment, nothing. Refuses a line of
-/// any other shape, and a file whose tags do not close in order.
+/// any other shape, the opening tag alone of an element that holds a value, and a file whose tags do not close in
+/// order.
 std::vector<SplitLine> splitElements(const QStringList& lines) {
     // An element, empty or with its value, or a lone opening tag; a closing tag; a declaration; a comment.
     static const QRegularExpression shape(
@@ -74,6 +86,10 @@ std::vector<SplitLine> splitElements(const QStringList& lines) {
             refuse(number,
                    QString("The file is not well-formed XML: <%1> is closed by </%2>.").arg(tag, match.captured(4)));
         if (match.capturedLength(5) > 0) {
+            if (holdsAValue(tag))
+                refuse(number, QString("The line opens <%1> without its value and closing tag, which belong on the "
+                                       "same line.")
+                                   .arg(tag));
             open << tag;
             line.cells = {'<' + tag + '>'};
         } else if (!tag.isEmpty()) {
@@ -91,7 +107,7 @@ std::vector<SplitLine> splitElements(const QStringList& lines) {
         refuse(int(lines.size()),
                QString("The file ends before its closing </%1>, so it is cut short.").arg(open.first()));
     if (!rootClosed)
-        refuse(int(lines.size()), "The file holds no XML element.");
+        throw Error("The file holds no XML element.\nNothing has been loaded.");
     return split;
 }
 

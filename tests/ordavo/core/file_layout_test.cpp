@@ -46,6 +46,7 @@ TEST(CellKinds, MeanTheSameWhereverTheyStand) {
         {CellKind::text(3), " abc ", "abc", ""},
         {CellKind::text(3), "abcd", {}, "\"abcd\" is longer than its 3 characters"},
         {CellKind::text(0), "", {}, "The cell is empty"},
+        {CellKind::text(0).orBlank(), "a\x01z", {}, "The cell holds the control character U+0001"},
         {CellKind::oneOf({"D", "G"}, "a fuel code"), "g", "G", ""},
         {CellKind::oneOf({"D", "G"}, "a fuel code"), "X", {}, "\"X\" is not a fuel code"},
     };

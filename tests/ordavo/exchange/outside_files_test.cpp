@@ -34,6 +34,9 @@ struct Sample {
     std::set<std::tuple<int, QString, QString>> texts = {};
     /// The lines of the sample that are tried, from 1; all when none are given.
     std::vector<int> lines = {};
+    /// The whole lines that a file of this kind has at least, as its fixed lines and a first line of figures: fewer
+    /// are a file cut short.
+    int fewestLines = 0;
 };
 
 std::function<void(Store&, Context&, const QString&)> download(const char* table,
@@ -48,17 +51,21 @@ const QStringList numbers = {"0,5", "1,2,3"};
 const QStringList codes = {"Nevada", "';", ""};
 
 const Sample samples[] = {
-    {"registration/ifta.txt", '\t', download("qzifta", getifta), {{0, "40017", "0,5"}, {0, "40017", "1,2,3"}}},
+    {"registration/ifta.txt", '\t', download("qzifta", getifta), {{0, "40017", "0,5"}, {0, "40017", "1,2,3"}}, {}, 3},
     {"registration/irp.txt",
      '\t',
      download("qzirp", getirp),
      // A carrier's contact may lack a state.
-     {{0, "40017", "0,5"}, {0, "40017", "1,2,3"}, {3, "NV", ""}, {4, "Dana Whitlock", ""}}},
+     {{0, "40017", "0,5"}, {0, "40017", "1,2,3"}, {3, "NV", ""}, {4, "Dana Whitlock", ""}},
+     {},
+     5},
     {"registration/vehicles.txt",
      '\t',
      download("qztrucks", getvehicles),
      // A unit number, and a vehicle type of two characters.
-     {{0, "101", "0,5"}, {0, "101", "1,2,3"}, {0, "TT", "';"}, {0, "TT", ""}, {0, "TK", "';"}, {0, "TK", ""}}},
+     {{0, "101", "0,5"}, {0, "101", "1,2,3"}, {0, "TT", "';"}, {0, "TT", ""}, {0, "TK", "';"}, {0, "TK", ""}},
+     {},
+     1},
     {"registration/irp.xml",
      '\0',
      [](Store& store, Context& context, const QString& path) { getxmlirp(store, context, readLines(path)); },
@@ -72,7 +79,10 @@ const Sample samples[] = {
       {0, "204", "0,5"},
       {0, "204", "1,2,3"},
       {0, "203", "0,5"},
-      {0, "203", "1,2,3"}}},
+      {0, "203", "1,2,3"}},
+     {},
+     // Up to the closing root tag.
+     60},
     // The heading and one row of each kind: plain and surcharge rows with their Canadian ones, a footnote marker, a
     // change within the quarter, an empty row and the footnotes.
     {"3Q2024.csv",
@@ -251,7 +261,8 @@ TEST_F(OutsideFiles, AreRefusedWholeOrLoadedAsTheWholeLinesTheyHoldWhereverTheyA
                                     : isBeforeLineEnd  ? whole.indexOf('\n', length) + 1
                                                        : cut.lastIndexOf('\n') + 1;
             if (ended == length) {
-                wholeLinesUpTo(length);
+                const qsizetype held = cut.count('\n') + (cut.endsWith('\r') ? 1 : 0);
+                expect(!wholeLinesUpTo(length) || held >= sample.fewestLines, "loaded though cut short", cut);
                 continue;
             }
             const Outcome outcome = attempt(sample, cut);
@@ -283,6 +294,14 @@ TEST_F(OutsideFiles, AreRefusedWholeOrLoadedAsTheWholeLinesTheyHoldWhereverTheyA
                     tryChange(
                         QString::fromUtf8(line).replace(value.capturedStart(1), cell.size(), replacement).toUtf8(),
                         cell, replacement);
+                // The element over several lines, with its value or without.
+                if (value.hasMatch())
+                    for (const QString& between : {QString(end), end + cell + end}) {
+                        const QByteArray split =
+                            QString::fromUtf8(line).replace(value.capturedStart(1), cell.size(), between).toUtf8();
+                        expect(!attempt(sample, without(at, split + end)), "loaded an element over several lines",
+                               split);
+                    }
                 continue;
             }
             const QList<QByteArray> cells = cellsOf(line, sample.separator);

@@ -102,7 +102,9 @@ TEST_F(RegistrationTest, IrpAndVehicleDownloadsFindTheirRowsAgain) {
         shown("trucks", "unit_no, decgrosswt, datedeleted, fueltype, vehicleowner"),
         (QStringList{"101|80000||DIESEL|Juniper Ridge Hauling", "0102|54000|11/30/2024|GASOLINE|Whitlock Leasing"}));
 
-    loaderOf("vehicles.txt", "2031\t1ZZAB12C37D100101\t\t0\t20310105\t00000000\tX\t\t\t\t\tL\xE9on\t\r\n\r\n")();
+    // A line of empty cells holds no vehicle.
+    loaderOf("vehicles.txt", "2031\t1ZZAB12C37D100101\t\t0\t20310105\t00000000\tX\t\t\t\t\tL\xE9on\t\r\n\r\n" +
+                                 QByteArray(12, '\t') + "\r\n")();
     EXPECT_EQ(shown("trucks", "last_sry, dateadded, datedeleted, fueltype, vehicleowner").value(2),
               "2031|01/05/2031||OTHER|Léon");
 }
@@ -181,7 +183,7 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"irp.xml", "\r\n", "", "Line 1: The line is not one whole element"},
         // One element to a line, with values checked as in the text downloads.
         {"irp.xml", "<MileageAmount>7000</MileageAmount>", "<MileageAmount>\r\n7000\r\n</MileageAmount>",
-         "Line 20: The line is not one whole element"},
+         "Line 19: The line opens <MileageAmount> without its value"},
         {"irp.xml", "<MileageAmount>7000</MileageAmount>",
          "<MileageAmount>7000</MileageAmount><FeeAmount>1</FeeAmount>", "Line 19: The line is not one whole element"},
         {"irp.xml", ">NV<", ">Nevada<", "Line 17: \"Nevada\" is not a jurisdiction code (cell 2, JurisdictionCode)."},
@@ -190,6 +192,14 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"irp.xml", ">7000<", ">0,5<", "Line 19: \"0,5\" is not a number that fits its column (cell 2, MileageAmount)"},
         {"irp.xml", ">002<", ">" + QByteArray(5000, '7') + "<",
          "is longer than its 15 characters (cell 2, FleetNumber)"},
+        // Read as lone tags, these left NV's figures to CA's line and a vehicle without its VIN.
+        {"irp.xml", "<JurisdictionCode>NV</JurisdictionCode>", "<JurisdictionCode>\r\n</JurisdictionCode>",
+         "Line 17: The line opens <JurisdictionCode> without its value and closing tag, which belong on the same"},
+        {"irp.xml", "<VIN>1ZZAB12C78D100203</VIN>", "<VIN>\r\n<X>1</X>\r\n</VIN>", "Line 46: The line opens <VIN>"},
+        // A NUL ends the text for much that reads it.
+        {"ifta.txt", "Juniper Ridge", QByteArray("Juniper\0Ridge", 13),
+         "Line 1: The cell holds the control character U+0000 (cell 3, name).\n"},
+        {"irp.xml", ">40017<", QByteArray(">400\0", 5) + "17<", "Line 3: The cell holds the control character U+0000"},
     };
     for (const auto& [file, sound, bad, message] : cases)
         expectRefused(file, sample(file).replace(sound, bad), message);
@@ -237,6 +247,8 @@ TEST_F(RegistrationTest, ADownloadCutShortOrNoneAtAllIsRefusedWhole) {
     };
     for (const auto& [file, content, message] : cases)
         expectRefused(file, content, message);
+    EXPECT_THAT(loaderOf("irp.xml", ""), testing::ThrowsMessage<Error>(testing::StrEq(
+                                             "The file holds no XML element.\nNothing has been loaded.")));
 }
 
 TEST_F(RegistrationTest, ACarrierMayHaveNoContactOrAContactWithoutAState) {
