@@ -64,6 +64,12 @@ CellKind CellKind::number(int wholeDigits) {
     return kind;
 }
 
+CellKind CellKind::dollars(int wholeDigits) {
+    CellKind kind(Type::Dollars);
+    kind.width_ = wholeDigits;
+    return kind;
+}
+
 CellKind CellKind::year() {
     return CellKind(Type::Year);
 }
@@ -94,8 +100,8 @@ CellKind CellKind::orBlank() const {
 CellKind::Reading CellKind::read(const QString& whole) const {
     const QString cell = whole.trimmed();
     const auto refused = [&](const QString& what) { return Reading{{}, quoted(cell) + " is not " + what}; };
-    const auto numberOf = [&](const QString& what, int digits) {
-        const std::optional<Decimal> number = Decimal::parse(cell);
+    const auto numberOf = [&](QStringView figure, const QString& what, int digits) {
+        const std::optional<Decimal> number = Decimal::parse(figure);
         return number && digits >= 0 && wholeDigits(*number) <= digits ? Reading{*number} : refused(what);
     };
     const bool isBlank = cell.isEmpty();
@@ -120,8 +126,15 @@ CellKind::Reading CellKind::read(const QString& whole) const {
         static const QRegularExpression pattern("^[0-9]{2}-?[0-9]{7}$");
         return pattern.match(cell).hasMatch() ? Reading{cell} : refused("a FEIN of nine digits");
     }
-    case Type::Whole: return numberOf("a whole number that fits its column", isDigits(cell) ? width_ : -1);
-    case Type::Number: return numberOf("a number that fits its column", width_);
+    case Type::Whole: return numberOf(cell, "a whole number that fits its column", isDigits(cell) ? width_ : -1);
+    case Type::Number: return numberOf(cell, "a number that fits its column", width_);
+    case Type::Dollars: {
+        const QStringView figure = QStringView(cell).sliced(cell.startsWith('$') ? 1 : 0);
+        const auto isFigure = [](QChar symbol) { return (symbol >= '0' && symbol <= '9') || symbol == ','; };
+        if (std::ranges::none_of(figure, isFigure))
+            return {Decimal()};
+        return numberOf(figure, "a number that fits its column", width_);
+    }
     case Type::Year: {
         const int year = cell.size() == 4 && isDigits(cell) ? cell.toInt() : 0;
         return year >= earliestYear && year <= latestYear ? Reading{year} : refused("a year of four digits");
@@ -182,21 +195,22 @@ bool beginsAMark(const FileLayout& layout, const SplitLine& line) {
 CheckedLine checked(const FileLayout& layout, const RowLayout& row, const SplitLine& line) {
     const qsizetype cells = line.cells.size();
     const qsizetype expected = qsizetype(row.cells.size());
-    if (cells < expected)
+    if (cells < expected && !row.anyWidth)
         throw LayoutFault(line.number,
                           QString("The line has %1 of %2's %3 columns").arg(cells).arg(layout.whose).arg(expected));
-    if (cells > expected)
+    if (cells > expected && !row.anyWidth)
         throw LayoutFault(
             line.number, QString("The line has %1 columns where %2 has %3").arg(cells).arg(layout.whose).arg(expected));
     CheckedLine result{line.number, &row, {}};
     result.values.reserve(row.cells.size());
     for (qsizetype at = 0; at < expected; ++at) {
         const CellLayout& cell = row.cells[size_t(at)];
-        CellKind::Reading reading = cell.kind.read(line.cells[at]);
+        const QString written = line.cells.value(at);
+        CellKind::Reading reading = cell.kind.read(written);
         if (!reading.fault.isEmpty())
             throw LayoutFault(line.number, QString("%1 (cell %2, %3)").arg(reading.fault).arg(at + 1).arg(cell.name));
         result.values.push_back(std::move(reading.value));
-        result.cells << line.cells[at].trimmed();
+        result.cells << written.trimmed();
     }
     return result;
 }
