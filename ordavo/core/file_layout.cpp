@@ -97,11 +97,19 @@ CellKind CellKind::orBlank() const {
     return kind;
 }
 
+CellKind CellKind::notNegative() const {
+    CellKind kind = *this;
+    kind.mayBeNegative_ = false;
+    return kind;
+}
+
 CellKind::Reading CellKind::read(const QString& whole) const {
     const QString cell = whole.trimmed();
     const auto refused = [&](const QString& what) { return Reading{{}, quoted(cell) + " is not " + what}; };
     const auto numberOf = [&](QStringView figure, const QString& what, int digits) {
         const std::optional<Decimal> number = Decimal::parse(figure);
+        if (number && *number < 0 && !mayBeNegative_)
+            return Reading{{}, quoted(cell) + " cannot be negative"};
         return number && digits >= 0 && wholeDigits(*number) <= digits ? Reading{*number} : refused(what);
     };
     const bool isBlank = cell.isEmpty();
@@ -232,8 +240,10 @@ CheckedLines checkLayout(const FileLayout& layout, const std::vector<SplitLine>&
         else
             result.push_back({line.number, nullptr, {}});
     }
+    // A part of a file, such as a table in a report, may begin further on.
+    const int lastLine = lines.empty() ? 0 : lines.back().number;
     for (const RowLayout& row : layout.rows)
-        if (row.line > std::ssize(lines))
+        if (row.line > lastLine)
             throw LayoutFault(
                 0, QString("The file ends before its line %1, the %2, so it is cut short").arg(row.line).arg(row.name));
     const auto holdsAny = [&](const RowLayout& row) {

@@ -40,6 +40,8 @@ public:
 
     /// The same kind, which may also be left blank: a text is then "", a number 0 and a date the empty date.
     CellKind orBlank() const;
+    /// The same number, which may not be below 0, as in the box of a figure that cannot be negative.
+    CellKind notNegative() const;
 
     struct Reading {
         Value value;
@@ -55,6 +57,7 @@ private:
     Type type_;
     int width_ = 0;
     bool mayBeBlank_ = false;
+    bool mayBeNegative_ = true;
     QStringList choices_;
     QString format_;
 };
@@ -138,7 +141,8 @@ private:
 /// Holds the whole file against its layout. A line with fewer or more cells than its row (unless the row has any
 /// width), a cell that is not of its kind, a missing row and a last line cut short throw LayoutFault: one without its
 /// line end that is of a row, blank or only the beginning of a mark. A line that is empty or holds only blanks is no
-/// row; one of empty cells is held against its row. The lines point into `layout`, which must outlast them.
+/// row; one of empty cells is held against its row. The lines may be numbered from further on, as a table in a report
+/// is. The lines point into `layout`, which must outlast them.
 CheckedLines checkLayout(const FileLayout& layout, const std::vector<SplitLine>& lines, bool endsInLineEnd);
 
 /// Splits tab-separated lines; a cell may stand in double quotes, in which a double quote is written twice.

@@ -29,6 +29,8 @@ TEST(CellKinds, MeanTheSameWhereverTheyStand) {
         {CellKind::number(4), "12 mi", {}, "\"12 mi\" is not a number"},
         {CellKind::number(4).orBlank(), "", Decimal(), ""},
         {CellKind::number(4), "", {}, "\"\" is not a number"},
+        {CellKind::number(4).notNegative(), "12.5", Decimal::fromScaled(125, 1), ""},
+        {CellKind::number(4).notNegative(), "-12.5", {}, "\"-12.5\" cannot be negative"},
         // A rate may follow its dollar sign, and a cell without a digit holds none, as a number box without one.
         {CellKind::dollars(4), " $ 0.2750 ", Decimal::fromScaled(2750, 4), ""},
         {CellKind::dollars(4), "$ 1,234.5", Decimal::fromScaled(12345, 1), ""},
