@@ -70,6 +70,12 @@ CellKind CellKind::number(int wholeDigits) {
     return kind;
 }
 
+CellKind CellKind::dollars(int wholeDigits) {
+    CellKind kind(Type::Dollars);
+    kind.width_ = wholeDigits;
+    return kind;
+}
+
 CellKind CellKind::year() {
     return CellKind(Type::Year);
 }
@@ -97,11 +103,19 @@ CellKind CellKind::orBlank() const {
     return kind;
 }
 
+CellKind CellKind::notNegative() const {
+    CellKind kind = *this;
+    kind.mayBeNegative_ = false;
+    return kind;
+}
+
 CellKind::Reading CellKind::read(const QString& whole) const {
     const QString cell = whole.trimmed();
     const auto refused = [&](const QString& what) { return Reading{{}, quoted(cell) + " is not " + what}; };
-    const auto numberOf = [&](const QString& what, int digits) {
-        const std::optional<Decimal> number = Decimal::parse(cell);
+    const auto numberOf = [&](QStringView figure, const QString& what, int digits) {
+        const std::optional<Decimal> number = Decimal::parse(figure);
+        if (number && *number < 0 && !mayBeNegative_)
+            return Reading{{}, quoted(cell) + " cannot be negative"};
         return number && digits >= 0 && wholeDigits(*number) <= digits ? Reading{*number} : refused(what);
     };
     const bool isBlank = cell.isEmpty();
@@ -130,8 +144,15 @@ CellKind::Reading CellKind::read(const QString& whole) const {
         static const QRegularExpression pattern("^[0-9]{2}-?[0-9]{7}$");
         return pattern.match(cell).hasMatch() ? Reading{cell} : refused("a FEIN of nine digits");
     }
-    case Type::Whole: return numberOf("a whole number that fits its column", isDigits(cell) ? width_ : -1);
-    case Type::Number: return numberOf("a number that fits its column", width_);
+    case Type::Whole: return numberOf(cell, "a whole number that fits its column", isDigits(cell) ? width_ : -1);
+    case Type::Number: return numberOf(cell, "a number that fits its column", width_);
+    case Type::Dollars: {
+        const QStringView figure = QStringView(cell).sliced(cell.startsWith('$') ? 1 : 0);
+        const auto isFigure = [](QChar symbol) { return (symbol >= '0' && symbol <= '9') || symbol == ','; };
+        if (std::ranges::none_of(figure, isFigure))
+            return {Decimal()};
+        return numberOf(figure, "a number that fits its column", width_);
+    }
     case Type::Year: {
         const int year = cell.size() == 4 && isDigits(cell) ? cell.toInt() : 0;
         return year >= earliestYear && year <= latestYear ? Reading{year} : refused("a year of four digits");
@@ -192,21 +213,22 @@ bool beginsAMark(const FileLayout& layout, const SplitLine& line) {
 CheckedLine checked(const FileLayout& layout, const RowLayout& row, const SplitLine& line) {
     const qsizetype cells = line.cells.size();
     const qsizetype expected = qsizetype(row.cells.size());
-    if (cells < expected)
+    if (cells < expected && !row.anyWidth)
         throw LayoutFault(line.number,
                           QString("The line has %1 of %2's %3 columns").arg(cells).arg(layout.whose).arg(expected));
-    if (cells > expected)
+    if (cells > expected && !row.anyWidth)
         throw LayoutFault(
             line.number, QString("The line has %1 columns where %2 has %3").arg(cells).arg(layout.whose).arg(expected));
     CheckedLine result{line.number, &row, {}};
     result.values.reserve(row.cells.size());
     for (qsizetype at = 0; at < expected; ++at) {
         const CellLayout& cell = row.cells[size_t(at)];
-        CellKind::Reading reading = cell.kind.read(line.cells[at]);
+        const QString written = line.cells.value(at);
+        CellKind::Reading reading = cell.kind.read(written);
         if (!reading.fault.isEmpty())
             throw LayoutFault(line.number, QString("%1 (cell %2, %3)").arg(reading.fault).arg(at + 1).arg(cell.name));
         result.values.push_back(std::move(reading.value));
-        result.cells << line.cells[at].trimmed();
+        result.cells << written.trimmed();
     }
     return result;
 }
@@ -228,8 +250,10 @@ CheckedLines checkLayout(const FileLayout& layout, const std::vector<SplitLine>&
         else
             result.push_back({line.number, nullptr, {}});
     }
+    // A part of a file, such as a table in a report, may begin further on.
+    const int lastLine = lines.empty() ? 0 : lines.back().number;
     for (const RowLayout& row : layout.rows)
-        if (row.line > std::ssize(lines))
+        if (row.line > lastLine)
             throw LayoutFault(
                 0, QString("The file ends before its line %1, the %2, so it is cut short").arg(row.line).arg(row.name));
     const auto holdsAny = [&](const RowLayout& row) {

@@ -26,6 +26,9 @@ public:
     static CellKind whole(int digits);
     /// A number as Decimal::parse reads it, with at most `wholeDigits` before its point.
     static CellKind number(int wholeDigits);
+    /// A number of dollars, which may follow its sign: "$ 0.2750". A cell without a digit, such as "$ -", holds no
+    /// figure and is 0, as a number box without one is.
+    static CellKind dollars(int wholeDigits);
     /// Four digits, from 1900 to 2999.
     static CellKind year();
     /// 1 to 12, in one digit or two.
@@ -37,6 +40,8 @@ public:
 
     /// The same kind, which may also be left blank: a text is then "", a number 0 and a date the empty date.
     CellKind orBlank() const;
+    /// The same number, which may not be below 0, as in the box of a figure that cannot be negative.
+    CellKind notNegative() const;
 
     struct Reading {
         Value value;
@@ -46,12 +51,13 @@ public:
     Reading read(const QString& cell) const;
 
 private:
-    enum class Type { Text, Jurisdiction, Fein, Whole, Number, Year, Month, Date, OneOf };
+    enum class Type { Text, Jurisdiction, Fein, Whole, Number, Dollars, Year, Month, Date, OneOf };
     explicit CellKind(Type type) : type_(type) {}
 
     Type type_;
     int width_ = 0;
     bool mayBeBlank_ = false;
+    bool mayBeNegative_ = true;
     QStringList choices_;
     QString format_;
 };
@@ -76,6 +82,9 @@ struct RowLayout {
     std::function<bool(const QStringList& cells)> tells;
     /// At least one such line, else the file is cut short.
     bool required = true;
+    /// Whether a line of the row may have any number of cells, as a note may: those it lacks are read as blank, and
+    /// those past `cells` are not read.
+    bool anyWidth = false;
 
     int cellOf(const QString& cellName) const;
 };
@@ -129,11 +138,11 @@ private:
     QString problem_;
 };
 
-/// Holds the whole file against its layout. A line with fewer or more cells than its row, a cell that is not of its
-/// kind, a missing row and a last line cut short throw LayoutFault: one without its line end that is of a row, blank
-/// or only the beginning of a mark. A line that is empty or holds
-/// only blanks is no row; one of empty cells is held against its row. The lines point into `layout`, which must outlast
-/// them.
+/// Holds the whole file against its layout. A line with fewer or more cells than its row (unless the row has any
+/// width), a cell that is not of its kind, a missing row and a last line cut short throw LayoutFault: one without its
+/// line end that is of a row, blank or only the beginning of a mark. A line that is empty or holds only blanks is no
+/// row; one of empty cells is held against its row. The lines may be numbered from further on, as a table in a report
+/// is. The lines point into `layout`, which must outlast them.
 CheckedLines checkLayout(const FileLayout& layout, const std::vector<SplitLine>& lines, bool endsInLineEnd);
 
 /// Splits tab-separated lines; a cell may stand in double quotes, in which a double quote is written twice.

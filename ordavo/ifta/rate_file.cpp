@@ -5,6 +5,7 @@
 #include "ordavo/core/file_layout.h"
 #include "ordavo/core/text.h"
 #include "ordavo/ifta/tax_rates.h"
+#include "ordavo/store/schema.h"
 #include "ordavo/store/store.h"
 
 #include <QDir>
@@ -111,20 +112,32 @@ std::vector<Line> splitCsv(QString text, const FileRows& file) {
     return lines;
 }
 
-/// Every row has the heading's cells, a quoted value holding commas: a row of other cells would put its rates under
-/// other fuels. Empty rows are no row.
-void requireLayout(const FileRows& file, const std::vector<Line>& lines) {
+/// A row of rates has the heading's cells, a quoted value holding commas: a row of other cells would put its rates
+/// under other fuels. A note holds nothing after its unit, such as "FOOTNOTES" or an effective date, gives no rate and
+/// may be shorter. Empty rows are no row.
+FileLayout layoutOf(const FileRows& file) {
     const CellKind any = CellKind::text(0).orBlank();
-    const FileLayout layout{.rows = {{.name = "row",
-                                      .cells = std::vector<CellLayout>(size_t(file.columns), {"cell", any}),
-                                      .required = false}},
-                            .whose = "the heading"};
+    std::vector<CellLayout> cells(size_t(file.columns), {"other", any});
+    for (size_t fuel = 0; fuel < std::size(fuels) && fuel + 2 < cells.size(); ++fuel)
+        cells[fuel + 2] = {fuels[fuel].name,
+                           CellKind::dollars(schema::table("clearinghouse_rates")->field(fuels[fuel].column).width)};
+    const auto isNote = [](const QStringList& cells) {
+        return std::ranges::all_of(cells | std::views::drop(2),
+                                   [](const QString& cell) { return cell.trimmed().isEmpty(); });
+    };
+    return {.rows = {{.name = "note", .tells = isNote, .required = false, .anyWidth = true},
+                     {.name = "rates", .cells = std::move(cells), .required = false}},
+            .whose = "the heading"};
+}
+
+/// The rows after the heading, held against the layout.
+CheckedLines checkRows(const FileRows& file, const FileLayout& layout, const std::vector<Line>& lines) {
     std::vector<SplitLine> rows;
     rows.reserve(lines.size());
     for (const Line& line : lines | std::views::drop(1))
         rows.push_back({line.number, line.values});
     try {
-        checkLayout(layout, rows, file.endsInLineEnd);
+        return checkLayout(layout, rows, file.endsInLineEnd);
     } catch (const LayoutFault& fault) {
         const QString problem = fault.problem();
         file.refuse(QString("on line %1, %2").arg(fault.line()).arg(problem.left(1).toLower() + problem.mid(1)));
@@ -141,28 +154,19 @@ FileRows readRows(const QString& path) {
     std::vector<Line> lines = splitCsv(text, file);
     if (!lines.empty())
         file.columns = lines.front().values.size();
-    requireLayout(file, lines);
+    const FileLayout layout = layoutOf(file);
+    const CheckedLines checked = checkRows(file, layout, lines);
     file.lines.assign(std::make_move_iterator(lines.begin() + std::min<qsizetype>(1, std::ssize(lines))),
                       std::make_move_iterator(lines.end()));
-    for (const Line& line : file.lines) {
-        const QStringList& values = line.values;
+    for (size_t at = 0; at < file.lines.size(); ++at) {
+        const QStringList& values = file.lines[at].values;
         Record& row = file.rows.emplace_back(
             Store::create("clearinghouse_rates", {{"jurname", values.value(0)}, {"c2", values.value(1).trimmed()}}));
-        int column = 2;
-        for (const Fuel& fuel : fuels) {
-            const QString cell = values.value(column++).remove('$').remove(' ');
-            const std::optional<Decimal> rate = Decimal::parse(cell);
-            // A cell without a rate, such as "$ -", counts as none; one with a decimal comma is no rate of ours.
-            if (!rate && cell.contains(','))
-                file.refuse(file.rows.size() - 1,
-                            QString("the rate %1 of %2 is not a number").arg(cell, values.value(0).trimmed()));
-            try {
-                row.set(fuel.column, rate.value_or(0));
-            } catch (const Error& error) {
-                file.refuse(file.rows.size() - 1, QString("the rate %1 of %2 cannot be stored: %3")
-                                                      .arg(cell, values.value(0).trimmed(), error.message()));
-            }
-        }
+        // Those of a note, and of fuels that the file has no column for, are 0.
+        for (size_t fuel = 0; fuel < std::size(fuels); ++fuel)
+            row.set(fuels[fuel].column, checked[at].is("rates") && fuel + 2 < checked[at].values.size()
+                                            ? checked[at].values[fuel + 2]
+                                            : Value(0));
     }
     return file;
 }

@@ -18,8 +18,11 @@ constexpr auto emptyRow = "\t\t\t\t";
     throw Error("The mileage report cannot be read: " + reason + ".\nThe trip has not been changed.");
 }
 
-/// The widest number of miles that a report prints.
-constexpr int milesDigits = 9;
+/// Miles as a report prints them: never below 0, and at most nine digits before the point.
+CellKind miles() {
+    constexpr int milesDigits = 9;
+    return CellKind::number(milesDigits).notNegative();
+}
 
 /// The lines of a table of miles by state, numbered from the report's first line, held against the table's layout.
 CheckedLines checkedTable(const FileLayout& layout, const QStringList& lines, qsizetype firstLine) {
@@ -81,8 +84,7 @@ QString stopCity(const QString& line) {
 /// countries are none. The cells after the miles, such as the toll miles, are not read.
 FileLayout pcMilerStates(const QString& heading) {
     const CellKind any = CellKind::text(0).orBlank();
-    std::vector<CellLayout> cells{
-        {"first", any}, {"state", CellKind::jurisdiction()}, {"miles", CellKind::number(milesDigits)}};
+    std::vector<CellLayout> cells{{"first", any}, {"state", CellKind::jurisdiction()}, {"miles", miles()}};
     while (cells.size() < size_t(heading.count(u'\t') + 1))
         cells.push_back({"more", any});
     return {.rows = {
@@ -205,7 +207,6 @@ MileageReport parsePcMiler(const QString& text) {
 }
 
 MileageReport parseMileMaker(const QString& text, const Records& states) {
-    constexpr int milesColumn = 3;
     const QStringList lines = linesOf(text);
     qsizetype header = -1, totals = -1;
     for (qsizetype at = 0; at < lines.size(); ++at) {
@@ -223,26 +224,29 @@ MileageReport parseMileMaker(const QString& text, const Records& states) {
     MileageReport report{.source = MilesSource::MileMaker,
                          .routeDetail = lines.first(std::max<qsizetype>(header - 1, 0)).join(QString())};
     readRouteEnds(lines.first(), codes, report);
-    // A jurisdiction's name or code, its toll and other miles, its total and a tab at the end. The miles by kind are
-    // not read.
-    const CellKind any = CellKind::text(0).orBlank();
+    // A jurisdiction's name or code, its toll and other miles, its total and a tab at the end, and the totals line
+    // after them in the same cells. The miles by kind are not read.
+    const auto cells = [](CellLayout first) {
+        const CellKind byKind = miles().orBlank();
+        return std::vector<CellLayout>{std::move(first),
+                                       {"toll miles", byKind},
+                                       {"non-toll miles", byKind},
+                                       {"miles", miles()},
+                                       {"end", CellKind::text(0).orBlank()}};
+    };
     const FileLayout layout{
-        .rows = {{.name = "state line",
-                  .cells = {{"state", CellKind::oneOf(codes.keys(), "a jurisdiction of the table of states")},
-                            {"toll miles", any},
-                            {"non-toll miles", any},
-                            {"miles", CellKind::number(milesDigits)},
-                            {"end", any}},
+        .rows = {{.name = "totals", .cells = cells({"name", CellKind::text(0)}), .line = int(totals) + 1},
+                 {.name = "state line",
+                  .cells = cells({"state", CellKind::oneOf(codes.keys(), "a jurisdiction of the table of states")}),
                   .required = false}}};
-    for (const CheckedLine& line : checkedTable(layout, lines.sliced(header + 1, totals - header - 1), header + 1))
-        if (line.row)
+    for (const CheckedLine& line : checkedTable(layout, lines.sliced(header + 1, totals - header), header + 1)) {
+        if (line.is("totals"))
+            report.totalMiles = line["miles"].number();
+        else if (line.row)
             report.jurisdictions.push_back({codes.value(line.text("state")), line["miles"].number()});
+    }
     if (report.jurisdictions.empty())
         refuse("it has no miles by state");
-    const std::optional<Decimal> total = milesIn(columnOf(lines[totals], milesColumn));
-    report.totalMiles = total.value_or(0);
-    if (!total || (lines[totals].count(u'\t') <= milesColumn && !addsUp(report)))
-        refuse("its total is cut off");
     return report;
 }
 

@@ -29,6 +29,23 @@ TEST(CellKinds, MeanTheSameWhereverTheyStand) {
         {CellKind::number(4), "12 mi", {}, "\"12 mi\" is not a number"},
         {CellKind::number(4).orBlank(), "", Decimal(), ""},
         {CellKind::number(4), "", {}, "\"\" is not a number"},
+        {CellKind::number(4).notNegative(), "12.5", Decimal::fromScaled(125, 1), ""},
+        {CellKind::number(4).notNegative(), "-12.5", {}, "\"-12.5\" cannot be negative"},
+        // A rate may follow its dollar sign, and a cell without a digit holds none, as a number box without one.
+        {CellKind::dollars(4), " $ 0.2750 ", Decimal::fromScaled(2750, 4), ""},
+        {CellKind::dollars(4), "$ 1,234.5", Decimal::fromScaled(12345, 1), ""},
+        {CellKind::dollars(4), "-.5", Decimal::fromScaled(-5, 1), ""},
+        {CellKind::dollars(4), "$ -", Decimal(), ""},
+        {CellKind::dollars(4), "$", Decimal(), ""},
+        {CellKind::dollars(4), "N/A", Decimal(), ""},
+        {CellKind::dollars(4), "", Decimal(), ""},
+        {CellKind::dollars(4), "$ 0,35", {}, "\"$ 0,35\" is not a number"},
+        {CellKind::dollars(4), "$ 1.2.3", {}, "\"$ 1.2.3\" is not a number"},
+        {CellKind::dollars(4), "$ 1 234", {}, "\"$ 1 234\" is not a number"},
+        {CellKind::dollars(4), "$ 0.40 0", {}, "\"$ 0.40 0\" is not a number"},
+        {CellKind::dollars(4), "(0.40)", {}, "\"(0.40)\" is not a number"},
+        {CellKind::dollars(4), "$ ,", {}, "\"$ ,\" is not a number"},
+        {CellKind::dollars(4), "$ 12345", {}, "\"$ 12345\" is not a number that fits its column"},
         {CellKind::whole(1), "2", 2, ""},
         {CellKind::whole(1), "12", {}, "\"12\" is not a whole number"},
         {CellKind::whole(2), "1.5", {}, "\"1.5\" is not a whole number"},
@@ -70,7 +87,12 @@ const FileLayout& ledger() {
                  {.name = "state", .cells = {{"code", CellKind::jurisdiction().orBlank()}}, .line = 2},
                  {.name = "record",
                   .cells = {{"mark", CellKind::text(0)}, {"miles", CellKind::number(6)}},
-                  .mark = "REC"}},
+                  .mark = "REC"},
+                 {.name = "note",
+                  .cells = {{"mark", CellKind::text(0)}},
+                  .mark = "NOTE",
+                  .required = false,
+                  .anyWidth = true}},
         .holds = "ledger"};
     return layout;
 }
@@ -90,6 +112,15 @@ TEST(FileLayouts, TellFixedRepeatedAndOtherLinesAndReadTheirCells) {
     EXPECT_EQ(lines[5].number, 6);
     // A last line of no kind may lack its line end.
     EXPECT_NO_THROW(checked({"Acme", "NV", "REC\t5", "END"}, false));
+    // A row of any width, such as a note, has the cells it has, and blanks for those it lacks.
+    const CheckedLines notes = checked({"Acme", "NV", "REC\t5", "NOTE", "NOTE 2\tand\tmore"});
+    EXPECT_TRUE(notes[3].is("note") && notes[4].is("note"));
+    EXPECT_EQ(notes[4].text("mark"), "NOTE 2");
+    EXPECT_THAT(
+        [] {
+            checked({"Acme", "NV", "REC\t5", "NOTE\tcut sh"}, false);
+        },
+        ThrowsMessage<LayoutFault>(HasSubstr("The file ends inside the line")));
 }
 
 TEST(FileLayouts, RefuseALineOfOtherCellsAMissingRowAndACutEnd) {

@@ -37,6 +37,9 @@ struct Sample {
     /// The whole lines that a file of this kind has at least, as its fixed lines and a first line of figures: fewer
     /// are a file cut short.
     int fewestLines = 0;
+    /// Whether a note, a line that holds nothing after its second cell, may have other cells than the heading: it is
+    /// then loaded as the same note with the heading's cells.
+    bool notesOfAnyWidth = false;
 };
 
 std::function<void(Store&, Context&, const QString&)> download(const char* table,
@@ -91,7 +94,9 @@ const Sample samples[] = {
          ifta::importRateFile(store, path, {2024, 9, 30});
      },
      {},
-     {1, 2, 3, 24, 25, 26, 27, 32, 33, 34, 35, 70, 71, 72, 73, 74, 75, 76, 127, 128}},
+     {1, 2, 3, 24, 25, 26, 27, 32, 33, 34, 35, 70, 71, 72, 73, 74, 75, 76, 127, 128},
+     0,
+     true},
 };
 
 /// What a try gave: nothing for a refusal, else the stored rows without their keys and time stamps.
@@ -275,6 +280,15 @@ TEST_F(OutsideFiles, AreRefusedWholeOrLoadedAsTheWholeLinesTheyHoldWhereverTheyA
             const QByteArray end = lineEndOf(lines[at]);
             const QByteArray line = lines[at].chopped(end.size());
             const Outcome others = attempt(sample, without(at, {}));
+            const auto asFullNote = [&](const QByteArray& changed) -> Outcome {
+                QList<QByteArray> cells = cellsOf(changed, sample.separator);
+                const bool isNote = std::all_of(cells.begin() + std::min<qsizetype>(2, cells.size()), cells.end(),
+                                                [](const QByteArray& cell) { return cell.trimmed().isEmpty(); });
+                if (!sample.notesOfAnyWidth || !isNote)
+                    return std::nullopt;
+                cells.resize(std::max<qsizetype>(2, cellsOf(lines[0], sample.separator).size()));
+                return attempt(sample, without(at, cells.join(sample.separator) + end));
+            };
             const auto tryChange = [&](const QByteArray& changed, const QString& cell, const QString& replacement) {
                 QString rows;
                 const Outcome outcome = attempt(sample, without(at, changed + end), &rows);
@@ -282,7 +296,7 @@ TEST_F(OutsideFiles, AreRefusedWholeOrLoadedAsTheWholeLinesTheyHoldWhereverTheyA
                     (sample.texts.contains({0, cell, replacement}) ||
                      sample.texts.contains({int(at) + 1, cell, replacement})) &&
                     (replacement.isEmpty() || rows.contains('\'' + QString(replacement).replace('\'', "''") + '\''));
-                expect(!outcome || outcome == original || outcome == others || isText,
+                expect(!outcome || outcome == original || outcome == others || isText || outcome == asFullNote(changed),
                        "loaded what the line does not hold", QByteArray::number(at + 1) + ": " + changed);
             };
             if (!sample.separator) {

@@ -67,14 +67,18 @@ TEST_F(RateFile, AFileThatFailsChangesNothingAndSaysWhereItFails) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "rates.csv cannot be imported: it holds no tax rates"},
         {"Ohio,U.S.,,.2\n\"Iowa,U.S.,,.3", "rates.csv cannot be imported: on line 3, a quoted text is never closed"},
-        {"Ohio,U.S.,,.2\nIowa,U.S.,,12345678\n", "on line 3, the rate 12345678 of Iowa cannot be stored: "},
-        {"Ohio,U.S.,,.2\nIowa,U.S.,,\"0,35\"\n", "on line 3, the rate 0,35 of Iowa is not a number"},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,12345678\n",
+         "on line 3, \"12345678\" is not a number that fits its column (cell 4, Diesel)"},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,\"0,35\"\n", "on line 3, \"0,35\" is not a number"},
+        // A cell with a digit holds one rate, or is refused rather than taken as none or as its digits run together.
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,$ 1.2.3\n", "on line 3, \"$ 1.2.3\" is not a number"},
+        {"Ohio,U.S.,,.2\nIowa,U.S.,,$ 0.30 0\n", "on line 3, \"$ 0.30 0\" is not a number"},
         {"Ohio,U.S.,,.2\n\n\nOhio,U.S.,,.3\nEffective 13/45/2024,,,\n",
          "on line 6, the date in \"Effective 13/45/2024\" cannot be read"},
-        // A row of another width would put its rates under other fuels; a note too has every cell.
+        // A row of another width would put its rates under other fuels, a Canadian one too.
         {"Ohio,U.S.,,.2\nIowa,U.S.,0,35,.3\n", "on line 3, the line has 5 columns where the heading has 4."},
         {"Ohio,U.S.,,.2\nIowa,U.S.,.3\nKansas,U.S.,,.4\n", "on line 3, the line has 3 of the heading's 4 columns."},
-        {"Ohio,U.S.,,.2\nFOOTNOTES\n", "on line 3, the line has 1 of the heading's 4 columns."},
+        {"Ohio,U.S.,,.2\n,Can.,.1\n", "on line 3, the line has 3 of the heading's 4 columns."},
         // Cut short: inside a row, and after a rate row that lacks its Canadian one.
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3", "on line 4, the file ends inside the line, so it is cut"},
         {"Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,.3\nIowa,Can.,.1", "on line 5, the file ends inside the line"},
@@ -103,9 +107,11 @@ TEST_F(RateFile, MissingCanadianRowsElsewhereAndNotesAfterTheRatesAreNoCut) {
     importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\nIowa,U.S.,.3,\nIowa,Can.,,.1\nFOOTNOTES,,,\n");
     importText("Ohio,U.S.,,.2\nIndiana SurChg,U.S.,,.1\nIowa,U.S.,,.3\nIowa,Can.,,.1\nKansas,U.S.,,.4\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.4 0"));
-    // Notes without a unit may follow the last rates, and empty rows stand anywhere.
-    importText("Ohio,U.S.,,.2\nOhio,Can.,,.1\n\n,,,\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024,,,\n"
-               "\"Rates are in dollars, per gallon\",,,\n");
+    // Notes without a unit may follow the last rates, and empty rows stand anywhere. A note gives no rate, and may have
+    // fewer cells than the heading.
+    importText(
+        "Ohio,U.S.,,.2\nOhio,Can.,,.1\n\n,,,\n,,\nKansas,U.S.,,.5\nKansas,Can.,,.2\nRates effective 07/01/2024,,,\n"
+        "\"Rates are in dollars, per gallon\",,,\nFOOTNOTES\n\"#1 Made up, as all are\"\n");
     EXPECT_THAT(dieselRates("KS"), ElementsAre("Kansas 09/30/2024 0.5 0"));
 }
 

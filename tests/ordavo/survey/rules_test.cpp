@@ -110,6 +110,17 @@ TEST_F(SurveyRules, AReportCutOffAnywhereIsRefusedOrStillComplete) {
          "on line 11, \"New Mexico\" is not a jurisdiction code (cell 2, state)."},
         {QString(pcMilerReport).replace("\tNM\t354.2", "\tNM"), "on line 11, the line has 4 of its layout's 5 columns"},
         {QString(pcMilerReport).replace("354.2", "0,5"), "on line 11, \"0,5\" is not a number"},
+        // No trip has miles below 0, and the total and the toll miles of MileMaker's table are numbers too.
+        {QString(pcMilerReport).replace("\t354.2\t", "\t-354.2\t"),
+         "on line 11, \"-354.2\" cannot be negative (cell 3"},
+        {QString(mileMakerReport).replace("\t354\t354\t", "\t354\t-354\t"),
+         "on line 6, \"-354\" cannot be negative (cell 4, miles)."},
+        {QString(mileMakerReport).replace("\t1,608\t", "\t1.6.8\t"),
+         "on line 8, \"1.6.8\" is not a number that fits its column (cell 4, miles)."},
+        {QString(mileMakerReport).replace("\t1,608\t", "\t1,608 mi\t"), "on line 8, \"1,608 mi\" is not a number"},
+        {QString(mileMakerReport).replace("1,608\t\n", "1,608\n"),
+         "on line 8, the line has 4 of its layout's 5 columns"},
+        {QString(mileMakerReport).replace("\t0\t354\t", "\tzz\t354\t"), "on line 6, \"zz\" is not a number"},
     };
     for (const auto& [text, message] : bad)
         EXPECT_THAT([&] { parse(text); }, ThrowsMessage<Error>(HasSubstr(message))) << message;
