@@ -39,7 +39,13 @@ void printPages(WorkForm& form, const Paper& paper, std::vector<int> pages, cons
     }
     if (printer.outputFormat() != QPrinter::NativeFormat && printer.outputFileName().isEmpty())
         throw Error("No printer is installed. The preview can save the pages as a PDF file.");
-    if (!pages.empty())
+    if (pages.empty())
+        return;
+    // Qt's own PDF file would be cut short on a full disk without a word, and written through a link in its place.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        paper.writePdf(printer.outputFileName(), pages,
+                       {printer.pageLayout().pageSize(), printer.pageLayout().orientation(), {}});
+    else
         paper.print(printer, pages);
 }
 

@@ -144,15 +144,19 @@ void Paper::print(QPagedPaintDevice& device, const std::vector<int>& pages) cons
 }
 
 void Paper::writePdf(const QString& path) const {
+    writePdf(path, allPages(),
+             {QPageSize(QPageSize::Letter), isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait, {}});
+}
+
+void Paper::writePdf(const QString& path, const std::vector<int>& pages, const QPageLayout& sheet) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(name());
     writer.setCreator("Ordavo");
     writer.setResolution(pdfResolution);
-    writer.setPageLayout(
-        {QPageSize(QPageSize::Letter), isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait, {}});
-    print(writer, allPages());
+    writer.setPageLayout(sheet);
+    print(writer, pages);
     writeFile(path, buffer.data());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -33,6 +34,8 @@ public:
     std::vector<int> allPages() const;
     /// Throws Error.
     void writePdf(const QString& path) const;
+    /// Those pages, each fitted to a sheet of that layout. Throws Error.
+    void writePdf(const QString& path, const std::vector<int>& pages, const QPageLayout& sheet) const;
 
     /// A page's words: a line for each band, its cells set apart by " | ".
     QString text(int page) const;

@@ -47,4 +47,22 @@ inline std::optional<std::string> failureOf(rlim_t room, const std::function<voi
     return failure.empty() ? std::nullopt : std::optional(failure);
 }
 
+/// While it lives, no file that this process writes can grow past the room, as on a disk that is nearly full. For work
+/// that shows a window, which the child of failureOf cannot do once this process has started its painting threads.
+class Room {
+public:
+    explicit Room(rlim_t room) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{room, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~Room() { setrlimit(RLIMIT_FSIZE, &before_); }
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+
+private:
+    rlimit before_{};
+};
+
 } // namespace full_disk

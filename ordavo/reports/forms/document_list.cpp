@@ -1,7 +1,9 @@
 #include "ordavo/reports/forms/document_list.h"
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/file_failure.h"
 #include "ordavo/core/text.h"
+#include "ordavo/core/whole_file.h"
 #include "ordavo/print/files.h"
 #include "ordavo/print/sheets/workbook.h"
 #include "ordavo/print/word_report.h"
@@ -128,8 +130,14 @@ void DocumentList::beforeStoring(Record& entry) {
     const bool isShared = store().count(Query("wordlist").whereSame("filename", oldName)) > 1;
     if (!QFileInfo::exists(before) || QFileInfo::exists(now) || isShared)
         return;
-    if (!QFile::rename(before, now))
+    // Not QFile::rename, which copies the file to wherever a dangling link in the new place leads.
+    try {
+        moveFile(before, now);
+    } catch (const WriteFailure&) {
+        if (QFileInfo(now).isSymLink())
+            throw;
         throw Error(QString("The file %1 cannot be renamed. Is it open?").arg(before));
+    }
     store().onRollback([=] { QFile::rename(now, before); });
 }
 

@@ -7,15 +7,12 @@
 #include "ordavo/sample/sample.h"
 #include "ordavo/store/schema.h"
 #include "tests/ordavo/support/store_test.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStorageInfo>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace ordavo::exchange {
 namespace {
@@ -34,21 +31,6 @@ Value valueFor(const Field& field, int place) {
     default: return field.isMemo() ? QString("Café\r\nŁódź %1 ").arg(place) : QString("%1語&#1;").arg(place);
     }
 }
-
-/// While this lives, no file can grow past the size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{size, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class BackupTest : public StoreTest {
 protected:
@@ -350,13 +332,13 @@ TEST_F(BackupTest, AFullDiskLeavesTheLastBackupAndTheAuditsAlone) {
     removeAudit("ONE");
     const QStringList before = everythingStored();
     {
-        const FullDisk disk(2000);
+        const full_disk::Room disk(2000);
         EXPECT_THROW(backUpAllAudits(store, paths, zip), Error);
         EXPECT_THROW(writeZip(zip, {paths.database()}), ZipError);
         EXPECT_THROW(restoreAll(store, paths, zip), Error);
     }
     {
-        const FullDisk roomToUnpackOnly(100'000);
+        const full_disk::Room roomToUnpackOnly(100'000);
         EXPECT_THAT([&] { restoreAll(store, paths, zip); }, ThrowsMessage<Error>(HasSubstr("database")));
     }
     EXPECT_EQ(readFile(zip), last);
@@ -380,7 +362,7 @@ TEST_F(BackupTest, AFullDiskIsBlamedOnTheArchiveAskedFor) {
     for (rlim_t room = 1000;; room *= 2) {
         SCOPED_TRACE(room);
         try {
-            const FullDisk disk(room);
+            const full_disk::Room disk(room);
             backUpAudit(store, paths, "ONE", zip);
             break;
         } catch (const Error& error) {

@@ -1,5 +1,8 @@
+#include "ordavo/core/error.h"
 #include "ordavo/print/files.h"
+#include "ordavo/print/markup/markup.h"
 #include "ordavo/print/markup/sources.h"
+#include "ordavo/print/outlet.h"
 #include "ordavo/print/preview/print_preview.h"
 #include "ordavo/print/print_report.h"
 #include "ordavo/print/sheets/export.h"
@@ -7,8 +10,11 @@
 #include "tests/ordavo/print/fixtures.h"
 #include "tests/ordavo/support/form_test.h"
 #include "tests/ordavo/support/paper_tray.h"
+#include "tests/support/full_disk.h"
 
 #include <QAbstractSpinBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace ordavo::print {
 namespace {
@@ -112,6 +118,35 @@ TEST_F(Printing, ThePreviewHasAMinimiseButtonThatWorks) {
         EXPECT_TRUE(preview.isMinimized());
     });
     EXPECT_TRUE(preview(form, "audtrack2", form.openView("v_audtrack")));
+}
+
+TEST_F(Printing, PrintingToAFileWritesItWholeOrNotAtAllAndNeverThroughALink) {
+    // The print dialog may send the pages to a PDF file in place of a printer.
+    const Paper paper{parseMarkup("list", "A/B\n@newpage\nC/D\n"), PrintData()};
+    const auto printTo = [&](const QString& path) {
+        desktop.visits = {[path](QDialog& dialog) {
+            QPrinter& printer = *static_cast<QPrintDialog&>(dialog).printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            dialog.done(QDialog::Accepted);
+        }};
+        printPages(form, paper, {1}, PrinterBlock::standard(), true);
+    };
+    const QString path = home.filePath("printed.pdf");
+    writeFile(path, "older");
+    {
+        const full_disk::Room room(100);
+        EXPECT_THAT([&] { printTo(path); }, testing::ThrowsMessage<Error>(HasSubstr("printed.pdf cannot be written")));
+    }
+    EXPECT_EQ(readFile(path), "older");
+
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("printed.pdf"), home.filePath("link.pdf")));
+    EXPECT_THROW(printTo(home.filePath("link.pdf")), Error);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("printed.pdf")));
+
+    printTo(path);
+    EXPECT_EQ(outputOf("pdftotext", {path, "-"}).trimmed(), "C/D");
 }
 
 TEST_F(Printing, ARecordBarsPreviewLetsTheFormGoOn) {

@@ -64,6 +64,22 @@ TEST_F(DocumentLists, NoEntryReachesAFileThatIsNotItsOwn) {
     EXPECT_EQ(store.count(Query("wordlist")), 1);
 }
 
+TEST_F(DocumentLists, ADocumentIsNeverRenamedThroughALinkInItsNewPlace) {
+    const QTemporaryDir elsewhere;
+    writeFile(paths.documents() + "/letter.doc", "the letter");
+    list(context.gauditid, "letter.doc");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("victim.doc"), paths.documents() + "/IF_12_memo.doc"));
+    open("wordexceldoc", [&](Driver form) {
+        form.enter("users_filename", "memo");
+        form.click("Save");
+    });
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("victim.doc")));
+    EXPECT_EQ(readFile(paths.documents() + "/letter.doc"), "the letter");
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_THAT(desktop.messages[0].toStdString(),
+                testing::HasSubstr("IF_12_memo.doc cannot be written: it is a link"));
+}
+
 TEST_F(DocumentLists, AnEntryWhoseFileNameIsRefusedIsKeptForCorrection) {
     list(context.gauditid, "letter.doc");
     open("wordexceldoc", [&](Driver form) {
