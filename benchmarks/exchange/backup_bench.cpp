@@ -85,8 +85,8 @@ double measure(const std::string& name, const std::function<void()>& work) {
     return seconds;
 }
 
-/// A restore's time as a multiple of the bare insert of the same rows in the same run, which a busy machine slows
-/// about as much.
+/// A restore's time as a multiple of the bare insert of the same rows in the same run, so that it does not hang on the
+/// speed of the machine. Other work during either still moves it.
 void reportRatio(const std::string& name, double seconds, double bareInsert) {
     bench::report("exchange." + name + "_ratio", seconds / bareInsert, 4, "times");
 }

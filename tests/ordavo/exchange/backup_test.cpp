@@ -166,40 +166,67 @@ TEST_F(BackupTest, MergeTakesOnlyNewerRowsAndAllRoutePoints) {
     EXPECT_EQ(store.first(Query("comments"))->text("engage9"), home.path());
 }
 
-TEST_F(BackupTest, MergeOverwritesEachOlderRowOfTheAuditWithItsKey) {
-    const int trips = 1'100; // more rows than the merge reads in one query
+TEST_F(BackupTest, MergeOverwritesEachOlderRowOfTheAuditWithItsKeyAndNoOther) {
+    // More rows to overwrite than the merge reads in one query, twins of a key among them.
+    const int trips = 1'100;
     const auto key = [](int trip) { return QString("K%1").arg(trip); };
+    const auto stampHere = [](int trip) {
+        return trip % 3 == 0 ? noon.addMSecs(1) : trip % 3 == 1 && trip % 2 == 0 ? noon : noon.addMSecs(-1);
+    };
+    const auto isDeletedHere = [](int trip) { return trip % 37 == 5; };
+    const auto hasTwin = [](int trip) { return trip % 40 == 20 || trip % 40 == 23; };
+    const auto hasTwinInTwo = [](int trip) { return trip % 50 == 2; };
     store.keepingTimestamps([&] {
         for (int trip = 0; trip < trips; ++trip)
             store.insert("if_missm",
                          {{"keyid", key(trip)}, {"taxpayerid", "ONE"}, {"jmilesrep", trip}, {"timestamp", noon}});
     });
     backUpAudit(store, paths, "ONE", zip);
+    const auto row = [](const QString& key, const QString& audit, const QString& trip, int miles) {
+        return QString("%1 %2 %3 %4").arg(key, audit, trip).arg(miles);
+    };
+    // What the table is to hold after the merge, in stored order: the rows that were there, those added to it since,
+    // then those of the archive that it lacks.
+    QStringList expected;
+    QStringList insertedLater;
+    QStringList added;
     store.keepingTimestamps([&] {
-        for (int trip = 0; trip < trips; ++trip)
+        for (int trip = 0; trip < trips; ++trip) {
+            const QString archived = row(key(trip), "ONE", "", trip);
+            if (isDeletedHere(trip)) {
+                store.remove(Query("if_missm").where("keyid", key(trip)));
+                added << archived;
+                continue;
+            }
             store.update(Query("if_missm").where("keyid", key(trip)),
-                         {{"jtripno", "local"}, {"timestamp", trip % 3 ? noon.addMSecs(-1) : noon.addMSecs(1)}});
-        // The last row of a key gives its stamp, and the archive's row replaces each.
-        store.insert("if_missm", {{"keyid", key(8)}, {"taxpayerid", "ONE"}, {"jtripno", "local twin"}});
-        store.insert("if_missm", {{"keyid", key(7)}, {"taxpayerid", "TWO"}, {"jtripno", "other audit"}});
+                         {{"jtripno", "local"}, {"timestamp", stampHere(trip)}});
+            // The last row of a key gives its stamp, and the archive's row replaces each of them.
+            const QDateTime stamp = hasTwin(trip) ? stampHere(trip + 1) : stampHere(trip);
+            const bool isOlder = stamp < noon;
+            expected << (isOlder ? archived : row(key(trip), "ONE", "local", trip));
+            if (hasTwin(trip)) {
+                store.insert("if_missm",
+                             {{"keyid", key(trip)}, {"taxpayerid", "ONE"}, {"jtripno", "twin"}, {"timestamp", stamp}});
+                insertedLater << (isOlder ? archived : row(key(trip), "ONE", "twin", 0));
+            }
+            if (hasTwinInTwo(trip)) {
+                store.insert("if_missm", {{"keyid", key(trip)},
+                                          {"taxpayerid", "TWO"},
+                                          {"jtripno", "other audit"},
+                                          {"timestamp", noon.addDays(-1)}});
+                insertedLater << row(key(trip), "TWO", "other audit", 0);
+            }
+        }
     });
+    expected << insertedLater << added;
 
     restoreMerge(store, paths, "ONE", zip);
-    QStringList kept;
-    QStringList archived;
-    store.forEach(Query("if_missm"), [&](const Record& row) {
-        if (row.text("jtripno").isEmpty())
-            archived << row.keyid() + ' ' + QString::number(row.integer("jmilesrep"));
-        else if (row.keyid().startsWith('K'))
-            kept << row.keyid() + ' ' + row.text("jtripno");
+    QStringList stored;
+    store.forEach(Query("if_missm"), [&](const Record& kept) {
+        if (kept.keyid().startsWith('K'))
+            stored << row(kept.keyid(), kept.text("taxpayerid"), kept.text("jtripno"), kept.integer("jmilesrep"));
     });
-    const int newerHere = (trips + 2) / 3;
-    EXPECT_EQ(kept.size(), newerHere + 1);
-    EXPECT_TRUE(kept.contains("K7 other audit"));
-    EXPECT_TRUE(kept.contains("K9 local"));
-    EXPECT_EQ(archived.size(), trips - newerHere + 1);
-    EXPECT_EQ(archived.count("K8 8"), 2);
-    EXPECT_TRUE(archived.contains("K1099 1099"));
+    EXPECT_EQ(stored, expected);
 }
 
 TEST_F(BackupTest, TheWrongArchiveIsRefused) {
