@@ -179,6 +179,13 @@ TEST_F(RegistrationTest, ABadLineIsNamedAndNothingIsLoaded) {
         {"vehicles.txt", "AP40172", "AP40172\t", "Line 2: The line has 14 columns where its layout has 13.\n"},
         {"vehicles.txt", "1ZZAB12C57D100102", QByteArray(26, '1'), "is longer than its 25 characters (cell 2, VIN)"},
         {"ifta.txt", "FEIN\t123456789", "FEIN\t\x9c\x01z", "z\" is not a FEIN of nine digits (cell 2, FEIN).\n"},
+        // A figure that its field's box takes only at 0 or above, such as a weight or reported miles.
+        {"vehicles.txt", "\t54000\t", "\t-54000\t", "Line 2: \"-54000\" cannot be negative (cell 4, weight)."},
+        {"vehicles.txt", "\t2\tTK", "\t-2\tTK", "Line 2: \"-2\" cannot be negative (cell 10, axles)."},
+        {"irp.txt", "\t6300\t", "\t-6300\t", "Line 6: \"-6300\" cannot be negative (cell 6, miles)."},
+        {"irp.txt", "\t598.50\t", "\t-598.50\t", "Line 6: \"-598.50\" cannot be negative (cell 7, fees)."},
+        {"irp.xml", ">80000<", ">-80000<", "Line 34: \"-80000\" cannot be negative (cell 2, Weight)."},
+        {"irp.xml", ">7000<", ">-7000<", "Line 19: \"-7000\" cannot be negative (cell 2, MileageAmount)."},
         {"irp.xml", "SupplementVehicle>", "Supplement>", "Line 32: VIN comes before any SupplementVehicle"},
         {"irp.xml", "\r\n", "", "Line 1: The line is not one whole element"},
         // One element to a line, with values checked as in the text downloads.
