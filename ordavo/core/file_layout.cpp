@@ -70,9 +70,24 @@ CellKind CellKind::number(int wholeDigits) {
     return kind;
 }
 
+CellKind CellKind::number(const Field& field) {
+    return CellKind(Type::Number).heldTo(field);
+}
+
 CellKind CellKind::dollars(int wholeDigits) {
     CellKind kind(Type::Dollars);
     kind.width_ = wholeDigits;
+    return kind;
+}
+
+CellKind CellKind::dollars(const Field& field) {
+    return CellKind(Type::Dollars).heldTo(field);
+}
+
+CellKind CellKind::heldTo(const Field& field) const {
+    CellKind kind = *this;
+    kind.width_ = field.width;
+    kind.mayBeNegative_ = field.mayBeNegative;
     return kind;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ordavo/core/error.h"
+#include "ordavo/core/table.h"
 #include "ordavo/core/value.h"
 
 #include <QStringList>
@@ -26,9 +27,14 @@ public:
     static CellKind whole(int digits);
     /// A number as Decimal::parse reads it, with at most `wholeDigits` before its point.
     static CellKind number(int wholeDigits);
+    /// A number that is stored in `field`: at most its whole digits, and not below 0 where the field's box takes no
+    /// minus, so that a file gives no figure that the box refuses.
+    static CellKind number(const Field& field);
     /// A number of dollars, which may follow its sign: "$ 0.2750". A cell without a digit, such as "$ -", holds no
     /// figure and is 0, as a number box without one is.
     static CellKind dollars(int wholeDigits);
+    /// Dollars that are stored in `field`, held to it as a number is.
+    static CellKind dollars(const Field& field);
     /// Four digits, from 1900 to 2999.
     static CellKind year();
     /// 1 to 12, in one digit or two.
@@ -53,6 +59,7 @@ public:
 private:
     enum class Type { Text, Jurisdiction, Fein, Whole, Number, Dollars, Year, Month, Date, OneOf };
     explicit CellKind(Type type) : type_(type) {}
+    CellKind heldTo(const Field& field) const;
 
     Type type_;
     int width_ = 0;

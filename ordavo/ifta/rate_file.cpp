@@ -120,7 +120,7 @@ FileLayout layoutOf(const FileRows& file) {
     std::vector<CellLayout> cells(size_t(file.columns), {"other", any});
     for (size_t fuel = 0; fuel < std::size(fuels) && fuel + 2 < cells.size(); ++fuel)
         cells[fuel + 2] = {fuels[fuel].name,
-                           CellKind::dollars(schema::table("clearinghouse_rates")->field(fuels[fuel].column).width)};
+                           CellKind::dollars(schema::table("clearinghouse_rates")->field(fuels[fuel].column))};
     const auto isNote = [](const QStringList& cells) {
         return std::ranges::all_of(cells | std::views::drop(2),
                                    [](const QString& cell) { return cell.trimmed().isEmpty(); });

@@ -54,10 +54,14 @@ QString columnOf(const QString& line, int column) {
     return line.section(u'\t', column, column).trimmed();
 }
 
-/// The number that the text begins with, thousands separators and all.
-std::optional<Decimal> milesIn(const QString& text) {
-    static const QRegularExpression number(R"(^\s*((?:\d{1,3}(?:,\d{3}){1,2}|\d{1,9})(?:\.\d+)?|\.\d+)(?![\d,]))");
-    return Decimal::parse(number.match(text).captured(1));
+/// The total of a line that holds "Miles:": the whole text from there to "Time", in any case, read as the miles of the
+/// tables are. `at` is the line's, from 0.
+Decimal totalMilesIn(const QString& line, qsizetype at) {
+    const QString after = line.section("Miles:", 1);
+    const CellKind::Reading total = miles().read(after.left(after.indexOf("Time", 0, Qt::CaseInsensitive)));
+    if (!total.fault.isEmpty())
+        refuse(QString("on line %1, %2 (the total miles)").arg(at + 1).arg(total.fault));
+    return total.value.number();
 }
 
 Decimal sumOf(const std::vector<JurisdictionMiles>& jurisdictions) {
@@ -184,7 +188,7 @@ MileageReport parsePcMiler(const QString& text) {
                 ++at; // The line after the list is a rule or a title.
         } else if (line.contains("Miles:")) {
             if (!total || cities.isEmpty())
-                total = milesIn(line.section("Miles:", 1));
+                total = totalMilesIn(line, at);
         } else if (line.contains("State")) {
             break;
         }

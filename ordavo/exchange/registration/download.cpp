@@ -64,7 +64,7 @@ CellKind textFor(std::string_view table, FieldName field) {
 }
 
 CellKind numberFor(std::string_view table, FieldName field) {
-    return CellKind::number(schema::table(table)->field(field).width);
+    return CellKind::number(schema::table(table)->field(field));
 }
 
 } // namespace ordavo::exchange

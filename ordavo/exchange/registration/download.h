@@ -25,7 +25,8 @@ CheckedLines checkDownload(const FileLayout& layout, const Download& download);
 
 void forEachLine(const CheckedLines& lines, const std::function<void(const CheckedLine&)>& visit);
 
-// Cell kinds for the fields that a download's cells are stored in: of their width, or whole digits.
+// Cell kinds for the fields that a download's cells are stored in: of their width, or whole digits, and a number not
+// below 0 where the field's box takes no minus.
 CellKind textFor(std::string_view table, FieldName field);
 CellKind numberFor(std::string_view table, FieldName field);
 

@@ -14,8 +14,9 @@ const QHash<QString, QString>& fuelTypes() {
     return names;
 }
 
-CellKind staged(FieldName field) {
-    return numberFor("qzifta", field).orBlank();
+/// A figure of a schedule line, of the field of the jurisdiction's return that it is stored in.
+CellKind figure(FieldName field) {
+    return numberFor("if_qtrjr", field).orBlank();
 }
 
 /// Lines of other kinds, such as a closing total, are left alone.
@@ -35,11 +36,11 @@ const FileLayout& iftaLayout() {
                             {"month", CellKind::month()},
                             {"year", CellKind::year()},
                             {"jurisdiction", CellKind::jurisdiction()},
-                            {"tax rate", staged("taxrate")},
-                            {"total miles", staged("totmiles")},
-                            {"taxable miles", staged("taxmiles")},
-                            {"tax-paid gallons", staged("paidgals")},
-                            {"tax due", staged("tottaxpaid")}},
+                            {"tax rate", figure("taxrate")},
+                            {"total miles", figure("totmiles")},
+                            {"taxable miles", figure("taxmiles")},
+                            {"tax-paid gallons", figure("paidgals")},
+                            {"tax due", figure("txorcred")}},
                   .mark = "SCHDL"}},
         .holds = "IFTA information"};
     return layout;

@@ -57,9 +57,8 @@ bool holdsAValue(const QString& tag) {
 }
 
 /// The text of a line split into the cells of its row: an element with its value, the tag and the value; a lone
-/// opening tag, the tag in its angle brackets; a closing tag, a declaration or a comment, nothing. Refuses a line of
-/// any other shape, the opening tag alone of an element that holds a value, and a file whose tags do not close in
-/// order.
+/// opening or closing tag, the tag in its angle brackets; a declaration or a comment, nothing. Refuses a line of any
+/// other shape, the opening tag alone of an element that holds a value, and a file whose tags do not close in order.
 std::vector<SplitLine> splitElements(const QStringList& lines) {
     // An element, empty or with its value, or a lone opening tag; a closing tag; a declaration; a comment.
     static const QRegularExpression shape(
@@ -101,6 +100,7 @@ std::vector<SplitLine> splitElements(const QStringList& lines) {
                                    .arg(closing, open.isEmpty() ? QString("nothing") : '<' + open.last() + '>'));
             open.removeLast();
             rootClosed = open.isEmpty();
+            line.cells = {"</" + closing + '>'};
         }
     }
     if (!open.isEmpty())
@@ -116,6 +116,7 @@ std::vector<SplitLine> splitElements(const QStringList& lines) {
 const FileLayout& xmlLayout() {
     const CellKind any = CellKind::text(0).orBlank();
     const CellKind date = CellKind::date("yyyy-MM-dd").orBlank();
+    const auto tagAlone = [](const QStringList& cells) { return cells.size() == 1; };
     const auto element = [&](const char* name, const CellKind& value) {
         return RowLayout{.name = name,
                          .cells = {{"tag", any}, {name, value}},
@@ -139,7 +140,7 @@ const FileLayout& xmlLayout() {
                  {.name = vehicleTag,
                   .cells = {{"tag", any}},
                   .mark = QString("<%1>").arg(vehicleTag),
-                  .tells = [](const QStringList& cells) { return cells.size() == 1; },
+                  .tells = tagAlone,
                   .required = false},
                  element("VIN", textFor("trucks", "vin")),
                  element("FleetVehicleUnitNumber", textFor("trucks", "unit_no").orBlank()),
@@ -152,7 +153,10 @@ const FileLayout& xmlLayout() {
                  element("NumberOfAxles", numberFor("trucks", "axels").orBlank()),
                  element("VehicleType", any),
                  element("PlateNumber", textFor("trucks", "apportionedlicno").orBlank()),
-                 element("OwnerName", textFor("trucks", "vehicleowner").orBlank())}};
+                 element("OwnerName", textFor("trucks", "vehicleowner").orBlank()),
+                 // The lone tags of other groups, such as a fleet or a jurisdiction's mileage.
+                 {.name = "end of group", .cells = {{"tag", any}}, .mark = "</", .tells = tagAlone, .required = false},
+                 {.name = "group", .cells = {{"tag", any}}, .mark = "<", .tells = tagAlone, .required = false}}};
     return layout;
 }
 
@@ -165,6 +169,10 @@ public:
 
     void take(const CheckedLine& line) {
         line_ = &line;
+        if (is("group") || is(vehicleTag))
+            ++depth_;
+        if (is("end of group"))
+            return endGroup();
         const Value value = line.values.size() > 1 ? line.values[1] : Value();
         takeFleet(value);
         takeMileage(value);
@@ -172,7 +180,7 @@ public:
     }
 
     void finish() {
-        if (!profile_ && !year_ && !vehicle_)
+        if (!profile_ && !year_ && !vehicle_.wasMade)
             throw Error("This file holds no IRP information with one element on each line.");
         for (AuditRows* rows : {&profiles_, &years_, &jurisdictions_, &vehicles_})
             rows->save();
@@ -181,15 +189,42 @@ public:
 private:
     bool is(const char* name) const { return line_->row->name == QLatin1StringView(name); }
 
+    /// A row that the lines after the one that made it fill in, up to the end of the group that it was made in.
+    struct GroupRow {
+        Record* row = nullptr;
+        /// Of the groups then open; a closing tag at this depth ends the row's group.
+        int depth = 0;
+        bool wasMade = false;
+
+        void make(Record& made, int at) { *this = {&made, at, true}; }
+    };
+
     Record& current(Record* row, const char* opener) const {
         if (!row)
             throw Error(QString("%1 comes before any %2.").arg(line_->row->name, opener));
         return *row;
     }
+    Record& current(const GroupRow& row, const char* opener, const char* outside) const {
+        if (!row.row && row.wasMade)
+            throw Error(QString(outside).arg(line_->row->name));
+        return current(row.row, opener);
+    }
     Record& profile() const { return current(profile_, "MotorCarrierAccountNumber"); }
     Record& year() const { return current(year_, "FleetNumber"); }
-    Record& mileage() const { return current(mileage_, "JurisdictionCode"); }
-    Record& vehicle() const { return current(vehicle_, vehicleTag); }
+    // A figure belongs to the code of its own group: the one before it would take another jurisdiction's figures.
+    Record& mileage() const {
+        return current(mileage_, "JurisdictionCode", "%1 has no JurisdictionCode before it in its group.");
+    }
+    Record& vehicle() const { return current(vehicle_, vehicleTag, "%1 stands outside any SupplementVehicle."); }
+
+    void endGroup() {
+        if (vehicle_.row && vehicle_.depth == depth_ && vehicle_.row->text("vin").isEmpty())
+            throw Error(QString("The %1 that ends here has no VIN.").arg(vehicleTag));
+        for (GroupRow* row : {&mileage_, &vehicle_})
+            if (row->depth == depth_)
+                row->row = nullptr;
+        --depth_;
+    }
 
     void takeFleet(const Value& value) {
         if (is("MotorCarrierAccountNumber")) {
@@ -202,7 +237,7 @@ private:
         if (is("FleetNumber")) {
             year_ = &years_.add();
             year_->set({{"fleet_no", value}, {"irpaccnt", profile_ ? profile_->text("irpaccnt") : QString()}});
-            mileage_ = nullptr;
+            mileage_.row = nullptr;
         }
         if (is("County"))
             county_ = value.text();
@@ -215,11 +250,11 @@ private:
             mileage().set({{reported, both}, {audited, both}});
         };
         if (is("JurisdictionCode")) {
-            mileage_ = &jurisdictions_.add();
-            mileage_->set({{"yr_keyid", year().keyid()},
-                           {"jur", value},
-                           {"yearendingdatejr", year()["regyearend"]},
-                           {"recordyear", year()["recordyrend"]}});
+            mileage_.make(jurisdictions_.add(), depth_);
+            mileage_.row->set({{"yr_keyid", year().keyid()},
+                               {"jur", value},
+                               {"yearendingdatejr", year()["regyearend"]},
+                               {"recordyear", year()["recordyrend"]}});
         }
         if (is("MileageType") && (value.text().startsWith("Actual") || value.text().startsWith('N')))
             setBoth("type", "atype", value.text().left(1));
@@ -239,7 +274,7 @@ private:
                                                                       {"PlateNumber", "apportionedlicno"},
                                                                       {"OwnerName", "vehicleowner"}};
         if (is(vehicleTag))
-            vehicle_ = &vehicles_.add();
+            vehicle_.make(vehicles_.add(), depth_);
         for (const auto& [name, field] : texts)
             if (is(name))
                 vehicle().set(field, value);
@@ -270,8 +305,9 @@ private:
     QString county_;
     Record* profile_ = nullptr;
     Record* year_ = nullptr;
-    Record* mileage_ = nullptr;
-    Record* vehicle_ = nullptr;
+    /// Of the lone opening tags that are open.
+    int depth_ = 0;
+    GroupRow mileage_, vehicle_;
 };
 
 /// Keys stay as they are, so that trips and backups still find their vehicles.

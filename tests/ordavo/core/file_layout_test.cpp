@@ -46,6 +46,10 @@ TEST(CellKinds, MeanTheSameWhereverTheyStand) {
         {CellKind::dollars(4), "(0.40)", {}, "\"(0.40)\" is not a number"},
         {CellKind::dollars(4), "$ ,", {}, "\"$ ,\" is not a number"},
         {CellKind::dollars(4), "$ 12345", {}, "\"$ 12345\" is not a number that fits its column"},
+        // Held to the field that it is stored in, as the field's box is.
+        {CellKind::number(Field{"weight", Value::Kind::Number, 6, 0, false}), "-1", {}, "\"-1\" cannot be negative"},
+        {CellKind::number(Field{"weight", Value::Kind::Number, 6, 0, false}), "1234567", {}, "that fits its column"},
+        {CellKind::dollars(Field{"rate", Value::Kind::Number, 2, 4, true}), "$ -0.5", Decimal::fromScaled(-5, 1), ""},
         {CellKind::whole(1), "2", 2, ""},
         {CellKind::whole(1), "12", {}, "\"12\" is not a whole number"},
         {CellKind::whole(2), "1.5", {}, "\"1.5\" is not a whole number"},

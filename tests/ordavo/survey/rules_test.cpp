@@ -121,6 +121,11 @@ TEST_F(SurveyRules, AReportCutOffAnywhereIsRefusedOrStillComplete) {
         {QString(mileMakerReport).replace("1,608\t\n", "1,608\n"),
          "on line 8, the line has 4 of its layout's 5 columns"},
         {QString(mileMakerReport).replace("\t0\t354\t", "\tzz\t354\t"), "on line 6, \"zz\" is not a number"},
+        // The total is the whole text between "Miles:" and "Time".
+        {QString(pcMilerReport).replace("1,608.2 Time", "1,608.2.5 Time"),
+         "on line 2, \"1,608.2.5\" is not a number that fits its column (the total miles)."},
+        {QString(pcMilerReport).replace("1,608.2 Time", "1,608x time"), "on line 2, \"1,608x\" is not a number"},
+        {QString(pcMilerReport).replace("1,608.2 Time", "-1,608.2 Time"), "on line 2, \"-1,608.2\" cannot be negative"},
     };
     for (const auto& [text, message] : bad)
         EXPECT_THAT([&] { parse(text); }, ThrowsMessage<Error>(HasSubstr(message))) << message;
