@@ -8,7 +8,8 @@ RUN_PACKAGES=(
     fonts-liberation fonts-dejavu-core xdg-utils ca-certificates
 )
 CHECK_PACKAGES=(git clang-format python3-dbfread poppler-utils libxml2-utils libreoffice-writer libreoffice-calc)
-THOROUGH_PACKAGES=(clang-16 libclang-rt-16-dev)
+# llvm-16 holds the symbolizer that clang's sanitizers call to name the functions and lines of a fuzzer's finding.
+THOROUGH_PACKAGES=(clang-16 libclang-rt-16-dev llvm-16)
 BENCH_PACKAGES=(libboost-graph-dev)
 TIDY_PACKAGES=(clang-16 clang-tidy-16)
 # For looking at the program as its user does: a virtual display, keys and clicks, screenshots.
