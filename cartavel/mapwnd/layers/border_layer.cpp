@@ -30,7 +30,7 @@ void BorderLayer::render(RenderFrame& frame) const {
     const QList<QPolygonF> borders = bordersInView(frame);
 
     paintInBands(
-        frame.painter,
+        frame.team, frame.painter,
         [&](QPainter& painter, PaintingBand band) {
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(ownPen(penFor(halo)));
