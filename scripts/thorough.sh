@@ -20,6 +20,13 @@ else
     echo "The full-disk runs are skipped: a small file system can be mounted only by root." >&2
 fi
 
+# The painting threads under ThreadSanitizer: the painting team's and banded painting's tests 50 times, and all the map
+# window's tests 5 times, none of them with a report. Qt's threads run without glib's loop, whose memory they free where
+# it cannot see them meet; tests/tsan_suppressions.txt says what else of Qt is not looked at.
+build tsan mapwnd_tests
+ctest --preset tsan --parallel 3 --repeat until-fail:50 --tests-regex '^mapwnd[.](PaintingTeam|BandedPaintingTest)[.]'
+ctest --preset tsan --parallel 3 --repeat until-fail:5 --label-regex '^mapwnd$'
+
 fuzz() {
     local folder=$PWD/build-fuzz/fuzzing/$1 status=0 scratch
     mkdir -p "$folder"

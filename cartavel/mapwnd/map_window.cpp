@@ -9,8 +9,10 @@
 
 namespace cartavel {
 
-CMapWnd::CMapWnd(CMapEngine& engine, QWidget* parent)
-    : QAbstractScrollArea(parent), parts_(std::make_unique<Parts>(*this, engine)) {
+CMapWnd::CMapWnd(CMapEngine& engine, QWidget* parent) : CMapWnd(engine, PaintingLimits(), parent) {}
+
+CMapWnd::CMapWnd(CMapEngine& engine, const PaintingLimits& limits, QWidget* parent)
+    : QAbstractScrollArea(parent), parts_(std::make_unique<Parts>(*this, engine, limits)) {
     setObjectName("MapWnd");
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
@@ -185,7 +187,8 @@ void CMapWnd::renderIntoCache() {
     cache.setDevicePixelRatio(devicePixelRatio());
     QPainter painter(&cache);
     const QRect legend = parts_->overlays.renewLegend();
-    RenderMap(painter, parts_->model, mapView, {.ThumbTracking = parts_->scrollBars.ThumbTracking(), .legend = legend});
+    parts_->renderer.RenderMap(painter, parts_->model, mapView,
+                               {.ThumbTracking = parts_->scrollBars.ThumbTracking(), .legend = legend});
     parts_->overlays.mapRendered();
     parts_->cachedView = view();
     parts_->cacheIsStale = false;

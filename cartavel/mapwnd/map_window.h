@@ -17,6 +17,7 @@ class CViewTransform;
 class CVoronoiSweep;
 struct MapExtensions;
 struct ObjectInView;
+struct PaintingLimits;
 struct PickedJunction;
 
 /// The panes of the control's status bar, from the left.
@@ -33,6 +34,8 @@ class CMapWnd : public QAbstractScrollArea {
 public:
     /// The engine holds the trips that are drawn and must outlive the window.
     explicit CMapWnd(CMapEngine& engine, QWidget* parent = nullptr);
+    /// Painting with no more than `limits` give.
+    CMapWnd(CMapEngine& engine, const PaintingLimits& limits, QWidget* parent = nullptr);
     ~CMapWnd() override;
 
     DisplaySettings& settings();

@@ -3,7 +3,7 @@
 #include "cartavel/mapwnd/labels/label_annealing.h"
 #include "cartavel/mapwnd/labels/label_painters.h"
 #include "cartavel/mapwnd/labels/obstacle_grid.h"
-#include "cartavel/mapwnd/render/banded_painting.h"
+#include "cartavel/mapwnd/render/painting_team.h"
 
 #include <algorithm>
 
@@ -86,11 +86,11 @@ void preferClearCandidates(std::vector<LabelCandidate>& candidates, const Avoide
 
 } // namespace
 
-std::vector<PlacedLabel> CLabelPlacer::Place() {
+std::vector<PlacedLabel> CLabelPlacer::Place(PaintingTeam& team) {
     std::ranges::stable_sort(groups_, {}, &LabelGroup::priority);
     dropUnusableCandidates();
     const AvoidedAreas avoided(avoided_);
-    runShared(int(groups_.size()), [&](int group) { preferClearCandidates(groups_[group].candidates, avoided); });
+    team.share(int(groups_.size()), [&](int group) { preferClearCandidates(groups_[group].candidates, avoided); });
 
     const std::vector<int> choices = annealLabels(groups_);
     std::vector<PlacedLabel> placed;

@@ -9,6 +9,7 @@
 namespace cartavel {
 
 class CLabelPath;
+class PaintingTeam;
 
 /// The smaller, the more important.
 struct LabelPriority {
@@ -51,8 +52,8 @@ public:
     /// No label may touch it: a label with no other position is left out.
     void take(QRect area) { obstacles_.emplace_back(area); }
 
-    /// Chooses the positions, and leaves the placer empty.
-    std::vector<PlacedLabel> Place();
+    /// Chooses the positions, sharing the work out among the threads of `team`, and leaves the placer empty.
+    std::vector<PlacedLabel> Place(PaintingTeam& team);
 
 private:
     void add(const CLabelPath& drawable, const QString& text, LabelPriority priority,

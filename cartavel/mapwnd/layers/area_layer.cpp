@@ -67,7 +67,7 @@ void drawAreas(const RenderFrame& frame, const QBrush& land) {
     constexpr int bandsEachThread = 2;
     const AreasByKind byKind = collectAreas(frame);
     paintInBands(
-        frame.painter,
+        frame.team, frame.painter,
         [&](QPainter& painter, PaintingBand band) {
             // Smoothed fills would leave seams between the tiles, so it is the shore line that smooths the edges.
             painter.setRenderHint(QPainter::Antialiasing, false);

@@ -4,10 +4,10 @@
 
 namespace cartavel {
 
-void BorderLayer::render(RenderFrame& frame) const {
-    constexpr LineStyle halo{0x40D2D200, dashSolid, 5};
-    // The borders crowd some rows: smaller bands, which the threads take in turn, share them out.
-    constexpr int bandsEachThread = 3;
+namespace {
+
+/// The borders that may be seen, in pixels.
+QList<QPolygonF> bordersInView(const RenderFrame& frame) {
     QList<QPolygonF> borders;
     WaterRecord border;
     QPolygonF pixels;
@@ -17,9 +17,20 @@ void BorderLayer::render(RenderFrame& frame) const {
                 borders.append(pixels);
         }
     }
+    return borders;
+}
+
+} // namespace
+
+void BorderLayer::render(RenderFrame& frame) const {
+    constexpr LineStyle halo{0x40D2D200, dashSolid, 5};
+    // The borders crowd some rows: smaller bands, which the threads take in turn, share them out.
+    constexpr int bandsEachThread = 3;
+    // Only read by the bands: going through a list that is not const would detach it, even an empty one.
+    const QList<QPolygonF> borders = bordersInView(frame);
 
     paintInBands(
-        frame.painter,
+        frame.team, frame.painter,
         [&](QPainter& painter, PaintingBand band) {
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(ownPen(penFor(halo)));

@@ -75,7 +75,7 @@ void GraticuleLayer::render(RenderFrame& frame) const {
             gridLine(frame, at(latitude, box.west), at(latitude, box.east), latitude == 0 ? equator : dotted));
 
     // A band's painter clips each whole line, so the dots keep the places that the whole line's stroke gives them.
-    paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
+    paintInBands(frame.team, frame.painter, [&](QPainter& painter, PaintingBand band) {
         for (const GridLine& line : lines) {
             // Beyond the line's own rows: its half width and the smoothed edge.
             if (!band.touches(line.extent.top(), line.extent.bottom(), line.pen->widthF() + 2))

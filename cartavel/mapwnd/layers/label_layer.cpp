@@ -31,7 +31,7 @@ std::vector<Shield> PlaceRoadShields(const RenderFrame& frame, LabelGrid& grid) 
         routes.push_back({&frame.model.roadLabels.ofRoute(route), points.empty() ? QPoint() : points.front(), {}});
         pointsOf.push_back(&points);
     }
-    runShared(int(routes.size()), [&](int index) {
+    frame.team.share(int(routes.size()), [&](int index) {
         routes[index].spots =
             shieldSpots(*pointsOf[index], routes[index].label->kind, frame.level, frame.bounds.size());
     });
@@ -66,13 +66,13 @@ void LabelLayer::render(RenderFrame& frame) const {
         grid.mark(frame.options.legend);
     for (const QRect dot : frame.dots)
         grid.mark(dot);
-    const std::vector<PlacedLabel> labels = frame.labels.Place();
+    const std::vector<PlacedLabel> labels = frame.labels.Place(frame.team);
     for (const PlacedLabel& label : labels)
         grid.mark(label.position.bounds);
     const std::vector<Shield> shields = PlaceRoadShields(frame, grid);
     const ShieldArt& art = frame.resources.shields;
     paintInUnclippedBands(
-        frame.painter,
+        frame.team, frame.painter,
         [&](QPainter& painter, PaintingBand band) {
             // Only the band's rows of its copy go back, so the letters are blended there alone: a glyph's pixels are
             // the same with a clip and without, unlike those of the shields' thin outlines.

@@ -1,6 +1,6 @@
 #include "cartavel/mapwnd/layers/repeated_roads.h"
 
-#include "cartavel/mapwnd/render/banded_painting.h"
+#include "cartavel/mapwnd/render/painting_team.h"
 
 #include <algorithm>
 #include <bit>
@@ -55,12 +55,13 @@ std::uint64_t RoadPiece::hash() const {
     return hash ^ (hash >> 32);
 }
 
-RepeatedRoads::RepeatedRoads(std::span<const TilePieces* const> tiles) : firstOfTile_(tiles.size() + 1) {
+RepeatedRoads::RepeatedRoads(std::span<const TilePieces* const> tiles, PaintingTeam& team)
+    : firstOfTile_(tiles.size() + 1) {
     for (std::size_t tile = 0; tile < tiles.size(); ++tile)
         firstOfTile_[tile + 1] = firstOfTile_[tile] + tiles[tile]->pieces.size();
     if (tiles.size() == 1)
         return;
-    runShared(shareCount, [&](int share) {
+    team.share(shareCount, [&](int share) {
         SeenPieces seen(firstOfTile_.back() / shareCount);
         std::vector<std::size_t>& repeated = repeatedByShare_[share];
         for (std::size_t tile = 0; tile < tiles.size(); ++tile) {

@@ -10,6 +10,8 @@
 
 namespace cartavel {
 
+class PaintingTeam;
+
 /// A road as a tile stores it. A road is stored whole in every tile that it crosses.
 struct RoadPiece {
     static constexpr int none = std::numeric_limits<int>::min();
@@ -34,10 +36,10 @@ struct TilePieces {
 };
 
 /// Which pieces of the tiles a tile before holds too, or the same tile before; one tile alone repeats none. The pieces
-/// are shared out by their hashes, and each share goes through the tiles in order on a painting thread of its own.
+/// are shared out by their hashes, and each share goes through the tiles in order on a thread of `team`.
 class RepeatedRoads {
 public:
-    explicit RepeatedRoads(std::span<const TilePieces* const> tiles);
+    RepeatedRoads(std::span<const TilePieces* const> tiles, PaintingTeam& team);
 
     /// Whether each of the tile's pieces was met before.
     std::vector<bool> ofTile(std::size_t tile) const;

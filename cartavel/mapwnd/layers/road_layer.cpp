@@ -124,7 +124,7 @@ public:
             pieces.push_back(&run.pieces);
         // One tile alone repeats none of its roads.
         const std::optional<RepeatedRoads> repeated =
-            frame_.tiles.size() > 1 ? std::optional<RepeatedRoads>(pieces) : std::nullopt;
+            frame_.tiles.size() > 1 ? std::optional<RepeatedRoads>(std::in_place, pieces, frame_.team) : std::nullopt;
         frame_.projectShared(int(byRun.size()), [&](int run) {
             sortRoads(byRun[run],
                       repeated ? repeated->ofTile(run) : std::vector<bool>(byRun[run].pieces.pieces.size()));
@@ -151,7 +151,7 @@ public:
                 byStyle[style].push_back(&run.batches[style]);
         }
         paintInUnclippedBands(
-            frame_.painter,
+            frame_.team, frame_.painter,
             [&](QPainter& painter, PaintingBand band) {
                 for (int style = DisplaySettings::roadStyleCount; style >= 1; --style)
                     RoadBatch::draw(painter, frame_.resources.roadPens[style], byStyle[style], band);

@@ -168,7 +168,7 @@ void RouteLayer::render(RenderFrame& frame) const {
             DrawTripRoute(frame, drawing, index);
     }
     DrawTripRoute(frame, drawing, front);
-    paintInBands(frame.painter, [&](QPainter& painter, PaintingBand band) {
+    paintInBands(frame.team, frame.painter, [&](QPainter& painter, PaintingBand band) {
         for (const DrawnPart& part : drawing) {
             if (band.touches(part.top, part.bottom, 0))
                 part.paint(painter, band);

@@ -347,7 +347,7 @@ void ObjectPainter::findShownRows(QRect band, std::vector<std::pair<int, int>>& 
 void ObjectPainter::finish() {
     if (steps_.empty())
         return;
-    paintInBands(painter_, [this](QPainter& painter) {
+    paintInBands(frame_.team, painter_, [this](QPainter& painter) {
         const QRect hiding = hidingArea(painter);
         // A band passes over what lies wholly outside it, which its clip would leave out anyway.
         const QRect band = !hiding.isEmpty()       ? hiding

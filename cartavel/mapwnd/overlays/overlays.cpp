@@ -35,7 +35,8 @@ void paintRubberBand(QPainter& painter, QRect band) {
 
 } // namespace
 
-Overlays::Overlays(QWidget& viewport, MapModel& model) : viewport_(viewport), model_(model) {
+Overlays::Overlays(QWidget& viewport, MapModel& model, PaintingTeam& team)
+    : viewport_(viewport), model_(model), team_(team) {
     constexpr int millisecondsPerStep = 10;
     slideTimer_.setInterval(millisecondsPerStep);
     slideTimer_.callOnTimeout([this] {
@@ -112,7 +113,7 @@ void Overlays::markJunction(MapPoint at) {
 
 void Overlays::paintRoadMarks(QPainter& painter, const MapView& view) const {
     if (!streetMarks_.empty())
-        drawStreetHighlight(painter, model_, view, streetMarks_);
+        drawStreetHighlight(painter, team_, model_, view, streetMarks_);
     const CViewTransform transform = view.transform();
     const ShieldArt art(model_.settings.ShieldScale);
     for (const RoadMark& mark : roadMarks_)

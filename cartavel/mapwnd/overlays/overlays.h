@@ -12,12 +12,14 @@
 namespace cartavel {
 
 class MapView;
+class PaintingTeam;
 struct MapModel;
 
 /// What is painted over the cached map. Every change repaints just the part of the viewport that it touches.
 class Overlays {
 public:
-    Overlays(QWidget& viewport, MapModel& model);
+    /// Paints what it draws as the map does, with `team`.
+    Overlays(QWidget& viewport, MapModel& model, PaintingTeam& team);
 
     /// Brings the legend up to date for the picture of the map to come, and answers what it can cover of the view.
     QRect renewLegend();
@@ -54,6 +56,7 @@ private:
 
     QWidget& viewport_;
     MapModel& model_;
+    PaintingTeam& team_;
     LegendBox legend_;
     QTimer slideTimer_;
     std::optional<HoverTip> tip_;

@@ -1,41 +1,18 @@
 #include "cartavel/mapwnd/render/banded_painting.h"
 
-#include "cartavel/mapwnd/render/painting_team.h"
-#include "cartavel/mapwnd/render/picture_copies.h"
-
 #include <QImage>
 #include <QPaintEngine>
-#include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <memory>
+#include <utility>
 
 namespace cartavel {
 namespace {
 
 /// Fewer rows than this are not worth a band.
 constexpr int leastBandHeight = 64;
-/// More bands than this only wait on one another for the memory and the copies; each thread that paints unclipped
-/// needs a copy of the picture's size. On fifteen cores, a full screen at its most crowded level took 53 ms in 4 bands,
-/// 42 in 8 and 37 in 12.
-constexpr int mostUsefulBands = 12;
-
-/// As many as the machine runs at once.
-const int mostThreads = std::min(mostUsefulBands, QThread::idealThreadCount());
-
-std::atomic<int> mostBands{mostThreads};
-std::atomic<int> mostCopies{std::numeric_limits<int>::max()};
-std::atomic<int> failingBands{0};
-
-/// Of its own, so that a container's work in the global pool never holds up a paint, nor a paint the container. Kept
-/// for the life of the program, so that a paint after a pause waits for no thread to start.
-PaintingTeam& bandThreads() {
-    static PaintingTeam team(mostThreads - 1);
-    return team;
-}
 
 /// The image that the painter paints directly into, if it may be cut into bands.
 QImage* bandableImage(const QPainter& painter) {
@@ -72,16 +49,10 @@ struct Pixels {
     uchar* row(int row) const { return bits + row * bytesPerLine; }
 };
 
-/// Runs `task` for each of `count` items on up to `threads` threads, this one among them, which take the items in turn
-/// as they finish, and waits for all of them; always on the same threads for so many.
-void shareOut(int count, int threads, const std::function<void(int)>& task) {
-    bandThreads().run(count, threads, task);
-}
-
 /// How many threads may paint the image of `painter` in bands; 1 where it is to be painted in one go.
-int bandThreadsFor(const QPainter& painter) {
+int bandThreadsFor(const PaintingTeam& team, const QPainter& painter) {
     const QImage* image = bandableImage(painter);
-    return image ? std::min(mostBands.load(), image->height() / leastBandHeight) : 1;
+    return image ? std::min(team.threads(), image->height() / leastBandHeight) : 1;
 }
 
 Pixels pixelsOf(const QPainter& painter) {
@@ -89,17 +60,36 @@ Pixels pixelsOf(const QPainter& painter) {
     return {image->bits(), image->size(), image->bytesPerLine(), image->format()};
 }
 
-/// Runs `paintBand` for every band, on `threads` threads, and waits for all of them.
-void forEachBand(const Pixels& pixels, int threads, int bandsEachThread,
-                 const std::function<void(const Pixels&, PaintingBand)>& paintBand) {
+/// Runs `paintBand` for every band, on `threads` threads of the team, `taker` being the thread's, and waits for all of
+/// them.
+void forEachBand(PaintingTeam& team, const Pixels& pixels, int threads, int bandsEachThread,
+                 const std::function<void(const Pixels&, PaintingBand, int taker)>& paintBand) {
     const int height = pixels.size.height();
     const int bands = std::max(threads, std::min(threads * bandsEachThread, height / leastBandHeight));
-    shareOut(bands, threads, [&](int band) {
-        if (failingBands > 0 && failingBands.fetch_sub(1) > 0)
-            throw std::bad_alloc();
-        paintBand(pixels, {band * height / bands, (band + 1) * height / bands});
+    team.run(bands, threads, [&](int band, int taker) {
+        paintBand(pixels, {band * height / bands, (band + 1) * height / bands}, taker);
     });
 }
+
+/// The copies of a picture that one pass of unclipped bands paints on, one for each thread, given back to be kept once
+/// it ends.
+class PassCopies {
+public:
+    PassCopies(PictureCopies& copies, std::size_t bytes, int threads)
+        : copies_(copies), bytes_(bytes), bits_(copies.take(bytes, threads)) {}
+    ~PassCopies() { copies_.keep(bytes_, std::move(bits_)); }
+    PassCopies(const PassCopies&) = delete;
+    PassCopies& operator=(const PassCopies&) = delete;
+
+    int count() const { return int(bits_.size()); }
+    /// That of the thread that is `taker` of the team's work, which no other thread paints on while the pass lasts.
+    uchar* of(int taker) const { return bits_.at(std::size_t(taker)).get(); }
+
+private:
+    PictureCopies& copies_;
+    std::size_t bytes_;
+    std::vector<PictureCopy> bits_;
+};
 
 void copyRows(const uchar* from, uchar* to, const Pixels& pixels, PaintingBand band) {
     std::memcpy(to, from, size_t(pixels.bytesPerLine) * (band.bottom - band.top));
@@ -151,46 +141,25 @@ void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, Painti
     painter.drawPolyline(line.data() + first, int(last - first + 2));
 }
 
-void wakeBandPainters(const QPainter& painter) {
-    if (const int threads = bandThreadsFor(painter); threads > 1)
-        bandThreads().expect(threads);
+void wakeBandPainters(PaintingTeam& team, const QPainter& painter) {
+    if (const int threads = bandThreadsFor(team, painter); threads > 1)
+        team.expect(threads);
 }
 
-void setMostPaintingBands(int bands) {
-    mostBands = std::clamp(bands, 1, mostUsefulBands);
+void paintInBands(PaintingTeam& team, QPainter& painter, const std::function<void(QPainter&)>& draw) {
+    paintInBands(team, painter, [&](QPainter& band, PaintingBand) { draw(band); });
 }
 
-void setMostPictureCopies(int copies) {
-    mostCopies = copies;
-}
-
-void setFailingPaintingBands(int bands) {
-    failingBands = bands;
-}
-
-void runShared(int count, const std::function<void(int)>& task) {
-    const int threads = std::min(mostBands.load(), count);
-    if (threads <= 1) {
-        for (int item = 0; item < count; ++item)
-            task(item);
-    } else {
-        shareOut(count, threads, task);
-    }
-}
-
-void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw) {
-    paintInBands(painter, [&](QPainter& band, PaintingBand) { draw(band); });
-}
-
-void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread) {
+void paintInBands(PaintingTeam& team, QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
+                  int bandsEachThread) {
     // A painter on a smaller image, or with other rows, would stroke and dash the lines that cross its edges a little
     // otherwise: each band's painter has the whole image.
-    const int threads = bandThreadsFor(painter);
+    const int threads = bandThreadsFor(team, painter);
     if (threads <= 1) {
         draw(painter, {});
         return;
     }
-    forEachBand(pixelsOf(painter), threads, bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
+    forEachBand(team, pixelsOf(painter), threads, bandsEachThread, [&](const Pixels& pixels, PaintingBand band, int) {
         QImage whole = pixels.image();
         QPainter bandPainter(&whole);
         bandPainter.setClipRect(QRect(0, band.top, pixels.size.width(), band.bottom - band.top));
@@ -199,25 +168,25 @@ void paintInBands(QPainter& painter, const std::function<void(QPainter&, Paintin
     });
 }
 
-void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
-                           int bandsEachThread) {
-    const int threads = bandThreadsFor(painter);
+void paintInUnclippedBands(PaintingTeam& team, QPainter& painter,
+                           const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread) {
+    const int threads = bandThreadsFor(team, painter);
     if (threads <= 1) {
         draw(painter, {});
         return;
     }
     const Pixels pixels = pixelsOf(painter);
     // Where memory runs short, in as many bands as there are copies, and in one go, which needs none, without two.
-    PictureCopies copies(std::size_t(pixels.bytesPerLine) * std::size_t(pixels.size.height()),
-                         std::min(threads, mostCopies.load()));
+    const PassCopies copies(team.pictureCopies(), std::size_t(pixels.bytesPerLine) * std::size_t(pixels.size.height()),
+                            threads);
     if (copies.count() <= 1) {
         draw(painter, {});
         return;
     }
-    forEachBand(pixels, copies.count(), bandsEachThread, [&](const Pixels& pixels, PaintingBand band) {
-        const PictureCopies::Lent lent(copies);
-        QImage copy(lent.bits(), pixels.size.width(), pixels.size.height(), pixels.bytesPerLine, pixels.format);
-        uchar* copied = lent.bits() + band.top * pixels.bytesPerLine;
+    forEachBand(team, pixels, copies.count(), bandsEachThread, [&](const Pixels& pixels, PaintingBand band, int taker) {
+        uchar* const bits = copies.of(taker);
+        QImage copy(bits, pixels.size.width(), pixels.size.height(), pixels.bytesPerLine, pixels.format);
+        uchar* copied = bits + band.top * pixels.bytesPerLine;
         copyRows(pixels.row(band.top), copied, pixels, band);
         {
             QPainter bandPainter(&copy);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cartavel/mapwnd/render/painting_team.h"
+
 #include <QPainter>
 
 #include <functional>
@@ -46,19 +48,20 @@ struct BandedShapes {
     }
 };
 
-/// Each band's painter works on the image itself, clipped to the band's rows.
-void paintInBands(QPainter& painter, const std::function<void(QPainter&)>& draw);
+/// Each band's painter works on the image itself, clipped to the band's rows. The bands are painted by `team`.
+void paintInBands(PaintingTeam& team, QPainter& painter, const std::function<void(QPainter&)>& draw);
 /// The same, where `draw` may leave out the shapes that do not touch its band, for the clip would cut them away. With
 /// `bandsEachThread` smaller bands, as for `paintInUnclippedBands`.
-void paintInBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread = 1);
+void paintInBands(PaintingTeam& team, QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
+                  int bandsEachThread = 1);
 
 /// Each band's painter works unclipped on a copy of the image, whose band rows go back into it; where memory gives
 /// fewer copies than threads, in fewer bands. `draw` paints every shape that touches its band, and may leave out the
 /// others. For the lines that a clip would cut a little otherwise. Where most shapes lie within a few rows,
 /// `bandsEachThread` smaller bands, which the threads take in turn, keep a thread from waiting long on the one with the
 /// crowded rows.
-void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&, PaintingBand)>& draw,
-                           int bandsEachThread = 1);
+void paintInUnclippedBands(PaintingTeam& team, QPainter& painter,
+                           const std::function<void(QPainter&, PaintingBand)>& draw, int bandsEachThread = 1);
 
 /// Strokes with the painter's pen the part of `line` that its band needs: from the first to the last segment that may
 /// touch the band's rows. Its ends, with the caps they get in place of the whole line's joins, lie out of the band's
@@ -67,27 +70,12 @@ void paintInUnclippedBands(QPainter& painter, const std::function<void(QPainter&
 /// whole is stroked whole.
 void drawPolylineInBand(QPainter& painter, std::span<const QPointF> line, PaintingBand band);
 
-/// Runs `task` for 0 up to `count` on as many threads as a picture is painted in, and waits for all of them. For the
-/// work that comes before a paint: each task may only read what it shares, and writes only what is its own.
-void runShared(int count, const std::function<void(int)>& task);
-
-/// Wakes the threads that would paint the image of `painter` in bands, as a layer begins: they wake while it prepares
-/// its shapes, and are awake by the time it hands out its bands.
-void wakeBandPainters(const QPainter& painter);
+/// Calls the threads of `team` that would paint the image of `painter` in bands, as a layer begins: they wake while it
+/// prepares its shapes, and are awake by the time it hands out its bands.
+void wakeBandPainters(PaintingTeam& team, const QPainter& painter);
 
 /// A pen of the calling thread's own. Copies of a pen share their data, and a dashed one works out its dashes there on
 /// first use: a band's drawing sets this rather than a pen that other bands use too.
 QPen ownPen(const QPen& pen);
-
-/// How many bands a picture is painted in at the most; 1 paints everything on the caller's thread. For tests that
-/// compare the two.
-void setMostPaintingBands(int bands);
-
-/// How many copies of a picture the unclipped bands can have at once, as where memory runs short: those beyond fail as
-/// a failed allocation does. For tests.
-void setMostPictureCopies(int copies);
-
-/// So many of the next bands to be painted fail as a failed allocation does. For tests.
-void setFailingPaintingBands(int bands);
 
 } // namespace cartavel

@@ -1,8 +1,12 @@
 #include "cartavel/mapwnd/render/painting_team.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <new>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -11,18 +15,16 @@
 namespace cartavel {
 namespace {
 
-/// Whether this thread runs an item of a team's work. Work that such an item asks for runs on this thread alone, for
-/// the helpers it would hand it to may still have the first work to come to.
-thread_local bool inWork = false;
+/// More threads than this only wait on one another for the memory and the copies; each thread that paints unclipped
+/// needs a copy of the picture's size. On fifteen cores, a full screen at its most crowded level took 53 ms in 4 bands,
+/// 42 in 8 and 37 in 12.
+constexpr int mostUsefulThreads = 12;
 
-/// How many helpers the asking thread wakes, and each helper that wakes after it: a wake costs the waker a good part of
-/// the time that the woken thread takes to come, so the asking thread soon starts on the work itself, and the wakes
-/// spread among the helpers as they come.
-constexpr int wakesEach = 2;
+using Clock = std::chrono::steady_clock;
 
-/// How long a thread that has left a piece, or been woken ahead of one, looks for the next before it sleeps. Most of a
-/// picture's pieces follow one another within it; looking longer holds up the threads that paint, on a virtual machine
-/// at least, more than it saves.
+/// How long a thread that has left work, or been called ahead of it, looks for the next call before it sleeps, and the
+/// asking thread for the last item to be done. Most of a picture's pieces follow one another within it; looking longer
+/// holds up the threads that paint, on a virtual machine at least, more than it saves.
 constexpr auto keepLooking = std::chrono::microseconds(500);
 
 /// Tells the processor that this thread only waits, without asking the system for anything.
@@ -32,12 +34,11 @@ void pause() {
 #endif
 }
 
-/// Looks for `found` to hold for as long as `keepLooking`, and says whether it did.
+/// Looks for `found` to hold until `until`, and says whether it did.
 template <class Found>
-bool lookFor(const Found& found) {
-    const auto until = std::chrono::steady_clock::now() + keepLooking;
+bool lookFor(Clock::time_point until, const Found& found) {
     while (!found()) {
-        if (std::chrono::steady_clock::now() >= until)
+        if (Clock::now() >= until)
             return false;
         pause();
     }
@@ -46,153 +47,172 @@ bool lookFor(const Found& found) {
 
 } // namespace
 
-/// One piece of work, which lives on the asking thread until the last helper has left it.
+int PaintingLimits::machineThreads() {
+    return std::clamp(QThread::idealThreadCount(), 1, mostUsefulThreads);
+}
+
+/// One piece of work. The asking thread and each helper that it is handed to hold it, so that a helper that comes late
+/// finds it still there, with no item left; the last to let it go ends it.
 struct PaintingTeam::Work {
-    int count;
-    const std::function<void(int)>* task;
+    Work(int count, int helpers, const std::function<void(int, int)>* task)
+        : count(count), helpers(helpers), task(task) {}
+
+    /// Lets it go, and ends it where no other thread holds it.
+    static void release(Work* work) {
+        if (work->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete work;
+    }
+
+    /// Of the items, and of the helpers that take them: the first so many.
+    const int count;
+    const int helpers;
+    /// Called only for an item taken, and so only while `run` waits for it; none for a call ahead, which has no item.
+    const std::function<void(int, int)>* task;
+    /// The asking thread until `run` returns, and each helper from its call until it has left the work, or until a
+    /// later call takes it out of the helper's slot.
+    std::atomic<int> holders{1};
+    /// The next item to take; at `count` and beyond, none is left.
     std::atomic<int> next{0};
-    /// The first throw of an item; written by the thread that sets `failed`, read once all have left.
+    /// The items taken that are done: those that ran, threw or were passed over after a throw. `run` waits for all.
+    std::atomic<int> done{0};
+    /// Whether an item has thrown. The one that sets it writes `failure`, which `run` reads once every item is done.
     std::atomic<bool> failed{false};
     std::exception_ptr failure;
-    /// The first so many helpers, which have it.
-    int helpers = 0;
-    /// The helpers that have taken it and not left it yet, and those that may still take it.
-    std::atomic<int> helping{0};
 };
 
-/// A helper's thread, and the work handed to it.
-struct PaintingTeam::Helper {
+/// The work of the last call that needed the helper, until it takes it. A cache line of its own, for its helper looks
+/// at it while it waits.
+struct alignas(64) PaintingTeam::Slot {
     std::atomic<Work*> work{nullptr};
-    std::atomic<bool> stopping{false};
-    /// Guards the flags below, and the helper's sleep.
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool sleeping = false;
-    /// Woken while it slept.
-    bool roused = false;
-    std::thread thread;
-
-    bool due() const { return work.load() != nullptr || stopping.load(); }
 };
 
-PaintingTeam::PaintingTeam(int helpers) {
-    for (int index = 0; index < helpers; ++index)
-        helpers_.push_back(std::make_unique<Helper>());
-    for (int index = 0; index < helpers; ++index)
-        helpers_[index]->thread = std::thread([this, index] { help(index); });
+PaintingTeam::PaintingTeam(PaintingLimits limits)
+    : failing_(limits.failingItems), copies_(limits.pictureCopies),
+      slots_(std::make_unique<Slot[]>(std::size_t(std::max(limits.threads - 1, 0)))) {
+    for (int index = 0; index < limits.threads - 1; ++index) {
+        try {
+            helpers_.emplace_back([this, index] { help(index); });
+        } catch (const std::system_error&) {
+            // Where the system gives no more threads, the team paints with those it has.
+            break;
+        }
+    }
 }
 
 PaintingTeam::~PaintingTeam() {
-    for (const std::unique_ptr<Helper>& helper : helpers_) {
-        helper->stopping = true;
-        rouse(*helper);
-        helper->thread.join();
+    ending_.store(true, std::memory_order_release);
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    for (std::thread& helper : helpers_)
+        helper.join();
+    for (std::size_t index = 0; index < helpers_.size(); ++index) {
+        if (Work* left = slots_[index].work.exchange(nullptr))
+            Work::release(left);
     }
 }
 
-void PaintingTeam::take(Work& work) {
-    inWork = true;
-    for (int item; (item = work.next++) < work.count;) {
-        try {
-            (*work.task)(item);
-        } catch (...) {
-            if (!work.failed.exchange(true))
-                work.failure = std::current_exception();
-            // No item starts after a throw: the picture is not painted either way.
-            work.next = work.count;
-        }
+void PaintingTeam::call(Work& work) {
+    for (int index = 0; index < work.helpers; ++index) {
+        work.holders.fetch_add(1, std::memory_order_relaxed);
+        // A helper that did not come to the last call that needed it takes this one in its place.
+        if (Work* missed = slots_[index].work.exchange(&work, std::memory_order_acq_rel))
+            Work::release(missed);
     }
-    inWork = false;
-}
-
-void PaintingTeam::rouse(Helper& helper) {
-    bool sleeping = false;
-    {
-        const std::lock_guard lock(helper.mutex);
-        sleeping = helper.sleeping;
-        helper.roused = sleeping;
-    }
-    if (sleeping)
-        helper.wake.notify_one();
-}
-
-void PaintingTeam::wake(int first, int helpers) {
-    for (int index = first; index < std::min(first + wakesEach, helpers); ++index)
-        rouse(*helpers_[index]);
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
 }
 
 void PaintingTeam::help(int index) {
-    Helper& helper = *helpers_[index];
+    Slot& slot = slots_[std::size_t(index)];
+    Clock::time_point lookUntil;
     for (;;) {
-        if (!lookFor([&] { return helper.due(); })) {
-            {
-                std::unique_lock lock(helper.mutex);
-                helper.sleeping = true;
-                helper.wake.wait(lock, [&] { return helper.due() || helper.roused; });
-                helper.sleeping = false;
-                helper.roused = false;
-            }
-            wake(wakesEach * (index + 1), wanted_);
+        // The generation before the slot is looked at: a call that fills it after the look has moved it on.
+        const std::uint32_t seen = generation_.load(std::memory_order_acquire);
+        const auto called = [&] {
+            return slot.work.load(std::memory_order_acquire) != nullptr || ending_.load(std::memory_order_acquire);
+        };
+        if (!lookFor(lookUntil, called)) {
+            generation_.wait(seen, std::memory_order_acquire);
+            // Woken for a call that did not need this helper, or for one whose work it is to take now.
+            continue;
         }
-        if (helper.stopping)
+        if (ending_.load(std::memory_order_acquire))
             return;
-        // Woken ahead of work that has not come yet, or withdrawn meanwhile, where the asking thread has taken every
-        // item.
-        Work* work = helper.work.exchange(nullptr);
+        Work* work = slot.work.exchange(nullptr, std::memory_order_acq_rel);
         if (work == nullptr)
             continue;
-        wake(wakesEach * (index + 1), work->helpers);
-        take(*work);
-        // The work may end as soon as the last has left it.
-        if (work->helping.fetch_sub(1) == 1) {
-            const std::lock_guard lock(leaving_);
-            left_.notify_one();
-        }
+        take(*work, index + 1);
+        Work::release(work);
+        lookUntil = Clock::now() + keepLooking;
     }
+}
+
+void PaintingTeam::runItem(const std::function<void(int, int)>& task, int item, int taker) {
+    if (failing_.load(std::memory_order_relaxed) > 0 && failing_.fetch_sub(1) > 0)
+        throw std::bad_alloc();
+    task(item, taker);
+}
+
+void PaintingTeam::take(Work& work, int taker) {
+    for (int item; (item = work.next.fetch_add(1)) < work.count;) {
+        // No item starts after a throw: the picture is not painted either way.
+        if (!work.failed.load(std::memory_order_acquire)) {
+            try {
+                runItem(*work.task, item, taker);
+            } catch (...) {
+                if (!work.failed.exchange(true))
+                    work.failure = std::current_exception();
+            }
+        }
+        if (work.done.fetch_add(1, std::memory_order_acq_rel) + 1 == work.count)
+            work.done.notify_one();
+    }
+}
+
+void PaintingTeam::run(int count, int takers, const std::function<void(int, int)>& task) {
+    const int helpers = std::clamp(std::min(takers, count) - 1, 0, int(helpers_.size()));
+    if (helpers == 0 || busy_.exchange(true, std::memory_order_acquire)) {
+        for (int item = 0; item < count; ++item)
+            runItem(task, item, 0);
+        return;
+    }
+    // Nothing from here until the team is given back throws, but the allocation, which gives it back at once.
+    Work* work = nullptr;
+    try {
+        work = new Work(count, helpers, &task);
+    } catch (...) {
+        busy_.store(false, std::memory_order_release);
+        throw;
+    }
+    call(*work);
+    take(*work, 0);
+    // Every item has been taken: wait for those that helpers still run, mostly done within moments.
+    const auto allDone = [&] { return work->done.load(std::memory_order_acquire) == count; };
+    if (!lookFor(Clock::now() + keepLooking, allDone)) {
+        for (int done; (done = work->done.load(std::memory_order_acquire)) != count;)
+            work->done.wait(done, std::memory_order_acquire);
+    }
+    busy_.store(false, std::memory_order_release);
+    const std::exception_ptr failure = work->failed.load(std::memory_order_acquire) ? work->failure : nullptr;
+    Work::release(work);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void PaintingTeam::share(int count, const std::function<void(int)>& task) {
+    run(count, threads(), [&](int item, int) { task(item); });
 }
 
 void PaintingTeam::expect(int takers) {
-    if (inWork)
+    const int helpers = std::clamp(takers - 1, 0, int(helpers_.size()));
+    if (helpers == 0 || busy_.exchange(true, std::memory_order_acquire))
         return;
-    wanted_ = std::clamp(takers - 1, 0, int(helpers_.size()));
-    wake(0, wanted_);
-}
-
-void PaintingTeam::run(int count, int takers, const std::function<void(int)>& task) {
-    // The helpers hold one piece of work at a time: another thread's, asked for meanwhile, is done on that thread.
-    std::unique_lock alone(asking_, std::defer_lock);
-    if (inWork || !alone.try_lock()) {
-        for (int item = 0; item < count; ++item)
-            task(item);
-        return;
+    // A call ahead that cannot be made is no loss.
+    if (Work* ahead = new (std::nothrow) Work(0, helpers, nullptr)) {
+        call(*ahead);
+        Work::release(ahead);
     }
-    Work work{count, &task};
-    const int helpers = std::clamp(std::min(takers, count) - 1, 0, int(helpers_.size()));
-    work.helpers = helpers;
-    work.helping = helpers;
-    wanted_ = helpers;
-    // From the last on: a helper that finds its work by looking, before it is woken, wakes those after it, whose work
-    // must be there by then, or they could sleep with it.
-    for (int index = helpers; index-- > 0;)
-        helpers_[index]->work = &work;
-    wake(0, helpers);
-    take(work);
-    // Every item has been taken: a helper that has not come to the work yet would find nothing left, and is not waited
-    // for, which may take a while on a busy machine.
-    int withdrawn = 0;
-    for (int index = 0; index < helpers; ++index) {
-        Work* handed = &work;
-        if (helpers_[index]->work.compare_exchange_strong(handed, nullptr))
-            ++withdrawn;
-    }
-    work.helping -= withdrawn;
-    // Those that came to it are done once they have all left, mostly within moments.
-    if (!lookFor([&] { return work.helping.load() == 0; })) {
-        std::unique_lock lock(leaving_);
-        left_.wait(lock, [&] { return work.helping.load() == 0; });
-    }
-    if (work.failed)
-        std::rethrow_exception(work.failure);
+    busy_.store(false, std::memory_order_release);
 }
 
 } // namespace cartavel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
 #include <cstddef>
 #include <memory>
@@ -11,45 +11,35 @@ namespace cartavel {
 
 using PictureCopy = std::unique_ptr<uchar[]>;
 
-/// Copies of a picture of `bytes` for the bands that paint unclipped, one for each thread that paints: as many as
-/// memory gives, up to `most`. Kept between the passes of pictures that follow one another, and freed a while after
-/// they stop, on the application's thread; at once where there is no application.
+/// Copies of a picture for the bands that paint unclipped, one for each thread that paints: as many as memory gives,
+/// up to `most` for a pass. Those of a pass are kept for the next, for a fresh copy costs more than painting its band,
+/// and freed a while after the passes stop, on the application's thread; at once where there is no application. Made
+/// and ended on the application's thread.
 class PictureCopies {
 public:
-    PictureCopies(std::size_t bytes, int most);
-    ~PictureCopies();
+    explicit PictureCopies(int most) : most_(most) {}
     PictureCopies(const PictureCopies&) = delete;
     PictureCopies& operator=(const PictureCopies&) = delete;
 
-    int count() const { return count_; }
-
-    /// One that no other band paints on, for as long as it lives.
-    class Lent {
-    public:
-        explicit Lent(PictureCopies& copies) : copies_(copies) {
-            const std::lock_guard lock(copies_.mutex_);
-            bits_ = std::move(copies_.spare_.back());
-            copies_.spare_.pop_back();
-        }
-        ~Lent() {
-            const std::lock_guard lock(copies_.mutex_);
-            copies_.spare_.push_back(std::move(bits_));
-        }
-        Lent(const Lent&) = delete;
-        Lent& operator=(const Lent&) = delete;
-
-        uchar* bits() const { return bits_.get(); }
-
-    private:
-        PictureCopies& copies_;
-        PictureCopy bits_;
-    };
+    /// Up to `wanted` copies of a picture of `bytes` for one pass: first those kept, then as many more as memory gives.
+    std::vector<PictureCopy> take(std::size_t bytes, int wanted);
+    /// Keeps the copies of a pass for the next, of the same size.
+    void keep(std::size_t bytes, std::vector<PictureCopy> copies);
 
 private:
-    std::size_t bytes_;
+    /// Frees the kept copies once a while has passed without a pass.
+    void freeUnused();
+
+    const int most_;
+    /// Guards what follows, for the copies are freed on the application's thread.
     std::mutex mutex_;
-    std::vector<PictureCopy> spare_;
-    int count_ = 0;
+    std::size_t bytes_ = 0;
+    std::vector<PictureCopy> kept_;
+    /// Since the copies were last looked at, and whether a look is due.
+    bool used_ = false;
+    bool lookDue_ = false;
+    /// The looks' timers, which end with it. Last, so that no look comes once the rest has begun to end.
+    QObject looks_;
 };
 
 } // namespace cartavel

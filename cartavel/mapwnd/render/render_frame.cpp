@@ -25,8 +25,9 @@ std::size_t thinOut(std::span<QPointF> line) {
 
 } // namespace
 
-RenderFrame::RenderFrame(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options)
-    : painter(painter), model(model), settings(model.settings), options(options), resources(settings),
+RenderFrame::RenderFrame(QPainter& painter, PaintingTeam& team, MapModel& model, const MapView& view,
+                         RenderOptions options)
+    : painter(painter), team(team), model(model), settings(model.settings), options(options), resources(settings),
       transform(view.transform()), bounds({}, view.pixelSize()), level(view.DisplayLevel()),
       leastRank(minimumRank(level)), view(view), labels(bounds) {
     for (const int tile : view.visibleTiles())
@@ -57,7 +58,7 @@ void RenderFrame::projectShared(int count, const std::function<void(int)>& task)
         for (int item = 0; item < count; ++item)
             task(item);
     } else {
-        runShared(count, task);
+        team.share(count, task);
     }
 }
 
@@ -69,8 +70,9 @@ void RenderFrame::drawLine(Polyline line, const QPen& pen) const {
 }
 
 std::vector<PlacedLabel> RenderFrame::paintLabels() {
-    std::vector<PlacedLabel> placed = labels.Place();
-    paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) { paintPlacedLabels(band, rows, placed); });
+    std::vector<PlacedLabel> placed = labels.Place(team);
+    paintInUnclippedBands(team, painter,
+                          [&](QPainter& band, PaintingBand rows) { paintPlacedLabels(band, rows, placed); });
     return placed;
 }
 
@@ -115,7 +117,7 @@ void RenderFrame::drawDots(const std::vector<QPoint>& centres, int diameter, QRg
     if (centres.size() <= fewDots)
         draw(painter, PaintingBand{});
     else
-        paintInUnclippedBands(painter, draw);
+        paintInUnclippedBands(team, painter, draw);
 }
 
 } // namespace cartavel

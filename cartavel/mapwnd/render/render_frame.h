@@ -21,7 +21,7 @@ struct RenderOptions {
 
 /// One render under way: what the layers draw from, and what they leave for the layers above them.
 struct RenderFrame {
-    RenderFrame(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options);
+    RenderFrame(QPainter& painter, PaintingTeam& team, MapModel& model, const MapView& view, RenderOptions options);
 
     /// Puts the line into `pixels`, less the points too close to their neighbours to show. False when no part of it can
     /// be seen.
@@ -38,6 +38,8 @@ struct RenderFrame {
     void fillDisc(QPoint centre, int diameter, const QBrush& brush) const;
 
     QPainter& painter;
+    /// The renderer's, which paints in bands and does the work before a paint.
+    PaintingTeam& team;
     MapModel& model;
     const DisplaySettings& settings;
     const RenderOptions options;

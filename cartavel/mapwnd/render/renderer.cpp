@@ -1,7 +1,6 @@
 #include "cartavel/mapwnd/render/renderer.h"
 
 #include "cartavel/mapwnd/layers/layers.h"
-#include "cartavel/mapwnd/render/banded_painting.h"
 #include "cartavel/mapwnd/streets/street_layers.h"
 #include "cartavel/mapwnd/streets/streets_in_view.h"
 #include "cartavel/mapwnd/view/display_level.h"
@@ -38,9 +37,9 @@ const LayerStack& streetLayers() {
 
 } // namespace
 
-void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options) {
+void Renderer::RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options) {
     model.routes.MarkRouteRoads(model.CurrentTripIndex);
-    RenderFrame frame(painter, model, view, options);
+    RenderFrame frame(painter, team_, model, view, options);
     if (!options.legend.isEmpty())
         frame.labels.take(options.legend);
     if (frame.level == streetLevel)
@@ -49,7 +48,7 @@ void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOp
     for (const auto& layer : frame.level == streetLevel ? streetLayers() : mapLayers()) {
         if (options.ThumbTracking && !layer->showsWhileTracking())
             continue;
-        wakeBandPainters(painter);
+        wakeBandPainters(team_, painter);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         layer->render(frame);

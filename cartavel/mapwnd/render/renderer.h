@@ -5,8 +5,21 @@
 
 namespace cartavel {
 
-/// Draws the map of a refreshed view, in its pixels. The legend and the other overlays are no part of it.
-void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options = {});
+/// Draws the maps of one window, with a team of painting threads of its own, which it hands down to the layers in the
+/// frame of each render.
+class Renderer {
+public:
+    explicit Renderer(PaintingLimits limits = {}) : team_(limits) {}
+
+    /// Draws the map of a refreshed view, in its pixels. The legend and the other overlays are no part of it.
+    void RenderMap(QPainter& painter, MapModel& model, const MapView& view, RenderOptions options = {});
+
+    /// For what is drawn over the map in the same way.
+    PaintingTeam& team() { return team_; }
+
+private:
+    PaintingTeam team_;
+};
 
 LegendPicture legendOf(MapModel& model, const MapView& view, double pixelRatio);
 

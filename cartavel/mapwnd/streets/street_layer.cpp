@@ -89,10 +89,10 @@ void StreetLayer::render(RenderFrame& frame) const {
     pass.draw();
 }
 
-void drawStreetHighlight(QPainter& painter, MapModel& model, const MapView& view,
+void drawStreetHighlight(QPainter& painter, PaintingTeam& team, MapModel& model, const MapView& view,
                          std::span<const RoadLinkRecord> links) {
     constexpr float detailedWidth = 3;
-    RenderFrame frame(painter, model, view, {});
+    RenderFrame frame(painter, team, model, view, {});
     StreetLabels labels(frame);
     RoadBatch street;
     QPolygonF pixels;

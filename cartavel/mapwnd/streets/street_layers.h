@@ -28,8 +28,8 @@ class PointFeatureLayer : public MapLayer {
     void render(RenderFrame& frame) const override;
 };
 
-/// Draws links over a finished map in the highlight colour, with their names.
-void drawStreetHighlight(QPainter& painter, MapModel& model, const MapView& view,
+/// Draws links over a finished map in the highlight colour, with their names, with the renderer's team.
+void drawStreetHighlight(QPainter& painter, PaintingTeam& team, MapModel& model, const MapView& view,
                          std::span<const RoadLinkRecord> links);
 
 } // namespace cartavel

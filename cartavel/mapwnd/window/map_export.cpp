@@ -38,7 +38,8 @@ void CMapWnd::RenderToDC(QPainter& painter, QRect target, QSize viewSize, bool b
     // On paper the legend has no tab.
     const std::optional<LegendPicture> legend =
         model.settings.ShowLegendBox ? std::optional(legendOf(model, printed, std::max(scale, 1.0))) : std::nullopt;
-    RenderMap(painter, model, printed, {.BlackWhite = blackWhite, .legend = legend ? legend->area(false) : QRect()});
+    parts_->renderer.RenderMap(painter, model, printed,
+                               {.BlackWhite = blackWhite, .legend = legend ? legend->area(false) : QRect()});
     painter.setRenderHint(QPainter::Antialiasing);
     parts_->overlays.paintRoadMarks(painter, printed);
     drawAnnotations(painter, model, printed);

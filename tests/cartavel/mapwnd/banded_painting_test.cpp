@@ -38,9 +38,6 @@ namespace {
 class BandedPaintingTest : public testing::Test {
 protected:
     void TearDown() override {
-        setMostPaintingBands(4);
-        setMostPictureCopies(std::numeric_limits<int>::max());
-        setFailingPaintingBands(0);
         setPassingOverPaintedOver(true);
         setReusingTextLayouts(true);
     }
@@ -79,7 +76,7 @@ protected:
         EXPECT_TRUE(engine.SetTripLocText(1, "Denver, CO") && engine.SetTripLocText(2, "Columbus, OH") &&
                     engine.SetTripLocText(3, "Boston, MA") && engine.GenerateTrip());
 
-        CMapWnd window(engine);
+        CMapWnd window(engine, PaintingLimits{.threads = bands});
         window.setFrameShape(QFrame::NoFrame);
         window.ShowScrollBars(false);
         window.resize(1200, 800);
@@ -88,7 +85,6 @@ protected:
         window.SetScaleUnits(scaleMetres);
         placeObjects(window);
 
-        setMostPaintingBands(bands);
         setPassingOverPaintedOver(fastest);
         setReusingTextLayouts(fastest);
         std::vector<QImage> pictures;
@@ -122,8 +118,8 @@ TEST_F(BandedPaintingTest, PaintsAfterEachChangeWhatAFreshMapPaints) {
     CMapEngine engine(listener, std::make_shared<DataSet>());
     engine.SetDataPath(locations::built("map"));
     ASSERT_FALSE(engine.Initialize());
-    const auto open = [&] {
-        auto window = std::make_unique<CMapWnd>(engine);
+    const auto open = [&](PaintingLimits limits) {
+        auto window = std::make_unique<CMapWnd>(engine, limits);
         window->setFrameShape(QFrame::NoFrame);
         window->ShowScrollBars(false);
         window->resize(1000, 700);
@@ -155,20 +151,19 @@ TEST_F(BandedPaintingTest, PaintsAfterEachChangeWhatAFreshMapPaints) {
         {"objects edited and removed", edit},
     };
     for (const auto& [name, change] : changes) {
-        const std::unique_ptr<CMapWnd> warm = open();
+        const std::unique_ptr<CMapWnd> warm = open({});
         render(*warm);
         // Another map of the same process, painted in between with other settings and gone before the next paint.
         {
-            const std::unique_ptr<CMapWnd> other = open();
+            const std::unique_ptr<CMapWnd> other = open({});
             change(*other);
             render(*other);
         }
         change(*warm);
         const QImage changed = render(*warm);
 
-        const std::unique_ptr<CMapWnd> fresh = open();
+        const std::unique_ptr<CMapWnd> fresh = open({.threads = 1});
         change(*fresh);
-        setMostPaintingBands(1);
         setReusingTextLayouts(false);
         const QImage expected = render(*fresh);
         TearDown();
@@ -192,12 +187,12 @@ TEST_F(BandedPaintingTest, PaintsTheRoadsOfAMovedPainterWhereItsOwnBandsLie) {
     for (int y = 0; y < 400; y += 25)
         roads.add(QPolygonF({QPointF(10, y), QPointF(390, y + 7)}));
     const auto paint = [&](int bands) {
-        setMostPaintingBands(bands);
+        PaintingTeam team({.threads = bands});
         QImage image(400, 600, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(0, 150);
-        paintInUnclippedBands(painter,
+        paintInUnclippedBands(team, painter,
                               [&](QPainter& band, PaintingBand rows) { roads.draw(band, QPen(Qt::red, 2), rows); });
         return image;
     };
@@ -211,7 +206,7 @@ TEST_F(BandedPaintingTest, AMapWhoseBandFailsSaysSoAndIsDrawnAtTheNextPaint) {
     CMapEngine engine(listener, std::make_shared<DataSet>());
     engine.SetDataPath(locations::built("map"));
     EXPECT_FALSE(engine.Initialize());
-    CMapWnd window(engine);
+    CMapWnd window(engine, PaintingLimits{.failingItems = 1});
     QStringList activity;
     QObject::connect(&window, &CMapWnd::statusChanged, [&](StatusPane pane, const QString& text) {
         if (pane == StatusPane::activity)
@@ -220,11 +215,10 @@ TEST_F(BandedPaintingTest, AMapWhoseBandFailsSaysSoAndIsDrawnAtTheNextPaint) {
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    setFailingPaintingBands(1);
     window.Refresh();
     window.viewport()->repaint();
     ASSERT_FALSE(activity.isEmpty());
-    EXPECT_EQ(activity.last(), "The map could not be drawn: std::bad_alloc");
+    EXPECT_TRUE(activity.contains("The map could not be drawn: std::bad_alloc")) << activity.join(", ").toStdString();
 
     window.viewport()->repaint();
     EXPECT_TRUE(activity.last().startsWith("Idle.")) << activity.last().toStdString();
@@ -237,13 +231,14 @@ TEST_F(BandedPaintingTest, PaintsInAsManyUnclippedBandsAsThePictureCanBeCopiedFo
     for (int x = 0; x < 400; x += 30)
         lines.push_back(QPolygonF({QPointF(x, 0), QPointF(400 - x, 300), QPointF(x / 2, 600)}));
     const QPen pen(QColor(0x20, 0x40, 0xC0, 0xA0), 3);
-    const auto paint = [&](int& bands) {
+    const auto paint = [&](PaintingLimits limits, int& bands) {
+        PaintingTeam team(limits);
         QImage image(400, 600, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         std::atomic<int> painted{0};
-        paintInUnclippedBands(painter, [&](QPainter& band, PaintingBand rows) {
+        paintInUnclippedBands(team, painter, [&](QPainter& band, PaintingBand rows) {
             ++painted;
             band.setPen(ownPen(pen));
             for (const QPolygonF& line : lines)
@@ -253,12 +248,9 @@ TEST_F(BandedPaintingTest, PaintsInAsManyUnclippedBandsAsThePictureCanBeCopiedFo
         return image;
     };
     int bands = 0;
-    setMostPaintingBands(1);
-    const QImage inOneGo = paint(bands);
-    setMostPaintingBands(4);
+    const QImage inOneGo = paint({.threads = 1}, bands);
     for (const auto& [copies, expected] : {std::pair(4, 4), {3, 3}, {2, 2}, {1, 1}, {0, 1}}) {
-        setMostPictureCopies(copies);
-        EXPECT_TRUE(paint(bands) == inOneGo) << copies << " copies";
+        EXPECT_TRUE(paint({.threads = 4, .pictureCopies = copies}, bands) == inOneGo) << copies << " copies";
         EXPECT_EQ(bands, expected) << copies << " copies";
     }
 }
@@ -293,12 +285,12 @@ TEST_F(BandedPaintingTest, StrokesOfEachBandOnlyTheLinesPartsThatReachItAsTheWho
     };
     for (const auto& [pen, smooth] : pens) {
         const auto paint = [&](int bands) {
-            setMostPaintingBands(bands);
+            PaintingTeam team({.threads = bands});
             QImage image(500, 600, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing, smooth);
-            paintInBands(painter, [&](QPainter& band, PaintingBand rows) {
+            paintInBands(team, painter, [&](QPainter& band, PaintingBand rows) {
                 band.setPen(ownPen(pen));
                 for (const QPolygonF& line : lines)
                     drawPolylineInBand(band, line, rows);
@@ -369,11 +361,12 @@ TEST(HiddenPixels, LeaveInSightTheRowsThatLaterPicturesDoNotCover) {
 
 /// Pieces of work one after another, some smaller than the team and some with more takers than it has, some with items
 /// that take a while: each item runs once, and `run` returns only when all of them have, even where a helper comes to a
-/// piece late and finds nothing left; and so many takers are always the same threads.
+/// piece late and finds nothing left; so many takers are always the same threads, and each taker always the same.
 TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRunAndPaintsOnTheSameThreadsForSoMany) {
-    PaintingTeam team(3);
+    PaintingTeam team({.threads = 4});
     std::mt19937 random(5);
     std::map<int, std::set<std::thread::id>> paintersOfSoMany;
+    std::map<int, std::set<std::thread::id>> threadsOfTaker;
     std::mutex painters;
     for (int piece = 0; piece < 2000; ++piece) {
         const int count = int(random() % 40);
@@ -385,29 +378,34 @@ TEST(PaintingTeam, RunsEachItemOnceAndReturnsWhenAllHaveRunAndPaintsOnTheSameThr
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (random() % 3 == 0)
             team.expect(1 + int(random() % 6));
-        team.run(count, takers, [&](int item) {
+        team.run(count, takers, [&](int item, int taker) {
             if (slow)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             ++runs[item];
             const std::lock_guard lock(painters);
             paintersOfSoMany[takers].insert(std::this_thread::get_id());
+            threadsOfTaker[taker < takers ? taker : -1].insert(std::this_thread::get_id());
         });
         for (int item = 0; item < count; ++item)
             ASSERT_EQ(runs[item].load(), 1) << "piece " << piece << " item " << item;
     }
     for (const auto& [takers, threads] : paintersOfSoMany)
         EXPECT_LE(threads.size(), size_t(takers)) << takers << " takers";
+    EXPECT_EQ(threadsOfTaker.size(), 4U);
+    for (const auto& [taker, threads] : threadsOfTaker)
+        EXPECT_EQ(threads.size(), 1U) << "taker " << taker;
+    EXPECT_EQ(threadsOfTaker[0], std::set{std::this_thread::get_id()});
 }
 
 /// A band that throws, on the calling thread or on a helper: the throw reaches the caller once no thread runs the work
 /// any more, for it may end what the work refers to, and the team paints the next picture.
 TEST(PaintingTeam, CarriesAThrowToTheCallerOnceNoThreadStillRunsTheWork) {
-    PaintingTeam team(3);
+    PaintingTeam team({.threads = 4});
     const std::thread::id caller = std::this_thread::get_id();
     for (const bool onCaller : {true, false}) {
         std::atomic<int> running{0};
         std::atomic<bool> thrown{false};
-        const auto band = [&](int) {
+        const auto band = [&](int, int) {
             ++running;
             if ((std::this_thread::get_id() == caller) == onCaller && !thrown.exchange(true)) {
                 --running;
@@ -423,16 +421,34 @@ TEST(PaintingTeam, CarriesAThrowToTheCallerOnceNoThreadStillRunsTheWork) {
             EXPECT_EQ(running.load(), 0) << "on the caller: " << onCaller;
         }
         std::atomic<int> ran{0};
-        team.run(8, 4, [&](int) { ++ran; });
+        team.run(8, 4, [&](int, int) { ++ran; });
         EXPECT_EQ(ran.load(), 8);
     }
+}
+
+/// Work that an item asks for, on the calling thread or on a helper, runs on the item's thread, for the helpers it
+/// would go to are busy with the work that asks for it.
+TEST(PaintingTeam, RunsTheWorkThatAnItemAsksForOnTheItemsThread) {
+    PaintingTeam team({.threads = 4});
+    std::array<std::atomic<int>, 8 * 5> runs{};
+    std::atomic<int> elsewhere{0};
+    team.run(8, 4, [&](int item, int) {
+        const std::thread::id asking = std::this_thread::get_id();
+        team.run(5, 4, [&](int inner, int taker) {
+            ++runs[std::size_t(item * 5 + inner)];
+            if (std::this_thread::get_id() != asking || taker != 0)
+                ++elsewhere;
+        });
+    });
+    EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& ran) { return ran == 1; }));
+    EXPECT_EQ(elsewhere.load(), 0);
 }
 
 /// Two threads that ask the team for work at once, as two maps that paint on threads of their own: each item of both
 /// runs once, and neither waits for ever on a helper that the other has handed its own work meanwhile.
 TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
     struct Asking {
-        PaintingTeam team{3};
+        PaintingTeam team{{.threads = 4}};
         std::atomic<int> finished{0};
         std::atomic<int> wrong{0};
     };
@@ -443,7 +459,7 @@ TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
             std::array<std::atomic<int>, 8> runs{};
             if (piece % 5 == 0)
                 asking.team.expect(4);
-            asking.team.run(int(runs.size()), 4, [&](int item) { ++runs[item]; });
+            asking.team.run(int(runs.size()), 4, [&](int item, int) { ++runs[item]; });
             asking.wrong += int(std::ranges::count_if(runs, [](const std::atomic<int>& ran) { return ran != 1; }));
         }
         ++asking.finished;
@@ -467,7 +483,7 @@ TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
 /// that comes wakes two more, so that of seven helpers some are woken by those that others woke.
 TEST(PaintingTeam, BringsEveryTakerToAPieceHoweverTheHelpersWaited) {
     constexpr int takers = 8;
-    PaintingTeam team(takers - 1);
+    PaintingTeam team({.threads = takers});
     const struct {
         const char* waited;
         bool wokenAhead;
@@ -485,7 +501,7 @@ TEST(PaintingTeam, BringsEveryTakerToAPieceHoweverTheHelpersWaited) {
         };
         // Each item waits for all the takers, so that each thread takes one and one that never comes shows.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        team.run(takers, takers, [&](int) {
+        team.run(takers, takers, [&](int, int) {
             {
                 const std::lock_guard lock(coming);
                 came.insert(std::this_thread::get_id());
@@ -500,11 +516,11 @@ TEST(PaintingTeam, BringsEveryTakerToAPieceHoweverTheHelpersWaited) {
 /// Between pictures the helpers sleep, also when they were woken ahead of work that did not come and have looked for it
 /// a while: they take no time of the machine's.
 TEST(PaintingTeam, LeavesTheMachineAloneBetweenPictures) {
-    PaintingTeam team(4);
+    PaintingTeam team({.threads = 5});
     std::atomic<int> ran{0};
     for (const bool workCame : {true, false}) {
         if (workCame)
-            team.run(8, 5, [&](int) { ++ran; });
+            team.run(8, 5, [&](int, int) { ++ran; });
         else
             team.expect(5);
         const std::clock_t start = std::clock();
@@ -533,7 +549,8 @@ TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHo
     std::vector<const TilePieces*> held;
     for (const TilePieces& tile : tiles)
         held.push_back(&tile);
-    const RepeatedRoads repeated(held);
+    PaintingTeam team({.threads = 4});
+    const RepeatedRoads repeated(held, team);
     std::set<std::tuple<int, int, int>> seen;
     for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
         std::vector<bool> expected;
@@ -542,7 +559,7 @@ TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHo
         EXPECT_EQ(repeated.ofTile(tile), expected) << tile;
     }
     const TilePieces* alone = held.front();
-    EXPECT_EQ(RepeatedRoads(std::span(&alone, 1)).ofTile(0), std::vector<bool>(3000));
+    EXPECT_EQ(RepeatedRoads(std::span(&alone, 1), team).ofTile(0), std::vector<bool>(3000));
 }
 
 } // namespace

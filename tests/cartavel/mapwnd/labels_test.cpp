@@ -5,6 +5,7 @@
 #include "cartavel/mapwnd/labels/shield_rule.h"
 #include "cartavel/mapwnd/labels/shield_spots.h"
 #include "cartavel/mapwnd/render/map_fonts.h"
+#include "cartavel/mapwnd/render/painting_team.h"
 
 #include <functional>
 #include <random>
@@ -19,6 +20,7 @@ protected:
     const CLabelFill small{labelFont(12), 0};
     const CLabelFill large{labelFont(30), 0};
     CLabelPlacer placer{view};
+    PaintingTeam team;
 };
 
 TEST_F(LabelTest, ACrowdNeverOverlapsKeepsEveryStopAndFallsAlikeEachTime) {
@@ -29,7 +31,7 @@ TEST_F(LabelTest, ACrowdNeverOverlapsKeepsEveryStopAndFallsAlikeEachTime) {
                                  town % 3 ? "Ada" : "Springfield", 7 + town % 2);
         for (int stop = 1; stop <= 20; ++stop)
             placer.AddPointLabel(small, {38 * stop, 28 * stop, 8, 8}, "Stop", 5);
-        return placer.Place();
+        return placer.Place(team);
     };
     const std::vector<PlacedLabel> placed = placeCrowd();
     EXPECT_GT(placed.size(), 100U);
@@ -49,7 +51,7 @@ TEST_F(LabelTest, ALabelGoesUpperRightUnlessTheEdgeOrARouteIsThere) {
     placer.AddPointLabel(small, {795, 100}, "Edge", 9);
     placer.AddPointLabel(small, {100, 300}, "Route", 9);
     placer.avoid({110, 290, 1, 1});
-    const std::vector<PlacedLabel> placed = placer.Place();
+    const std::vector<PlacedLabel> placed = placer.Place(team);
     ASSERT_EQ(placed.size(), 3U);
     EXPECT_EQ(placed[0].position.bounds.bottomLeft(), QPoint(103, 100));
     EXPECT_EQ(placed[1].position.bounds.bottomRight(), QPoint(792, 100));
@@ -64,7 +66,7 @@ TEST_F(LabelTest, ALabelTakesThePositionThatMeetsFewestAreasToKeepOff) {
     placer.avoid({400, 290, 1, 1});
     for (int y = 0; y < 600; y += 3)
         placer.avoid({700, y, 2, 2});
-    const std::vector<PlacedLabel> placed = placer.Place();
+    const std::vector<PlacedLabel> placed = placer.Place(team);
     ASSERT_EQ(placed.size(), 1U);
     EXPECT_EQ(placed[0].position.centre.x(), 400);
     EXPECT_GT(placed[0].position.centre.y(), 300);
@@ -75,7 +77,7 @@ TEST_F(LabelTest, ALabelGoesAroundATakenAreaOrIsLeftOut) {
     placer.take({403, 270, 200, 60});
     placer.AddPointLabel(small, {100, 100}, "Covered", 9);
     placer.take({0, 50, 200, 100});
-    const std::vector<PlacedLabel> placed = placer.Place();
+    const std::vector<PlacedLabel> placed = placer.Place(team);
     ASSERT_EQ(placed.size(), 1U);
     EXPECT_LT(placed[0].position.bounds.right(), 400);
 }
@@ -100,7 +102,7 @@ TEST_F(LabelTest, ALabelWithNoWholePositionInTheViewIsLeftOut) {
     for (const auto& addLabel : cases) {
         CLabelPlacer placer(view);
         addLabel(placer);
-        for (const PlacedLabel& label : placer.Place())
+        for (const PlacedLabel& label : placer.Place(team))
             ADD_FAILURE() << label.text.toStdString() << " is placed, at " << label.position.bounds.x() << ", "
                           << label.position.bounds.y();
     }
@@ -118,7 +120,7 @@ TEST_F(LabelTest, NoLabelTouchesATakenArea) {
     for (int y = 0; y < 600; y += 50)
         placer.AddLineLabel(small, QPolygon{QPoint(0, y), QPoint(790, y + 80)}, "Long Road", 12);
 
-    const std::vector<PlacedLabel> placed = placer.Place();
+    const std::vector<PlacedLabel> placed = placer.Place(team);
     EXPECT_GT(placed.size(), 50U);
     for (const PlacedLabel& label : placed) {
         for (const QRect area : taken)
@@ -131,8 +133,8 @@ TEST_F(LabelTest, ARoadNameGivesWayToAPlace) {
     placer.AddLineLabel(small, QPolygon{QPoint(100, 500), QPoint(110, 500)}, "Too short", 12);
     placer.AddLineLabel(small, QPolygon{QPoint(100, 400), QPoint(500, 400)}, "Elm St", 12);
     placer.AddFixedLabel(large, {300, 200}, "Springfield", 7);
-    EXPECT_THAT(placer.Place(), testing::ElementsAre(testing::Field(&PlacedLabel::text, "Springfield"),
-                                                     testing::Field(&PlacedLabel::text, "Elm St")));
+    EXPECT_THAT(placer.Place(team), testing::ElementsAre(testing::Field(&PlacedLabel::text, "Springfield"),
+                                                         testing::Field(&PlacedLabel::text, "Elm St")));
 }
 
 TEST(LineLabel, PrefersTheMiddleAndReadsFromTheLeftEitherWay) {
