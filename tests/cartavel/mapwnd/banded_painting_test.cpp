@@ -479,8 +479,8 @@ TEST(PaintingTeam, RunsTheWorkOfTwoThreadsThatAskAtOnce) {
     EXPECT_EQ(asking->wrong.load(), 0) << "items not run once";
 }
 
-/// However the helpers waited for a piece, every taker it asks for comes to it: the asking thread wakes two, and each
-/// that comes wakes two more, so that of seven helpers some are woken by those that others woke.
+/// However the helpers waited for a piece, asleep or looking after a call ahead, every taker it asks for comes to it:
+/// seven helpers, all of them needed, none missing the call.
 TEST(PaintingTeam, BringsEveryTakerToAPieceHoweverTheHelpersWaited) {
     constexpr int takers = 8;
     PaintingTeam team({.threads = takers});
