@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The long runs: the program killed in the middle of its actions, the same actions on a full disk, and every reader of
-# outside data under libFuzzer for $FUZZ_SECONDS (300), with inputs of up to 4 MiB. An input that does harm is left in
+# The long runs: the program killed in the middle of its actions, the same actions on a full disk, the map window's
+# painting tests under ThreadSanitizer, and every reader of outside data under libFuzzer for $FUZZ_SECONDS (300), with inputs of up to 4 MiB. An input that does harm is left in
 # build-fuzz/fuzzing, beside its reader's log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
