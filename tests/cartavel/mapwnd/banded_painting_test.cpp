@@ -518,21 +518,26 @@ TEST(PaintingTeam, BringsEveryTakerToAPieceHoweverTheHelpersWaited) {
 TEST(PaintingTeam, LeavesTheMachineAloneBetweenPictures) {
     PaintingTeam team({.threads = 5});
     std::atomic<int> ran{0};
-    for (const bool workCame : {true, false}) {
-        if (workCame)
-            team.run(8, 5, [&](int, int) { ++ran; });
-        else
-            team.expect(5);
+    const auto usedIn40Ms = [] {
         const std::clock_t start = std::clock();
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        const double used = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-        EXPECT_LT(used, 4) << "milliseconds of the processors' time, work came: " << workCame;
-        // Those woken ahead look for the work a while, four threads for half a millisecond each, before they sleep.
-        if (!workCame) {
-            EXPECT_GT(used, 0.5) << "milliseconds of the processors' time, the helpers were not woken ahead";
-        }
-    }
+        return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    };
+    team.run(8, 5, [&](int, int) { ++ran; });
+    EXPECT_LT(usedIn40Ms(), 4) << "milliseconds of the processors' time after work";
     EXPECT_EQ(ran.load(), 8);
+
+    // Those woken ahead look for the work a while, four threads for half a millisecond each, before they sleep. They
+    // look for so long by the clock on the wall, so a busy machine that takes them off their processors can leave one
+    // call's look all but unseen: at least one of a few calls must show.
+    double mostUsed = 0;
+    for (int call = 0; call < 3 && mostUsed <= 0.5; ++call) {
+        team.expect(5);
+        const double used = usedIn40Ms();
+        EXPECT_LT(used, 4) << "milliseconds of the processors' time after a call ahead";
+        mostUsed = std::max(mostUsed, used);
+    }
+    EXPECT_GT(mostUsed, 0.5) << "milliseconds of the processors' time, the helpers were not woken ahead";
 }
 
 TEST(RepeatedRoads, AreThePiecesThatAnEarlierTileOrAnEarlierPlaceInTheSameTileHolds) {
