@@ -45,9 +45,7 @@ QDate dateIn(const QString& cell, const QString& format) {
 } // namespace
 
 CellKind CellKind::text(int width) {
-    CellKind kind(Type::Text);
-    kind.width_ = width;
-    return kind;
+    return CellKind(Type::Text, width);
 }
 
 CellKind CellKind::jurisdiction() {
@@ -59,15 +57,11 @@ CellKind CellKind::fein() {
 }
 
 CellKind CellKind::whole(int digits) {
-    CellKind kind(Type::Whole);
-    kind.width_ = digits;
-    return kind;
+    return CellKind(Type::Whole, digits);
 }
 
 CellKind CellKind::number(int wholeDigits) {
-    CellKind kind(Type::Number);
-    kind.width_ = wholeDigits;
-    return kind;
+    return CellKind(Type::Number, wholeDigits);
 }
 
 CellKind CellKind::number(const Field& field) {
@@ -75,9 +69,7 @@ CellKind CellKind::number(const Field& field) {
 }
 
 CellKind CellKind::dollars(int wholeDigits) {
-    CellKind kind(Type::Dollars);
-    kind.width_ = wholeDigits;
-    return kind;
+    return CellKind(Type::Dollars, wholeDigits);
 }
 
 CellKind CellKind::dollars(const Field& field) {

@@ -58,7 +58,7 @@ public:
 
 private:
     enum class Type { Text, Jurisdiction, Fein, Whole, Number, Dollars, Year, Month, Date, OneOf };
-    explicit CellKind(Type type) : type_(type) {}
+    explicit CellKind(Type type, int width = 0) : type_(type), width_(width) {}
     CellKind heldTo(const Field& field) const;
 
     Type type_;

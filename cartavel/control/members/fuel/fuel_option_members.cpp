@@ -31,7 +31,9 @@ void SetStartFuel(FuelOptions& options, short gallons) {
         options.StartFuel = gallons;
 }
 
-// The property is published, and this is the answer that containers know it by.
+// The control publishes this property but has never had a fuel network to name: its get answers this fixed text,
+// by which containers know the property, and a put is ignored yet marks the control modified. This is the property's
+// whole behaviour, not work left undone.
 QString FuelNetwork(DataSet&) {
     return "Not implemented";
 }
